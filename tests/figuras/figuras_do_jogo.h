@@ -1,0 +1,42 @@
+// Leitura das figuras gravadas e recortes delas, para os testes das figuras do jogo.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace FigurasDoJogo {
+
+constexpr QRgb Preto = 0xFF000000;
+constexpr QRgb Branco = 0xFFFFFFFF;
+constexpr QRgb CinzaClaro = 0xFFC0C0C0;
+constexpr QRgb CinzaEscuro = 0xFF808080;
+constexpr QRgb Amarelo = 0xFFFFFF00;
+constexpr QRgb Oliva = 0xFF808000;
+constexpr QRgb Vermelho = 0xFFFF0000;
+constexpr QRgb Marinho = 0xFF000080;
+constexpr QRgb Azul = 0xFF0000FF;
+
+inline QImage abrir(const QString& arquivo)
+{
+    return QImage(QString(PASTA_FIGURAS) + "/" + arquivo).convertToFormat(QImage::Format_ARGB32);
+}
+
+// O menor retângulo com todos os pixels que satisfazem o critério; vazio se não há nenhum.
+template <typename Criterio>
+QRect areaPintada(const QImage& imagem, Criterio criterio)
+{
+    QRect area;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            if (criterio(imagem.pixel(x, y)))
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// A célula da etapa e do quadro, como a animação a copia da folha de quadros.
+inline QImage celula(const QImage& folha, int etapa, int quadro)
+{
+    return folha.copy(1 + 49 * quadro, 1 + 97 * etapa, 48, 96);
+}
+
+}
