@@ -1,0 +1,83 @@
+// Os nomes entre uma execução e outra, e o sorteio da palavra.
+#include "engine/partida.h"
+
+#include "data/arquivonomes.h"
+#include "data/arquivopalavras.h"
+#include "data/windows1252.h"
+#include "platform/aleatorio.h"
+#include "platform/caixadetexto.h"
+
+namespace {
+
+QString doArquivo(const std::string& bytes)
+{
+    return QString::fromStdString(Arquivos::deWindows1252(bytes));
+}
+
+// As caixas de nome só aceitam o que cabe no arquivo; o que escapar disso fica de fora.
+std::string paraArquivo(const QString& texto)
+{
+    std::string bytes;
+    for (const QChar caractere : texto)
+        if (auto byte = Arquivos::paraWindows1252(QString(caractere).toStdString()))
+            bytes += *byte;
+    return bytes;
+}
+
+}
+
+void Partida::LerNomes()
+{
+    Arquivos::Nomes nomes;
+    const std::string falha = Arquivos::lerNomes(arquivoDeNomes(), nomes);
+    if (!falha.empty()) {
+        if (aoFalharArquivoDeNomes)
+            aoFalharArquivoDeNomes(QString::fromStdString(falha));
+        return;
+    }
+    for (int i = 0; i < 5; ++i) {
+        QFont fonte = c_.Text1[i]->font();
+        fonte.setBold(true);
+        c_.Text1[i]->setFont(fonte);
+        c_.Text1[i]->setText(doArquivo(nomes[i]));
+    }
+    ContarJogadores();
+}
+
+bool Partida::gravarNomesNoArquivo()
+{
+    Arquivos::Nomes nomes;
+    for (int i = 0; i < 5; ++i)
+        nomes[i] = paraArquivo(c_.Text1[i]->text());
+    const std::string falha = Arquivos::gravarNomes(arquivoDeNomes(), nomes);
+    if (falha.empty())
+        return true;
+    if (aoFalharArquivoDeNomes)
+        aoFalharArquivoDeNomes(QString::fromStdString(falha));
+    return false;
+}
+
+void Partida::GravarNomes()
+{
+    if (gravarNomesNoArquivo())
+        NovaPalavra();
+}
+
+bool Partida::sortearPalavra()
+{
+    aleatorio_.semear(Relogio());
+    const auto registro = Arquivos::sortearPalavra(arquivoDePalavras(), [this] { return aleatorio_.proximo(); });
+    if (!registro)
+        return false;
+    Palavra = doArquivo(registro->Palavra);
+    PalavraExibida = doArquivo(registro->Exibicao);
+    Pistas = {doArquivo(registro->Pista1), doArquivo(registro->Pista2), doArquivo(registro->Pista3)};
+    return true;
+}
+
+void Partida::avisarFaltaDePalavras()
+{
+    if (aoFaltarPalavras)
+        aoFaltarPalavras(QString("O arquivo de palavras %1 está faltando ou danificado: não há palavra para sortear.")
+                             .arg(QString::fromStdString(arquivoDePalavras().string())));
+}

@@ -1,0 +1,157 @@
+// Começo de jogo, palavra nova e passagem da vez de jogador em jogador.
+#include "engine/partida.h"
+
+#include "platform/aleatorio.h"
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+#include "platform/controlesleves.h"
+#include "platform/temporizador.h"
+#include "platform/travadeentrada.h"
+
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+constexpr QRgb Preto = 0xFF000000;
+constexpr QRgb CinzaClaro = 0xFFC0C0C0;
+
+}
+
+void Partida::SortearPrimeiroJogador()
+{
+    aleatorio_.semear(Relogio());
+    const int sorteado = static_cast<int>(5 * aleatorio_.proximo());
+    JogadorAtual = sorteado > 4 ? 0 : static_cast<std::uint8_t>(sorteado);
+}
+
+void Partida::ContarJogadores()
+{
+    NumJogadores = 0;
+    for (int i = 0; i < 5; ++i) {
+        Ativo[i] = !c_.Text1[i]->text().isEmpty();
+        NumJogadores += Ativo[i];
+    }
+    c_.Command3->setEnabled(NumJogadores != 0);
+}
+
+void Partida::Text1_Change()
+{
+    NumJogadores = 0;
+    for (const CaixaDeTexto* nome : c_.Text1)
+        NumJogadores += !nome->text().isEmpty();
+    c_.Command3->setEnabled(NumJogadores != 0);
+}
+
+void Partida::IniciarJogo()
+{
+    // Sem palavra jogável o jogo não começa, mas os nomes digitados não se perdem.
+    if (!sortearPalavra()) {
+        if (gravarNomesNoArquivo())
+            avisarFaltaDePalavras();
+        return;
+    }
+    c_.Command3->setVisible(false);
+    c_.Timer1->setEnabled(false);
+    c_.Timer2->setEnabled(false);
+    c_.Command1->setEnabled(false);
+    c_.Command2->setEnabled(false);
+    c_.Label5->setVisible(false);
+    for (int i = 0; i < 5; ++i) {
+        c_.Picture3[i]->limpar();
+        c_.Image2[i]->setVisible(false);
+        Erros[i] = 0;
+        Ativo[i] = !c_.Text1[i]->text().isEmpty();
+        if (Ativo[i])
+            c_.Text1[i]->setLocked(true);
+    }
+    c_.Picture1->setVisible(true);
+    c_.Slider1->setEnabled(false);
+    agendarPista();
+    GravarNomes();
+}
+
+void Partida::NovaPalavra()
+{
+    if (!sortearPalavra()) {
+        avisarFaltaDePalavras();
+        FimDeJogo();
+        return;
+    }
+    c_.Label4->setCaption(QString(Palavra.size(), '-'));
+    c_.Label4->setVisible(true);
+    c_.Text3->setText(QString());
+    if (MostrarResposta) {
+        c_.Label6->setVisible(true);
+        c_.Label6->setCaption(Palavra);
+    }
+    PrepararRodada();
+}
+
+void Partida::PrepararRodada()
+{
+    for (int i = 1; i <= 26; ++i)
+        LetraLivre[i] = true;
+    for (int x = 0; x <= 420; ++x)
+        for (int y = 0; y <= 23; ++y)
+            if (c_.Picture1->Point(x, y) == CinzaClaro)
+                c_.Picture1->PSet(x, y, Preto);
+    Acertos = 0;
+    for (int i = 0; i < 5; ++i) {
+        c_.Image1[i]->setEnabled(false);
+        if (!Ativo[i]) {
+            c_.Text1[i]->setVisible(false);
+            c_.Image1[i]->setVisible(false);
+        }
+    }
+    ProximoJogador();
+}
+
+void Partida::ProximoJogador()
+{
+    c_.Label3->setVisible(false);
+    c_.Label5->setVisible(false);
+    do
+        JogadorAtual = JogadorAtual >= 4 ? 0 : JogadorAtual + 1;
+    while (Erros[JogadorAtual] > 6 || !Ativo[JogadorAtual]);
+    c_.Form2->setEnabled(true);
+    c_.Image7->setVisible(true);
+    c_.Image7->setLeft(JogadorAtual * 112 + 60);
+    c_.Picture1->setEnabled(true);
+    c_.Picture1->setFocus();
+    Contagem = 9;
+    c_.Timer1->setEnabled(true);
+    c_.Label3->setCaption("9");
+    c_.Label3->setVisible(true);
+}
+
+void Partida::FimDeJogo()
+{
+    c_.Timer1->setEnabled(false);
+    c_.Form2->setEnabled(true);
+    c_.Command2->setEnabled(false);
+    c_.Command1->setEnabled(false);
+    c_.Picture1->setEnabled(false);
+    c_.Command3->setVisible(true);
+}
+
+void Partida::Continuar()
+{
+    c_.Timer2->setEnabled(false);
+    Passo = 0;
+    c_.Command2->setEnabled(false);
+    c_.Command1->setEnabled(false);
+    if (!FimDaRodada) {
+        ProximoJogador();
+    } else {
+        FimDaRodada = false;
+        NovaPalavra();
+    }
+}
+
+void Partida::IniciarAnimacao()
+{
+    c_.Timer2->setEnabled(true);
+    Passo = 0;
+    c_.Picture3[JogadorAtual]->setVisible(true);
+}

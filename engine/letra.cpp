@@ -1,0 +1,114 @@
+// A faixa de letras e o palpite de uma letra.
+#include "engine/partida.h"
+
+#include "platform/bipe.h"
+#include "platform/caixadefiguras.h"
+#include "platform/controlesleves.h"
+#include "platform/foco.h"
+#include "platform/temporizador.h"
+
+#include <QPushButton>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb Preto = 0xFF000000;
+constexpr QRgb CinzaClaro = 0xFFC0C0C0;
+constexpr int LarguraDaCelula = 16;
+
+int maiuscula(int codigo)
+{
+    return QChar(codigo).toUpper().unicode();
+}
+
+}
+
+void Partida::Picture1_MouseMove(double x)
+{
+    MouseX = static_cast<std::int16_t>(std::nearbyint(x));
+}
+
+void Partida::Picture1_DblClick()
+{
+    EscolherLetra();
+}
+
+void Partida::Picture1_KeyPress(int& codigo)
+{
+    codigo = maiuscula(codigo);
+    if (codigo > 'Z' || codigo < 'A') {
+        bipe_.tocar();
+        return;
+    }
+    LetraTecla = static_cast<std::uint8_t>(codigo - 64);
+    EscolherLetra();
+}
+
+void Partida::Picture1_LostFocus()
+{
+    if (c_.Picture1->isEnabled())
+        devolverFoco(c_.Picture1);
+}
+
+void Partida::EscolherLetra()
+{
+    c_.Picture1->setEnabled(false);
+    // MouseX / 16 arredondado para baixo, também para x negativo.
+    const int sobMouse = static_cast<int>(std::floor(MouseX / double(LarguraDaCelula))) + 1;
+    LetraEscolhida = static_cast<std::int16_t>(std::clamp(sobMouse, 1, 26));
+    if (LetraTecla != 0) {
+        LetraEscolhida = LetraTecla;
+        LetraTecla = 0;
+    }
+    if (!LetraLivre[LetraEscolhida]) {
+        bipe_.tocar();
+        c_.Picture1->setEnabled(true);
+        c_.Picture1->setFocus();
+        return;
+    }
+    c_.Timer1->setEnabled(false);
+    LetraLivre[LetraEscolhida] = false;
+    const int l = LetraEscolhida;
+    for (int x = LarguraDaCelula * l - LarguraDaCelula; x <= LarguraDaCelula * l; ++x)
+        for (int y = 1; y <= 16; ++y)
+            if (c_.Picture1->Point(x, y) == Preto)
+                c_.Picture1->PSet(x, y, CinzaClaro);
+    AplicarLetra();
+}
+
+void Partida::AplicarLetra()
+{
+    const QChar letra(LetraEscolhida + 64);
+    if (!Palavra.contains(letra)) {
+        ++Erros[JogadorAtual];
+        IniciarAnimacao();
+        return;
+    }
+    const QString mostrada = c_.Label4->Caption();
+    Revelada.clear();
+    for (qsizetype i = 0; i < Palavra.size(); ++i) {
+        if (Palavra[i] == letra) {
+            Revelada += PalavraExibida.mid(i, 1);
+            ++Acertos;
+        } else {
+            Revelada += mostrada.mid(i, 1);
+        }
+    }
+    Mudou = mostrada != Revelada;
+    c_.Label4->setCaption(Revelada);
+    c_.Timer1->setEnabled(true);
+    if (Acertos == Palavra.size()) {
+        c_.Timer1->setEnabled(false);
+        c_.Picture1->setEnabled(false);
+        c_.Command2->setEnabled(true);
+        c_.Command2->setFocus();
+        FimDaRodada = true;
+    } else if (Mudou) {
+        c_.Command1->setEnabled(true);
+        c_.Command2->setEnabled(true);
+        c_.Command1->setFocus();
+        FimDaRodada = false;
+    } else {
+        ProximoJogador();
+    }
+}

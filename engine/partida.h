@@ -1,0 +1,110 @@
+// O jogo: o estado de uma partida e os procedimentos que a conduzem sobre os controles da janela.
+#pragma once
+
+#include "engine/controles.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+class Aleatorio;
+class Bipe;
+class FonteDeTempo;
+
+class Partida {
+public:
+    Partida(Controles& controles, FonteDeTempo& tempo, Aleatorio& aleatorio, Bipe& bipe,
+            std::filesystem::path pasta);
+
+    // ---- Estado ----
+    std::uint8_t JogadorAtual = 0;
+    std::uint8_t NumJogadores = 0;
+    std::array<std::uint8_t, 5> Erros{};  // 0 forca limpa, 1–6 erros, 7 enforcado, 8 vencedor
+    std::array<bool, 5> Ativo{};
+    std::array<bool, 27> LetraLivre{};  // 1 a 26; a posição 0 não se usa
+    std::int16_t LetraEscolhida = 0;
+    std::uint8_t LetraTecla = 0;
+    std::int16_t MouseX = 0;
+    QString Palavra;
+    QString PalavraExibida;
+    std::array<QString, 3> Pistas;
+    QString Revelada;
+    bool Mudou = false;
+    std::uint8_t Acertos = 0;
+    bool FimDaRodada = false;
+    std::int16_t Contagem = 0;
+    std::int32_t HoraPista = 0;
+    double PiscarAte = 0;
+    double QuadroPisca = 0;
+    std::int16_t Passo = 0;
+    std::uint8_t DeslocY = 0;
+    std::int16_t Restantes = 0;
+    std::int16_t UltimoRestante = 0;
+    bool MostrarResposta = false;
+
+    // Segundos desde a meia-noite.
+    double Relogio() const;
+
+    // Falha fatal do arquivo de nomes: a janela mostra a mensagem e encerra o programa.
+    std::function<void(const QString& mensagem)> aoFalharArquivoDeNomes;
+    // Arquivo de palavras ausente ou sem palavra jogável: a janela avisa e o jogo não começa.
+    std::function<void(const QString& mensagem)> aoFaltarPalavras;
+
+    std::filesystem::path arquivoDeNomes() const;
+    std::filesystem::path arquivoDePalavras() const;
+
+    // ---- Fluxo do jogo ----
+    void SortearPrimeiroJogador();
+    void ContarJogadores();
+    void Text1_Change();
+    void IniciarJogo();
+    void NovaPalavra();
+    void PrepararRodada();
+    void ProximoJogador();
+    void FimDeJogo();
+    void Continuar();
+    void IniciarAnimacao();
+
+    // ---- Arquivos ----
+    void LerNomes();
+    void GravarNomes();
+
+    // ---- Letras ----
+    void Picture1_MouseMove(double x);
+    void Picture1_DblClick();
+    void Picture1_KeyPress(int& codigo);
+    void Picture1_LostFocus();
+    void EscolherLetra();
+    void AplicarLetra();
+
+    // ---- Palavra inteira ----
+    void DigitarPalavra();
+    void Text2_KeyPress(int& codigo);
+    void Text2_LostFocus();
+    void ConferirPalavra();
+
+    // ---- Animação e desfechos ----
+    void TiqueAnimacao();
+    void AnimarBoneco();
+    void DepoisDaAnimacao();
+    void JogadorEliminado();
+
+    // ---- Relógio e pistas ----
+    void Slider1_Change();
+    void TiqueRelogio();
+    void TiquePisca();
+
+private:
+    bool sortearPalavra();
+    bool gravarNomesNoArquivo();
+    void avisarFaltaDePalavras();
+    void agendarPista();
+
+    Controles& c_;
+    FonteDeTempo& tempo_;
+    Aleatorio& aleatorio_;
+    Bipe& bipe_;
+    std::filesystem::path pasta_;
+};

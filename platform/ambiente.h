@@ -1,0 +1,15 @@
+// O que vem de fora do jogo, entregue às janelas: tempo, acaso, bipe e a pasta dos arquivos.
+#pragma once
+
+#include <filesystem>
+
+class Aleatorio;
+class Bipe;
+class FonteDeTempo;
+
+struct Ambiente {
+    FonteDeTempo& tempo;
+    Aleatorio& aleatorio;
+    Bipe& bipe;
+    std::filesystem::path pasta;
+};

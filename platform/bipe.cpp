@@ -1,0 +1,9 @@
+// Bipe pelo Qt, que usa o alerta do sistema de janelas.
+#include "platform/bipe.h"
+
+#include <QApplication>
+
+void Bipe::tocar()
+{
+    QApplication::beep();
+}

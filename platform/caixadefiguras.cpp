@@ -1,0 +1,109 @@
+// O quadro transitório vale só para a pintura que ele mesmo pediu.
+#include "platform/caixadefiguras.h"
+
+#include "platform/teclado.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+CaixaDeFiguras::CaixaDeFiguras(QWidget* pai, QColor fundo) : QWidget(pai), fundo_(fundo)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void CaixaDeFiguras::setPicture(const QImage& figura)
+{
+    limpar();
+    QPainter pintor(&mantido_);
+    pintor.drawImage(0, 0, figura);
+}
+
+void CaixaDeFiguras::limpar()
+{
+    mantido_ = QImage(size(), QImage::Format_RGB32);
+    mantido_.fill(fundo_);
+    transitorio_.reset();
+    update();
+}
+
+QRgb CaixaDeFiguras::Point(int x, int y) const
+{
+    return mantido_.valid(x, y) ? mantido_.pixel(x, y) | 0xFF000000u : 0;
+}
+
+void CaixaDeFiguras::PSet(int x, int y, QRgb cor)
+{
+    if (!mantido_.valid(x, y))
+        return;
+    mantido_.setPixel(x, y, cor);
+    update();
+}
+
+void CaixaDeFiguras::PaintPicture(const QImage& origem, const QRect& retangulo, int destinoX, int destinoY)
+{
+    const auto copiar = [&](QImage& alvo) {
+        QPainter pintor(&alvo);
+        pintor.setCompositionMode(QPainter::CompositionMode_Source);
+        pintor.drawImage(QPoint(destinoX, destinoY), origem, retangulo);
+    };
+    if (autoRedraw_) {
+        copiar(mantido_);
+        transitorio_.reset();
+    } else {
+        if (!transitorio_)
+            transitorio_ = mantido_;
+        copiar(*transitorio_);
+        pinturaPropria_ = true;
+    }
+    update();
+}
+
+void CaixaDeFiguras::paintEvent(QPaintEvent*)
+{
+    if (!pinturaPropria_)
+        transitorio_.reset();
+    pinturaPropria_ = false;
+    QPainter pintor(this);
+    pintor.drawImage(0, 0, desenhoNaTela());
+}
+
+void CaixaDeFiguras::resizeEvent(QResizeEvent*)
+{
+    if (mantido_.size() == size())
+        return;
+    QImage anterior = mantido_;
+    limpar();
+    QPainter pintor(&mantido_);
+    pintor.drawImage(0, 0, anterior);
+}
+
+void CaixaDeFiguras::mouseMoveEvent(QMouseEvent* evento)
+{
+    if (aoMoverMouse)
+        aoMoverMouse(evento->position().x(), evento->position().y());
+}
+
+void CaixaDeFiguras::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    if (evento->button() == Qt::LeftButton && aoDuploClique)
+        aoDuploClique();
+}
+
+void CaixaDeFiguras::keyPressEvent(QKeyEvent* evento)
+{
+    int codigo = codigoDaTecla(evento);
+    if (codigo < 0 || !aoTeclar) {
+        QWidget::keyPressEvent(evento);
+        return;
+    }
+    aoTeclar(codigo);
+}
+
+void CaixaDeFiguras::focusOutEvent(QFocusEvent* evento)
+{
+    QWidget::focusOutEvent(evento);
+    if (aoPerderFoco)
+        aoPerderFoco();
+}

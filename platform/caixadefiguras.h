@@ -1,0 +1,51 @@
+// Caixa de figuras com desenho mantido: uma imagem de pixels exatos que sobrevive às repinturas.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class CaixaDeFiguras : public QWidget {
+public:
+    CaixaDeFiguras(QWidget* pai, QColor fundo);
+
+    // A figura desenhada no canto superior esquerdo do desenho mantido, sobre o fundo.
+    void setPicture(const QImage& figura);
+    // Apaga o desenho mantido: só o fundo.
+    void limpar();
+
+    // Ligado, o desenho vai para a imagem mantida; desligado, só para a tela, até a
+    // próxima repintura que não tenha sido pedida pelo próprio desenho.
+    void setAutoRedraw(bool ligado) { autoRedraw_ = ligado; }
+    bool AutoRedraw() const { return autoRedraw_; }
+
+    QRgb Point(int x, int y) const;
+    void PSet(int x, int y, QRgb cor);
+    // Cópia simples de um retângulo da origem para (destinoX, destinoY), sem escala.
+    void PaintPicture(const QImage& origem, const QRect& retangulo, int destinoX, int destinoY);
+
+    const QImage& desenhoMantido() const { return mantido_; }
+    // O que a tela mostra agora: o quadro transitório, se houver, senão o desenho mantido.
+    const QImage& desenhoNaTela() const { return transitorio_ ? *transitorio_ : mantido_; }
+
+    std::function<void(double x, double y)> aoMoverMouse;
+    std::function<void()> aoDuploClique;
+    std::function<void(int& codigo)> aoTeclar;
+    std::function<void()> aoPerderFoco;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    QColor fundo_;
+    QImage mantido_;
+    std::optional<QImage> transitorio_;
+    bool pinturaPropria_ = false;
+    bool autoRedraw_ = true;
+};

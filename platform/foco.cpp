@@ -1,0 +1,17 @@
+// A devolução espera o Qt terminar de mudar o foco antes de pedi-lo de novo.
+#include "platform/foco.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+
+void devolverFoco(QWidget* controle)
+{
+    QMetaObject::invokeMethod(
+        controle,
+        [alvo = QPointer<QWidget>(controle)] {
+            if (alvo && alvo->isEnabled() && alvo->isVisible() && !alvo->hasFocus())
+                alvo->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}

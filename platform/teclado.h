@@ -1,0 +1,7 @@
+// O código de caractere de uma tecla, como os controles o entregam ao jogo.
+#pragma once
+
+class QKeyEvent;
+
+// Código do caractere digitado (Enter 13, Backspace 8, Ctrl+A 1), ou -1 se a tecla não digita nada.
+int codigoDaTecla(const QKeyEvent* evento);

@@ -1,0 +1,32 @@
+# Funções comuns de ./jogar e ./testar: instalar o que falta e compilar em build/.
+
+PACOTES_DO_JOGO="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation"
+PACOTES_DOS_TESTES="libgtest-dev wbrazilian xvfb xdotool x11-utils imagemagick openbox"
+
+diga() { printf 'zelvo: %s\n' "$*" >&2; }
+
+# Instala pelo apt-get os pacotes da lista que ainda não estão instalados.
+instalar_o_que_falta() {
+    local faltam=()
+    for pacote in "$@"; do
+        dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$pacote")
+    done
+    [ ${#faltam[@]} -eq 0 ] && return 0
+    diga "instalando pacotes do Debian: ${faltam[*]}"
+    local como_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { diga "faltam pacotes e não há sudo: peça a quem administra a máquina para instalar ${faltam[*]}"; exit 1; }
+        como_root=(sudo)
+    fi
+    "${como_root[@]}" apt-get update -qq || { diga "apt-get update falhou"; exit 1; }
+    DEBIAN_FRONTEND=noninteractive "${como_root[@]}" apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null \
+        || { diga "a instalação dos pacotes falhou"; exit 1; }
+}
+
+# Configura (rápido quando já configurado) e recompila só o que mudou.
+compilar() {
+    local pasta="$1"; shift
+    cmake -S . -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null \
+        || { diga "a configuração do CMake falhou"; exit 1; }
+    cmake --build "$pasta" -- -j"$(nproc)" || { diga "a compilação falhou"; exit 1; }
+}

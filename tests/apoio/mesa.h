@@ -1,0 +1,59 @@
+// A janela do jogo montada para teste: tempo virtual, bipe contado e uma pasta temporária.
+#pragma once
+
+#include "data/arquivopalavras.h"
+#include "engine/partida.h"
+#include "platform/aleatorio.h"
+#include "platform/bipe.h"
+#include "platform/tempovirtual.h"
+#include "ui/form2.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BipeContado : public Bipe {
+public:
+    int toques = 0;
+    void tocar() override { ++toques; }
+};
+
+// Palavra, exibição e três pistas em UTF-8, gravadas em Windows-1252.
+struct Palavra {
+    std::string palavra, exibicao, pista1 = "Pista um", pista2 = "Pista dois", pista3 = "Pista tres";
+};
+
+void gravarPalavras(const std::filesystem::path& arquivo, const std::vector<Palavra>& palavras);
+void gravarBytes(const std::filesystem::path& arquivo, const std::string& bytes);
+std::string lerBytes(const std::filesystem::path& arquivo);
+std::string registroDeNomes(const std::array<std::string, 5>& nomes);
+
+class Mesa {
+public:
+    explicit Mesa(const std::vector<Palavra>& palavras = {{"CASA", "CASA"}},
+                  const std::array<std::string, 5>& nomes = {"Ana", "Bia", "", "", ""});
+
+    // Cria a janela do jogo, roda a sequência de carga e a mostra.
+    void abrir();
+    void jogar();  // clique em Jogar
+
+    Partida& p() { return janela->partida(); }
+    const Controles& c() const { return janela->controles(); }
+    void processar();
+    void avancar(double segundos);
+
+    std::filesystem::path pasta() const { return pasta_.path().toStdString(); }
+    std::filesystem::path arquivoDeNomes() const { return pasta() / "Nomes.dat"; }
+    std::filesystem::path arquivoDePalavras() const { return pasta() / "Zelvo"; }
+
+    QTemporaryDir pasta_;
+    TempoVirtual tempo;
+    Aleatorio aleatorio;
+    BipeContado bipe;
+    std::unique_ptr<Form2> janela;
+    QStringList falhasDeNomes;
+    QStringList faltasDePalavras;
+};

@@ -1,0 +1,173 @@
+// Fluxo do jogo: quem joga, começo de jogo, passagem da vez e palavra nova.
+#include "mesa.h"
+
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+#include "platform/controlesleves.h"
+#include "platform/temporizador.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> vezes(Partida& p, int quantas)
+{
+    std::vector<int> jogadores{p.JogadorAtual};
+    for (int i = 1; i < quantas; ++i) {
+        p.ProximoJogador();
+        jogadores.push_back(p.JogadorAtual);
+    }
+    return jogadores;
+}
+
+TEST(Fluxo, comNomesSoNasCaixasUmETresAsOutrasColunasSomemEAVezAlterna)
+{
+    Mesa mesa({{"CASA", "CASA"}}, {"", "Bia", "", "Davi", ""});
+    mesa.abrir();
+    mesa.jogar();
+    for (int i : {0, 2, 4}) {
+        EXPECT_FALSE(mesa.c().Text1[i]->isVisible()) << i;
+        EXPECT_FALSE(mesa.c().Image1[i]->Visible()) << i;
+    }
+    const auto jogadores = vezes(mesa.p(), 4);
+    EXPECT_TRUE((jogadores == std::vector<int>{1, 3, 1, 3}) || (jogadores == std::vector<int>{3, 1, 3, 1}));
+    EXPECT_EQ(mesa.c().Image7->Left(), mesa.p().JogadorAtual * 112 + 60);
+}
+
+TEST(Fluxo, nomeSoDeBrancosContaComoJogador)
+{
+    Mesa mesa({{"CASA", "CASA"}}, {"", "", "", "", ""});
+    mesa.abrir();
+    EXPECT_FALSE(mesa.c().Command3->isEnabled());
+    mesa.c().Text1[2]->setText("   ");
+    EXPECT_TRUE(mesa.c().Command3->isEnabled());
+    EXPECT_EQ(mesa.p().NumJogadores, 1);
+    mesa.jogar();
+    EXPECT_TRUE(mesa.p().Ativo[2]);
+    EXPECT_EQ(mesa.p().JogadorAtual, 2);
+}
+
+TEST(Fluxo, comecoDeJogoEntraNaEscolhaDeLetraComTracosEMarcador)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    const Controles& c = mesa.c();
+    EXPECT_FALSE(c.Command3->isVisible());
+    EXPECT_TRUE(c.Picture1->isVisible() && c.Picture1->isEnabled() && c.Picture1->hasFocus());
+    EXPECT_TRUE(c.Timer1->Enabled());
+    EXPECT_FALSE(c.Command1->isEnabled() || c.Command2->isEnabled());
+    EXPECT_FALSE(c.Slider1->isEnabled());
+    EXPECT_TRUE(c.Text1[0]->Locked() && c.Text1[1]->Locked());
+    EXPECT_EQ(c.Label4->Caption(), "----");
+    EXPECT_TRUE(c.Image7->Visible());
+    EXPECT_EQ(c.Label3->Caption(), "9");
+    EXPECT_FALSE(c.Label6->Visible());
+    EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"Ana", "Bia", "", "", ""}));
+}
+
+// O segundo jogo não traz de volta colunas escondidas nem destrava nomes e velocidade,
+// e começa pelo jogador seguinte ao último que jogou.
+TEST(Fluxo, segundoJogoMantemOElencoEContinuaDoJogadorSeguinte)
+{
+    Mesa mesa({{"CASA", "CASA"}}, {"Ana", "", "Caio", "Duda", ""});
+    mesa.abrir();
+    mesa.jogar();
+    mesa.p().JogadorAtual = 2;
+    mesa.p().FimDeJogo();
+    EXPECT_TRUE(mesa.c().Command3->isVisible());
+    mesa.jogar();
+    EXPECT_EQ(mesa.p().JogadorAtual, 3);
+    EXPECT_FALSE(mesa.c().Text1[1]->isVisible());
+    EXPECT_TRUE(mesa.c().Text1[0]->Locked());
+    EXPECT_FALSE(mesa.c().Slider1->isEnabled());
+}
+
+TEST(Fluxo, depoisDaPalavraGanhaAVezDaNovaPalavraEhDoSeguinte)
+{
+    Mesa mesa({{"CASA", "CASA"}}, {"Ana", "Bia", "Caio", "", ""});
+    mesa.abrir();
+    mesa.jogar();
+    mesa.p().JogadorAtual = 1;
+    mesa.p().FimDaRodada = true;
+    mesa.c().Command2->setEnabled(true);
+    mesa.c().Command2->click();
+    EXPECT_EQ(mesa.p().JogadorAtual, 2);
+    EXPECT_FALSE(mesa.p().FimDaRodada);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+}
+
+TEST(Fluxo, modoRevelarMostraAPalavraSimplesACadaPalavraNova)
+{
+    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}});
+    mesa.abrir();
+    mesa.p().MostrarResposta = true;
+    mesa.jogar();
+    EXPECT_TRUE(mesa.c().Label6->Visible());
+    EXPECT_EQ(mesa.c().Label6->Caption(), "ACAO");
+}
+
+// Sem palavra jogável, Jogar avisa, grava os nomes e deixa a janela como estava.
+TEST(Fluxo, semPalavraJogavelOJogoNaoComecaMasOsNomesSaoGravados)
+{
+    for (const std::vector<Palavra>& palavras : {std::vector<Palavra>{}, std::vector<Palavra>{{"casa", "casa"}}}) {
+        Mesa mesa(palavras, {"", "", "", "", ""});
+        mesa.abrir();
+        mesa.c().Text1[0]->setText("Ana");
+        mesa.jogar();
+        ASSERT_EQ(mesa.faltasDePalavras.size(), 1);
+        EXPECT_TRUE(mesa.faltasDePalavras[0].contains(QString::fromStdString(mesa.arquivoDePalavras().string())));
+        EXPECT_TRUE(mesa.c().Command3->isVisible());
+        EXPECT_FALSE(mesa.c().Picture1->isVisible());
+        EXPECT_TRUE(mesa.c().Slider1->isEnabled());
+        EXPECT_FALSE(mesa.c().Text1[0]->Locked());
+        EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"Ana", "", "", "", ""}));
+        EXPECT_EQ(palavras.empty(), !std::filesystem::exists(mesa.arquivoDePalavras()));
+    }
+}
+
+TEST(Fluxo, falhaAoGravarOsNomesAvisaComOCaminhoENaoComecaOJogo)
+{
+    Mesa mesa;
+    mesa.abrir();
+    const std::string antes = lerBytes(mesa.arquivoDeNomes());
+    std::filesystem::create_directory(mesa.arquivoDeNomes().string() + ".novo");
+    mesa.c().Text1[2]->setText("Caio");
+    mesa.jogar();
+    ASSERT_EQ(mesa.falhasDeNomes.size(), 1);
+    EXPECT_TRUE(mesa.falhasDeNomes[0].contains(QString::fromStdString(mesa.arquivoDeNomes().string())));
+    EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), antes);
+    EXPECT_FALSE(mesa.c().Label4->Visible());
+}
+
+TEST(Fluxo, arquivoDeNomesIlegivelNaCargaEhUmaFalhaComOCaminho)
+{
+    Mesa mesa;
+    std::filesystem::remove(mesa.arquivoDeNomes());
+    std::filesystem::create_directory(mesa.arquivoDeNomes());
+    mesa.abrir();
+    ASSERT_EQ(mesa.falhasDeNomes.size(), 1);
+    EXPECT_TRUE(mesa.falhasDeNomes[0].contains(QString::fromStdString(mesa.arquivoDeNomes().string())));
+}
+
+TEST(Fluxo, caixaDeNomeRecusaComBipeOCaractereQueOArquivoNaoGuarda)
+{
+    Mesa mesa;
+    mesa.abrir();
+    mesa.c().Text1[2]->setFocus();
+    QTest::keyClicks(mesa.c().Text1[2], "Z");
+    QKeyEvent agudo(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, "é");
+    QApplication::sendEvent(mesa.c().Text1[2], &agudo);
+    EXPECT_EQ(mesa.c().Text1[2]->text(), "Zé");
+    EXPECT_EQ(mesa.bipe.toques, 0);
+    mesa.c().Text1[2]->insert("ŵ");
+    EXPECT_EQ(mesa.c().Text1[2]->text(), "Zé");
+    EXPECT_EQ(mesa.bipe.toques, 1);
+}
+
+}

@@ -1,0 +1,6 @@
+// Estilo e fonte padrão das duas janelas, iguais em qualquer máquina.
+#pragma once
+
+class QApplication;
+
+void aplicarAparencia(QApplication& app);

@@ -1,0 +1,85 @@
+// A abertura e a passagem para a janela do jogo, que dali em diante é a única.
+#include "ui/form1.h"
+
+#include "platform/controlesleves.h"
+#include "ui/figuras.h"
+#include "ui/form2.h"
+#include "ui/titulo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace {
+
+const QRect PontoEscondido(360, 32, 25, 25);
+
+}
+
+Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
+{
+    setWindowTitle(TituloDasJanelas);
+    setWindowIcon(Figuras::icone());
+    // Ferramenta sem moldura: o sistema de janelas não lhe dá botão na barra de tarefas.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setGeometry(105, 147, 446, 276);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(paleta);
+
+    const auto figura = [this](QRect lugar, const char* nome) {
+        leves_.push_back(std::make_unique<Imagem>(*this, lugar, nome ? Figuras::imagem(nome) : QImage()));
+        return static_cast<Imagem*>(leves_.back().get());
+    };
+    figura(QRect(416, 376, 256, 96), "credito");
+    figura(QRect(200, 224, 200, 128), "cartao");
+    figura(QRect(160, 8, 320, 200), "titulo");
+    figura(PontoEscondido, nullptr)->aoClicar = [this] { mostrarResposta_ = true; };
+
+    ok_ = new QPushButton("&OK", this);
+    ok_->setGeometry(264, 400, 65, 25);
+    ok_->setAutoDefault(true);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &Form1::Command1_Click);
+
+    mostrarJogo = [](Form2& jogo) { jogo.showMaximized(); };
+}
+
+Form1::~Form1() = default;
+
+QRect Form1::pontoEscondido() const
+{
+    return PontoEscondido;
+}
+
+void Form1::Load()
+{
+    mostrarResposta_ = false;
+    QFont fonte = ok_->font();
+    fonte.setBold(true);
+    ok_->setFont(fonte);
+    ok_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::Command1_Click()
+{
+    if (jogoAberto_)
+        return;
+    jogoAberto_ = true;
+    auto* jogo = new Form2(ambiente_);
+    jogo->setAttribute(Qt::WA_DeleteOnClose);
+    jogo->partida().MostrarResposta = mostrarResposta_;
+    jogo->Load();
+    if (jogo->falhou())
+        return;
+    close();
+    mostrarJogo(*jogo);
+}
+
+void Form1::closeEvent(QCloseEvent* evento)
+{
+    evento->accept();
+    // Fechar a abertura sem OK encerra o programa; depois do OK, o jogo segue sozinho.
+    if (!jogoAberto_)
+        QApplication::quit();
+}

@@ -1,0 +1,41 @@
+// A janela de abertura: sem borda, azul-marinho, com o botão que abre o jogo.
+#pragma once
+
+#include "platform/ambiente.h"
+#include "platform/quadro.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ControleLeve;
+class Form2;
+class QPushButton;
+
+class Form1 : public Quadro {
+public:
+    explicit Form1(const Ambiente& ambiente);
+    ~Form1() override;
+
+    void Load();
+    // O OK: carrega a janela do jogo, fecha a abertura de vez e mostra o jogo.
+    void Command1_Click();
+
+    QPushButton* Command1() const { return ok_; }
+    bool MostrarResposta() const { return mostrarResposta_; }
+    // O ponto escondido sobre o floreio do monograma.
+    QRect pontoEscondido() const;
+
+    // Como a janela do jogo é mostrada; os testes a mostram sem maximizar.
+    std::function<void(Form2&)> mostrarJogo;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    Ambiente ambiente_;
+    QPushButton* ok_;
+    std::vector<std::unique_ptr<ControleLeve>> leves_;
+    bool mostrarResposta_ = false;
+    bool jogoAberto_ = false;
+};
