@@ -1,0 +1,225 @@
+// A faixa de letras e o palpite de uma letra.
+#include "mesa.h"
+
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+#include "platform/controlesleves.h"
+#include "platform/temporizador.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QRgb Preto = 0xFF000000;
+constexpr QRgb CinzaClaro = 0xFFC0C0C0;
+
+// Quantos pixels da célula da letra (1 a 26) têm a cor dada na faixa.
+int pixelsDaLetra(const Mesa& mesa, int letra, QRgb cor)
+{
+    int n = 0;
+    for (int x = 16 * (letra - 1); x < 16 * letra; ++x)
+        for (int y = 0; y < 19; ++y)
+            n += mesa.c().Picture1->Point(x, y) == cor;
+    return n;
+}
+
+void tecla(QWidget* alvo, const QString& texto, Qt::Key codigo = Qt::Key_unknown)
+{
+    QKeyEvent evento(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
+    QApplication::sendEvent(alvo, &evento);
+}
+
+struct Celula {
+    double x;
+    char letra;
+};
+
+class PosicaoDoMouse : public ::testing::TestWithParam<Celula> {};
+
+TEST_P(PosicaoDoMouse, escolheALetraDaCelulaSobOMouse)
+{
+    Mesa mesa(std::vector<Palavra>{{"ZZZZ", "ZZZZ"}});
+    mesa.abrir();
+    mesa.jogar();
+    mesa.p().Picture1_MouseMove(GetParam().x);
+    mesa.p().Picture1_DblClick();
+    EXPECT_EQ(mesa.p().LetraEscolhida, GetParam().letra - 'A' + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bordas, PosicaoDoMouse,
+                         ::testing::Values(Celula{0, 'A'}, Celula{15, 'A'}, Celula{14.5, 'A'}, Celula{15.5, 'B'},
+                                           Celula{16, 'B'}, Celula{31, 'B'}, Celula{32, 'C'}, Celula{399, 'Y'},
+                                           Celula{400, 'Z'}, Celula{415, 'Z'}, Celula{416, 'Z'}, Celula{-3, 'A'}));
+
+TEST(FaixaDeLetras, duploCliqueDeVerdadeEscolheALetraSobOMouseEmQualquerAltura)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    QMouseEvent movimento(QEvent::MouseMove, QPointF(16 * 2 + 5, 23), QPointF(), Qt::NoButton, {}, {});
+    QApplication::sendEvent(mesa.c().Picture1, &movimento);
+    QTest::mouseDClick(mesa.c().Picture1, Qt::LeftButton, {}, QPoint(16 * 2 + 5, 23));
+    EXPECT_EQ(mesa.p().LetraEscolhida, 3);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "C---");
+}
+
+// Uma tecla escolhe a sua letra onde quer que esteja o mouse, que segue valendo no duplo clique.
+TEST(FaixaDeLetras, teclaEscolheASuaLetraEOMouseSegueValendo)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    mesa.p().Picture1_MouseMove(16 * 18 + 2);  // S
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "-A-A");
+    mesa.c().Command2->click();
+    mesa.p().Picture1_DblClick();
+    EXPECT_EQ(mesa.c().Label4->Caption(), "-ASA");
+}
+
+TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_1);
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_Return);
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_Backspace);
+    tecla(mesa.c().Picture1, "é", Qt::Key_Eacute);
+    tecla(mesa.c().Picture1, "ç", Qt::Key_Ccedilla);
+    EXPECT_EQ(mesa.bipe.toques, 5);
+    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+    for (int letra = 1; letra <= 26; ++letra)
+        EXPECT_TRUE(mesa.p().LetraLivre[letra]);
+}
+
+TEST(FaixaDeLetras, letraJaUsadaBipaEAFaixaContinuaHabilitadaComORelogioCorrendo)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "", "", "", ""});
+    mesa.abrir();
+    mesa.jogar();
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
+    mesa.c().Command2->click();  // passa a vez: com um só jogador, volta para ele
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
+    EXPECT_EQ(mesa.bipe.toques, 1);
+    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().Timer1->Enabled());
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+}
+
+TEST(FaixaDeLetras, letraEscolhidaFicaCinzaInteiraSemTocarAsVizinhas)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    const int pretosDoL = pixelsDaLetra(mesa, 12, Preto);
+    const int pretosDoK = pixelsDaLetra(mesa, 11, Preto);
+    const int pretosDoM = pixelsDaLetra(mesa, 13, Preto);
+    ASSERT_GT(pretosDoL, 0);
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_L);
+    EXPECT_EQ(pixelsDaLetra(mesa, 12, Preto), 0);
+    EXPECT_EQ(pixelsDaLetra(mesa, 12, CinzaClaro), pretosDoL);
+    EXPECT_EQ(pixelsDaLetra(mesa, 11, Preto), pretosDoK);
+    EXPECT_EQ(pixelsDaLetra(mesa, 13, Preto), pretosDoM);
+    EXPECT_EQ(pixelsDaLetra(mesa, 11, CinzaClaro) + pixelsDaLetra(mesa, 13, CinzaClaro), 0);
+}
+
+TEST(FaixaDeLetras, letrasCinzentasVoltamAoPretoNaPalavraSeguinte)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    for (Qt::Key k : {Qt::Key_C, Qt::Key_A, Qt::Key_S}) {
+        QTest::keyClick(mesa.c().Picture1, k);
+        if (mesa.c().Command1->isEnabled())
+            mesa.c().Command2->click();
+    }
+    ASSERT_TRUE(mesa.p().FimDaRodada);
+    mesa.c().Command2->click();
+    for (int letra : {1, 3, 19}) {
+        EXPECT_EQ(pixelsDaLetra(mesa, letra, CinzaClaro), 0) << letra;
+        EXPECT_TRUE(mesa.p().LetraLivre[letra]) << letra;
+    }
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "C---");
+}
+
+TEST(PalpiteDeLetra, letraCertaMostraTodasAsPosicoesELevaADecisao)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    const auto jogador = mesa.p().JogadorAtual;
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "-A-A");
+    EXPECT_EQ(mesa.p().Acertos, 2);
+    EXPECT_TRUE(mesa.p().Mudou);
+    EXPECT_TRUE(mesa.c().Command1->isEnabled() && mesa.c().Command2->isEnabled());
+    EXPECT_TRUE(mesa.c().Command1->hasFocus());
+    EXPECT_FALSE(mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().Timer1->Enabled());
+    EXPECT_EQ(mesa.p().Erros[jogador], 0);
+    mesa.c().Command2->click();
+    EXPECT_NE(mesa.p().JogadorAtual, jogador);
+    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+}
+
+TEST(PalpiteDeLetra, posicoesReveladasVemDaFormaExibida)
+{
+    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}});
+    mesa.abrir();
+    mesa.jogar();
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "-Ç--");
+    mesa.c().Command2->click();
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "AÇÃ-");
+}
+
+TEST(PalpiteDeLetra, letraQueCompletaAPalavraGanhaAPalavraSemMudarOEstagio)
+{
+    Mesa mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
+    mesa.abrir();
+    mesa.jogar();
+    mesa.p().Erros[0] = 3;
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
+    mesa.c().Command2->click();
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "OVO");
+    EXPECT_TRUE(mesa.p().FimDaRodada);
+    EXPECT_TRUE(mesa.c().Command2->isEnabled() && mesa.c().Command2->hasFocus());
+    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Picture1->isEnabled());
+    EXPECT_FALSE(mesa.c().Timer1->Enabled());
+    EXPECT_EQ(mesa.p().Erros[0], 3);
+}
+
+TEST(PalpiteDeLetra, letraErradaSobeUmEstagioEComecaAAnimacao)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    const auto jogador = mesa.p().JogadorAtual;
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
+    EXPECT_EQ(mesa.p().Erros[jogador], 1);
+    EXPECT_TRUE(mesa.c().Timer2->Enabled());
+    EXPECT_TRUE(mesa.c().Picture3[jogador]->isVisible());
+    EXPECT_FALSE(mesa.c().Timer1->Enabled());
+}
+
+TEST(FaixaDeLetras, cliqueNumaCaixaDeNomeDeixaOFocoNaFaixa)
+{
+    Mesa mesa;
+    mesa.abrir();
+    mesa.jogar();
+    QTest::mouseClick(mesa.c().Text1[1], Qt::LeftButton);
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+}
+
+}

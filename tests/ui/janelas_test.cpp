@@ -1,0 +1,140 @@
+// As duas janelas depois de carregadas: estado inicial, foco, cliques e o ponto escondido.
+#include "mesa.h"
+
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+#include "platform/controlesleves.h"
+#include "platform/temporizador.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(JanelaDoJogo, depoisDaCargaMostraOsNomesEmNegritoComOFocoNoPrimeiro)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "", "Caio", "", ""});
+    mesa.abrir();
+    const Controles& c = mesa.c();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(c.Text1[i]->isVisible() && c.Text1[i]->isEnabled() && !c.Text1[i]->Locked()) << i;
+        EXPECT_TRUE(c.Text1[i]->font().bold()) << i;
+        EXPECT_TRUE(c.Image1[i]->Visible()) << i;
+        EXPECT_FALSE(c.Image2[i]->Visible() || c.Picture3[i]->isVisible()) << i;
+    }
+    EXPECT_EQ(c.Text1[2]->text(), "Caio");
+    EXPECT_TRUE(c.Text1[0]->hasFocus());
+    EXPECT_TRUE(c.Command3->isVisible() && c.Command3->isEnabled());
+    EXPECT_FALSE(c.Command1->isEnabled() || c.Command2->isEnabled() || c.Text2->isEnabled() || c.Text3->isEnabled());
+    EXPECT_FALSE(c.Label3->Visible());
+    EXPECT_EQ(c.Label3->Caption(), "0");
+    EXPECT_EQ(c.Label3->font().family(), "Arial");
+    EXPECT_EQ(c.Label4->font().family(), "Courier New");
+    EXPECT_EQ(c.Slider1->value(), 3);
+    EXPECT_EQ(c.Timer1->Interval(), 4000);
+    EXPECT_FALSE(c.Timer1->Enabled() || c.Timer2->Enabled() || c.Timer3->Enabled());
+    EXPECT_FALSE(c.Picture1->isVisible() || c.Picture1->isEnabled());
+    EXPECT_TRUE(mesa.janela->windowTitle().startsWith("Zelvo 3.0"));
+}
+
+TEST(JanelaDoJogo, jogarFicaHabilitadoExatamenteQuandoHaAlgumNome)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"", "", "", "", ""});
+    mesa.abrir();
+    EXPECT_FALSE(mesa.c().Command3->isEnabled());
+    mesa.c().Text1[4]->setText("x");
+    EXPECT_TRUE(mesa.c().Command3->isEnabled());
+    mesa.c().Text1[4]->setText("");
+    EXPECT_FALSE(mesa.c().Command3->isEnabled());
+}
+
+// Um clique numa forca leva o foco ao nome da coluna, só até a primeira palavra.
+TEST(JanelaDoJogo, cliqueNaForcaFocaONomeDaColunaAteAPrimeiraPalavra)
+{
+    Mesa mesa;
+    mesa.abrir();
+    QTest::mouseClick(mesa.janela.get(), Qt::LeftButton, {}, QPoint(32 + 112 * 3 + 20, 176 + 100));
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().Text1[3]->hasFocus());
+    mesa.jogar();
+    QTest::mouseClick(mesa.janela.get(), Qt::LeftButton, {}, QPoint(32 + 112 * 0 + 20, 176 + 100));
+    mesa.processar();
+    EXPECT_FALSE(mesa.c().Text1[0]->hasFocus());
+    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+}
+
+TEST(JanelaDoJogo, marcadorFicaSobreAColunaDoJogadorDaVez)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"", "", "", "", "Eva"});
+    mesa.abrir();
+    mesa.jogar();
+    EXPECT_EQ(mesa.c().Image7->Left(), 508);
+}
+
+TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
+{
+    Mesa mesa;
+    mesa.abrir();
+    const QImage tela = mesa.janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage forca = QImage(":/figuras/forca.png").convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < 5; ++i)
+        for (const QPoint p : {QPoint(104, 10), QPoint(48, 20), QPoint(60, 100)})
+            EXPECT_EQ(tela.pixel(QPoint(32 + 112 * i, 176) + p), forca.pixel(p)) << i;
+    EXPECT_EQ(tela.pixel(300, 341), 0xFFFFFFFF);  // luz no alto do painel
+    EXPECT_EQ(tela.pixel(300, 458), 0xFF000000);  // contorno escuro embaixo
+    EXPECT_EQ(tela.pixel(300, 457), 0xFF808080);  // sombra cinza por dentro
+}
+
+class Abertura : public ::testing::Test {
+protected:
+    TempoVirtual tempo;
+    Aleatorio aleatorio;
+    BipeContado bipe;
+    QTemporaryDir pasta;
+    Form1 abertura{Ambiente{tempo, aleatorio, bipe, pasta.path().toStdString()}};
+    Form2* jogo = nullptr;
+
+    void SetUp() override
+    {
+        abertura.mostrarJogo = [this](Form2& janela) { jogo = &janela; };
+        abertura.Load();
+        abertura.show();
+        QApplication::setActiveWindow(&abertura);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&abertura));
+    }
+    void TearDown() override { delete jogo; }
+};
+
+TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
+{
+    EXPECT_TRUE(abertura.Command1()->hasFocus());
+    EXPECT_TRUE(abertura.Command1()->font().bold());
+    QTest::keyClick(abertura.Command1(), Qt::Key_Return);
+    ASSERT_NE(jogo, nullptr);
+    EXPECT_FALSE(abertura.isVisible());
+    EXPECT_EQ(lerBytes(pasta.filePath("Nomes.dat").toStdString()), std::string(160, ' '));
+    EXPECT_FALSE(jogo->partida().MostrarResposta);
+}
+
+// Só o quadrado de 25 × 25 sobre o floreio liga o modo revelar; dois cliques valem por um.
+TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
+{
+    const QRect ponto = abertura.pontoEscondido();
+    EXPECT_EQ(ponto, QRect(360, 32, 25, 25));
+    for (const QPoint fora : {ponto.topLeft() - QPoint(2, 0), ponto.bottomRight() + QPoint(1, 1)})
+        QTest::mouseClick(&abertura, Qt::LeftButton, {}, fora);
+    EXPECT_FALSE(abertura.MostrarResposta());
+    QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.center());
+    QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.bottomRight());
+    EXPECT_TRUE(abertura.MostrarResposta());
+    abertura.Command1()->click();
+    ASSERT_NE(jogo, nullptr);
+    EXPECT_TRUE(jogo->partida().MostrarResposta);
+}
+
+}
