@@ -54,8 +54,11 @@ void borrifarArco(QImage& quadro, QPointF centro, const Terco& terco, Sorteio& s
 {
     constexpr int Pontos = 300;
     constexpr qreal Espalhamento = 2.1;
+    // O borrifo para um pouco antes da ponta, para que a base do triângulo se destaque.
+    constexpr qreal FolgaDaPonta = 5;
+    const qreal extensao = terco.anguloFinal - FolgaDaPonta - terco.anguloInicial;
     for (int i = 0; i < Pontos; ++i) {
-        const qreal graus = terco.anguloInicial + (terco.anguloFinal - terco.anguloInicial) * sorteio.uniforme();
+        const qreal graus = terco.anguloInicial + extensao * sorteio.uniforme();
         const QPointF ponto = noCirculo(centro, Raio + Espalhamento * sorteio.centrado(), graus);
         const QPoint pixel(qFloor(ponto.x()), qFloor(ponto.y()));
         if (quadro.valid(pixel))
