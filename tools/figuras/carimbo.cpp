@@ -16,6 +16,11 @@ QMargins margensDoRelevo(const Relevo& relevo)
     return QMargins(1, relevo.luzEmCima ? 1 : 0, relevo.alcanceSombra, relevo.alcanceSombra);
 }
 
+QSize tamanhoDaTinta(QRect caixa, const Relevo& relevo)
+{
+    return caixa.marginsRemoved(margensDoRelevo(relevo)).size();
+}
+
 void carimbarEmRelevo(QImage& figura, const QImage& tinta, QRect caixa, const Relevo& relevo)
 {
     const QMargins margens = margensDoRelevo(relevo);

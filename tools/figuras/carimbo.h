@@ -19,5 +19,8 @@ struct Relevo {
 // Quanto o relevo passa da tinta de cada lado.
 QMargins margensDoRelevo(const Relevo& relevo);
 
+// Tamanho que a tinta deve ter para que, com o relevo, ocupe exatamente a caixa.
+QSize tamanhoDaTinta(QRect caixa, const Relevo& relevo);
+
 // A tinta em relevo ocupando exatamente a caixa dada (tinta mais margens).
 void carimbarEmRelevo(QImage& figura, const QImage& tinta, QRect caixa, const Relevo& relevo);

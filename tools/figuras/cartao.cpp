@@ -41,11 +41,6 @@ void pintarBorda(QImage& cartao)
     moldura(cartao, fora.adjusted(1, 1, -1, -1), Paleta::Branco, Paleta::CinzaEscuro);
 }
 
-QSize tamanhoDaTinta(QRect caixa, const Relevo& relevo)
-{
-    return caixa.marginsRemoved(margensDoRelevo(relevo)).size();
-}
-
 }
 
 QImage desenharCartao()
@@ -53,9 +48,9 @@ QImage desenharCartao()
     QImage cartao = Paleta::novaImagem(200, 128, Paleta::CinzaClaro);
     pintarBorda(cartao);
     carimbarEmRelevo(cartao, tintaDoMonograma(tamanhoDaTinta(CaixaDoMonograma, RelevoDoMonograma)),
-                     CaixaDoMonograma, RelevoDoMonograma);
+                      CaixaDoMonograma, RelevoDoMonograma);
     carimbarEmRelevo(cartao, textoNaCaixa(Fontes::SansNegrito, "JOGO DA FORCA", tamanhoDaTinta(CaixaDoTitulo, RelevoDoTitulo)),
-                     CaixaDoTitulo, RelevoDoTitulo);
+                      CaixaDoTitulo, RelevoDoTitulo);
     molduraFunda(cartao, Quadro);
     for (const LinhaDeCredito& linha : Creditos)
         carimbar(cartao, textoNaAltura(linha.fonte, QString::fromUtf8(linha.texto), linha.base - linha.topo + 1),

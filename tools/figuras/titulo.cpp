@@ -16,26 +16,16 @@ const QRect CaixaDoMonograma(QPoint(73, 6), QPoint(222, 89));
 const QRect CaixaDoNome(QPoint(32, 116), QPoint(248, 160));
 const QRect CaixaDaVersao(QPoint(242, 112), QPoint(265, 127));
 
-void carimbarNaCaixa(QImage& figura, const QImage& tinta, QRect caixa, const Relevo& relevo)
-{
-    carimbarEmRelevo(figura, tinta, caixa, relevo);
-}
-
-QSize tamanhoDaTinta(QRect caixa, const Relevo& relevo)
-{
-    return caixa.marginsRemoved(margensDoRelevo(relevo)).size();
-}
-
 }
 
 QImage desenharTitulo()
 {
     QImage figura = Paleta::novaImagem(320, 200, Paleta::Marinho);
-    carimbarNaCaixa(figura, tintaDoMonograma(tamanhoDaTinta(CaixaDoMonograma, RelevoDoMonograma)),
-                    CaixaDoMonograma, RelevoDoMonograma);
-    carimbarNaCaixa(figura, textoNaCaixa(Fontes::SerifaNegrito, "Zelvo", tamanhoDaTinta(CaixaDoNome, RelevoDoNome)),
-                    CaixaDoNome, RelevoDoNome);
-    carimbarNaCaixa(figura, textoNaCaixa(Fontes::SerifaNegrito, "3.0", tamanhoDaTinta(CaixaDaVersao, RelevoDoNome)),
-                    CaixaDaVersao, RelevoDoNome);
+    carimbarEmRelevo(figura, tintaDoMonograma(tamanhoDaTinta(CaixaDoMonograma, RelevoDoMonograma)),
+                     CaixaDoMonograma, RelevoDoMonograma);
+    carimbarEmRelevo(figura, textoNaCaixa(Fontes::SerifaNegrito, "Zelvo", tamanhoDaTinta(CaixaDoNome, RelevoDoNome)),
+                     CaixaDoNome, RelevoDoNome);
+    carimbarEmRelevo(figura, textoNaCaixa(Fontes::SerifaNegrito, "3.0", tamanhoDaTinta(CaixaDaVersao, RelevoDoNome)),
+                     CaixaDaVersao, RelevoDoNome);
     return figura;
 }
