@@ -1,0 +1,166 @@
+// A animação do boneco e o que vem depois dela: vez passada, enforcado, vencedor e fim de jogo.
+#include "mesa.h"
+
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+#include "platform/controlesleves.h"
+#include "platform/temporizador.h"
+#include "platform/travadeentrada.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage celula(const Mesa& mesa, int estagio, int quadro)
+{
+    return mesa.c().Picture2->copy(1 + 49 * quadro, 1 + 97 * estagio, 48, 96).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage recorte(const QImage& caixa, int y = 0)
+{
+    return caixa.copy(0, y, 48, 96).convertToFormat(QImage::Format_RGB32);
+}
+
+bool todoBranco(const QImage& imagem)
+{
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            if ((imagem.pixel(x, y) | 0xFF000000) != 0xFFFFFFFF)
+                return false;
+    return true;
+}
+
+// Uma partida já no jogador 0, com a palavra dada e os estágios dados.
+Mesa& preparar(Mesa& mesa, std::array<std::uint8_t, 5> erros)
+{
+    mesa.abrir();
+    mesa.p().JogadorAtual = 4;
+    mesa.jogar();
+    mesa.p().Erros = erros;
+    return mesa;
+}
+
+void errarLetra(Mesa& mesa)
+{
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
+}
+
+// Um erro do estágio 2 ao 3: os quadros da linha 3 a cada 600 ms, a janela travada
+// durante cada passo, e só o quarto quadro fica no desenho mantido.
+TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    preparar(mesa, {2, 0, 0, 0, 0});
+    CaixaDeFiguras* caixa = mesa.c().Picture3[0];
+    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 2 + 1, 48, 96), 0, 0);
+    const QImage anterior = recorte(caixa->desenhoMantido());
+
+    errarLetra(mesa);
+    ASSERT_EQ(mesa.p().Erros[0], 3);
+    mesa.avancar(0.59);
+    EXPECT_EQ(recorte(caixa->desenhoNaTela()), anterior);
+    for (int quadro = 0; quadro < 3; ++quadro) {
+        mesa.avancar(0.6 - (quadro == 0 ? 0.59 : 0));
+        EXPECT_EQ(recorte(caixa->desenhoNaTela()), celula(mesa, 3, quadro)) << quadro;
+        EXPECT_EQ(recorte(caixa->desenhoMantido()), anterior) << quadro;
+        EXPECT_FALSE(mesa.c().Form2->isEnabled());
+        caixa->repaint();  // repintura de fora durante o passo mostra o estágio anterior
+        EXPECT_EQ(recorte(caixa->grab().toImage()), anterior) << quadro;
+        mesa.avancar(0.0);
+    }
+    mesa.avancar(0.6);
+    EXPECT_EQ(recorte(caixa->desenhoMantido()), celula(mesa, 3, 3));
+    caixa->repaint();
+    EXPECT_EQ(recorte(caixa->grab().toImage()), celula(mesa, 3, 3));
+    EXPECT_FALSE(mesa.c().Timer2->Enabled());
+    EXPECT_TRUE(mesa.c().Form2->isEnabled());
+    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+}
+
+TEST(Animacao, cadaPassoParaORelogioDaVez)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    preparar(mesa, {0, 0, 0, 0, 0});
+    mesa.c().Text2->setEnabled(true);
+    mesa.c().Text2->setText("XXXX");
+    mesa.p().ConferirPalavra();  // palavra errada: o relógio segue até o primeiro passo
+    EXPECT_TRUE(mesa.c().Timer1->Enabled());
+    mesa.avancar(0.6);
+    EXPECT_FALSE(mesa.c().Timer1->Enabled());
+}
+
+TEST(Animacao, palavraCertaApagaOBonecoEDeixaACaixaEmBranco)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    preparar(mesa, {5, 0, 0, 0, 0});
+    CaixaDeFiguras* caixa = mesa.c().Picture3[0];
+    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 5 + 1, 48, 96), 0, 0);
+    mesa.c().Text2->setEnabled(true);
+    mesa.c().Text2->setText("CASA");
+    mesa.p().ConferirPalavra();
+    mesa.avancar(0.6);
+    EXPECT_EQ(recorte(caixa->desenhoNaTela()), celula(mesa, 0, 0));  // da linha 0, a partir de y 1
+    mesa.avancar(1.8);
+    EXPECT_TRUE(todoBranco(caixa->desenhoMantido()));
+    EXPECT_TRUE(mesa.p().FimDaRodada);
+    EXPECT_TRUE(mesa.c().Command2->isEnabled() && mesa.c().Command2->hasFocus());
+    EXPECT_FALSE(mesa.c().Picture1->isEnabled());
+}
+
+TEST(Desfecho, jogadorSozinhoEnforcadoPerdeComAPalavraExibida)
+{
+    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"ana", "", "", "", ""});
+    preparar(mesa, {6, 0, 0, 0, 0});
+    errarLetra(mesa);
+    mesa.avancar(2.4);
+    EXPECT_FALSE(mesa.c().Picture3[0]->isVisible());
+    EXPECT_TRUE(mesa.c().Image2[0]->Visible());
+    EXPECT_TRUE(mesa.c().Label5->Visible());
+    EXPECT_EQ(mesa.c().Label5->Caption(), "Você Perdeu, ana !!! A palavra era, AÇÃO !");
+    EXPECT_TRUE(mesa.c().Command3->isVisible());
+    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.c().Timer1->Enabled() || mesa.c().Timer2->Enabled());
+    EXPECT_TRUE(mesa.c().Form2->isEnabled());
+}
+
+TEST(Desfecho, comTresJogadoresUmEnforcadoOJogoSegueSemMensagem)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "Caio", "", ""});
+    preparar(mesa, {6, 0, 0, 0, 0});
+    errarLetra(mesa);
+    mesa.avancar(2.4);
+    EXPECT_TRUE(mesa.c().Image2[0]->Visible());
+    EXPECT_FALSE(mesa.c().Label5->Visible());
+    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    mesa.p().ProximoJogador();
+    mesa.p().ProximoJogador();
+    EXPECT_EQ(mesa.p().JogadorAtual, 1);  // o enforcado não joga mais
+}
+
+// O último que sobra ganha a coroa, desenhada 20 pixels abaixo numa caixa limpa, e o jogo acaba.
+TEST(Desfecho, comDoisJogadoresOQueSobraVenceComCoroaEOJogoAcaba)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "bia", "", "", ""});
+    preparar(mesa, {6, 4, 0, 0, 0});
+    CaixaDeFiguras* caixa = mesa.c().Picture3[1];
+    errarLetra(mesa);
+    mesa.avancar(2.4);
+    EXPECT_TRUE(mesa.c().Image2[0]->Visible());
+    EXPECT_EQ(mesa.c().Label5->Caption(), "Você Venceu, BIA !!! A palavra era, CASA !");
+    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    EXPECT_EQ(mesa.p().Erros[1], 8);
+    EXPECT_TRUE(caixa->isVisible());
+    for (int quadro = 0; quadro < 4; ++quadro) {
+        mesa.avancar(0.6);
+        EXPECT_EQ(recorte(caixa->desenhoNaTela(), 20), celula(mesa, 8, quadro)) << quadro;
+        EXPECT_TRUE(todoBranco(caixa->desenhoNaTela().copy(0, 0, 48, 20))) << quadro;
+    }
+    EXPECT_TRUE(mesa.c().Command3->isVisible());
+    EXPECT_TRUE(mesa.c().Form2->isEnabled());
+    EXPECT_FALSE(mesa.c().Timer2->Enabled() || mesa.c().Picture1->isEnabled());
+}
+
+}
