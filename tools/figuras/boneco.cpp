@@ -9,7 +9,8 @@
 
 namespace {
 
-// Anel de 2 px que preenche x 10–37, y 0–28, traçado a partir do alto no sentido anti-horário.
+// Anel de 2 px que preenche x 10–37, y 0–28, traçado do alto no sentido anti-horário: assim a ponta
+// do lápis, que se inclina para cima e à direita, fica dentro da célula nos três quadros.
 QVector<QPoint> cabeca()
 {
     constexpr double cx = 23.5, cy = 14.0;

@@ -12,13 +12,13 @@ constexpr double CentrosDasPontas[] = {1.5, 11.5, 21.5};
 
 bool naCoroa(int x, int y)
 {
-    static const QVector<QPointF> pontas = {{-0.5, 19.5}, {-0.5, 4.5}, {3.5, 4.5},   {6.5, 10.5}, {9.5, 2.5},
-                                             {13.5, 2.5}, {16.5, 10.5}, {19.5, 4.5}, {23.5, 4.5}, {23.5, 19.5}};
+    static const QVector<QPointF> pontas = {{-0.5, 19.5}, {-0.5, 8.5}, {1.5, 5.5},  {6.5, 11.0}, {11.5, 4.5},
+                                             {16.5, 11.0}, {21.5, 5.5}, {23.5, 8.5}, {23.5, 19.5}};
     if (Desenho::dentroDoPoligono(pontas, x, y))
         return true;
     // As bolinhas no alto das três pontas.
-    return Desenho::dentroDaElipse(x, y, 1.5, 2.5, 2.0, 2.6) || Desenho::dentroDaElipse(x, y, 11.5, 1.5, 2.0, 2.0) ||
-           Desenho::dentroDaElipse(x, y, 21.5, 2.5, 2.0, 2.6);
+    return Desenho::dentroDaElipse(x, y, 1.5, 4.0, 2.1, 2.1) || Desenho::dentroDaElipse(x, y, 11.5, 2.6, 2.3, 2.3) ||
+           Desenho::dentroDaElipse(x, y, 21.5, 4.0, 2.1, 2.1);
 }
 
 QRgb tinta(int x, int y)

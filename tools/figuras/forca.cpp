@@ -5,11 +5,12 @@
 
 namespace {
 
-// Veios escuros espalhados na madeira, sempre nos mesmos pixels.
-QRgb madeira(int x, int y, bool veioDeitado)
+// Veios curtos ao comprido da tábua, sempre nos mesmos pixels.
+QRgb madeira(int x, int y, bool deitada)
 {
-    const int passo = veioDeitado ? (x * 5 + y * 31) % 37 : (y * 5 + x * 31) % 37;
-    return passo < 3 ? Paleta::Preto : Paleta::VermelhoEscuro;
+    const int aoLongo = deitada ? x : y, deLado = deitada ? y : x;
+    const bool veio = deLado % 3 == 1 && (aoLongo + deLado * 17) % 23 < 4;
+    return veio ? Paleta::Preto : Paleta::VermelhoEscuro;
 }
 
 void desenharMadeira(QImage& forca)

@@ -20,8 +20,8 @@ constexpr double EixoX = 0.5, EixoY = -0.866;
 constexpr double NormalX = 0.866, NormalY = 0.5;
 
 struct Posicao {
-    double ao_longo;
-    double de_lado;
+    double aoLongo;
+    double deLado;
 };
 
 Posicao posicao(QPoint ponta, int x, int y)
@@ -32,24 +32,24 @@ Posicao posicao(QPoint ponta, int x, int y)
 
 bool noLapis(Posicao p)
 {
-    if (p.ao_longo < -0.5 || p.ao_longo > FimDaBorracha)
+    if (p.aoLongo < -0.5 || p.aoLongo > FimDaBorracha)
         return false;
-    const double largura = p.ao_longo < FimDaMadeira ? 0.7 + p.ao_longo * (MeiaLargura - 0.7) / FimDaMadeira : MeiaLargura;
-    return std::abs(p.de_lado) <= largura;
+    const double largura = p.aoLongo < FimDaMadeira ? 0.7 + p.aoLongo * (MeiaLargura - 0.7) / FimDaMadeira : MeiaLargura;
+    return std::abs(p.deLado) <= largura;
 }
 
 QRgb cor(Posicao p, int x, int y)
 {
-    if (p.ao_longo < FimDoGrafite)
+    if (p.aoLongo < FimDoGrafite)
         return Paleta::Preto;
-    if (p.ao_longo < FimDaMadeira)
+    if (p.aoLongo < FimDaMadeira)
         return (x + 2 * y) % 3 == 0 ? Paleta::Oliva : Paleta::CinzaClaro;  // madeira apontada, hachurada
-    if (p.ao_longo < FimDaMadeira + 1.0)
+    if (p.aoLongo < FimDaMadeira + 1.0)
         return Paleta::Preto;  // a linha onde a tinta do lápis começa
-    if (p.ao_longo < FimDoCorpo)
-        return p.de_lado > 1.5 ? Paleta::Oliva : Paleta::Amarelo;  // a face de baixo fica na sombra
-    if (p.ao_longo < FimDaBracadeira) {
-        const int faixa = static_cast<int>(p.ao_longo - FimDoCorpo);
+    if (p.aoLongo < FimDoCorpo)
+        return p.deLado > 1.5 ? Paleta::Oliva : Paleta::Amarelo;  // a face de baixo fica na sombra
+    if (p.aoLongo < FimDaBracadeira) {
+        const int faixa = static_cast<int>(p.aoLongo - FimDoCorpo);
         return faixa % 2 == 1 ? Paleta::CinzaEscuro : Paleta::CinzaClaro;
     }
     return Paleta::CinzaEscuro;

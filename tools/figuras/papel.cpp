@@ -3,6 +3,8 @@
 #include "desenho.h"
 #include "paleta.h"
 
+#include <cmath>
+
 void desenharPapel(QImage& imagem, QRect folha, int rolo)
 {
     const int meio = folha.top() + rolo / 2;
@@ -23,12 +25,18 @@ void desenharPapel(QImage& imagem, QRect folha, int rolo)
         return (x >= esquerda && x <= direita) || Desenho::dentroDaElipse(x, y, esquerda, cy, raio, raio) ||
                Desenho::dentroDaElipse(x, y, direita, cy, raio, raio);
     };
-    // O rolo é claro em cima e escuro embaixo; na ponta esquerda vê-se a espiral do papel.
+    // O rolo é claro em cima e escuro embaixo, com meio-tom entre os dois; na ponta esquerda, a espiral do papel.
     const auto tintaDoRolo = [=](int x, int y) {
-        if (Desenho::dentroDaElipse(x, y, esquerda, cy, raio * 0.55, raio * 0.55) &&
-            !Desenho::dentroDaElipse(x, y, esquerda + 0.5, cy + 0.5, raio * 0.3, raio * 0.3))
+        const double dx = x - esquerda, dy = y - cy;
+        const double distancia = std::hypot(dx, dy);
+        if (distancia < raio * 0.75 && distancia >= raio * 0.75 - 1.0)
             return Paleta::Preto;
-        return y > cy + raio * 0.3 ? Paleta::CinzaEscuro : Paleta::Branco;
+        if (distancia < raio * 0.35)
+            return Paleta::CinzaEscuro;
+        const double altura = (y - folha.top()) / double(rolo);
+        if (altura > 0.7 || (altura > 0.5 && (x + y) % 2 == 0))
+            return Paleta::CinzaEscuro;
+        return Paleta::Branco;
     };
     Desenho::pintarForma(imagem, noRolo, tintaDoRolo);
 }
