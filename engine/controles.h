@@ -6,6 +6,7 @@
 class CaixaDeFiguras;
 class CaixaDeTexto;
 class Imagem;
+class QImage;
 class QPushButton;
 class QSlider;
 class Rotulo;
@@ -20,7 +21,7 @@ struct Controles {
     std::array<Imagem*, 5> Image2{};
     std::array<CaixaDeFiguras*, 5> Picture3{};
     CaixaDeFiguras* Picture1 = nullptr;
-    const class QImage* Picture2 = nullptr;  // a folha de quadros, sempre escondida
+    const QImage* Picture2 = nullptr;  // a folha de quadros, sempre escondida
 
     Imagem* Image7 = nullptr;
     Rotulo* Label3 = nullptr;

@@ -1,6 +1,7 @@
 // Começo de jogo, palavra nova e passagem da vez de jogador em jogador.
 #include "engine/partida.h"
 
+#include "engine/cores.h"
 #include "platform/aleatorio.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
@@ -10,13 +11,6 @@
 
 #include <QPushButton>
 #include <QSlider>
-
-namespace {
-
-constexpr QRgb Preto = 0xFF000000;
-constexpr QRgb CinzaClaro = 0xFFC0C0C0;
-
-}
 
 void Partida::SortearPrimeiroJogador()
 {
@@ -94,8 +88,8 @@ void Partida::PrepararRodada()
         LetraLivre[i] = true;
     for (int x = 0; x <= 420; ++x)
         for (int y = 0; y <= 23; ++y)
-            if (c_.Picture1->Point(x, y) == CinzaClaro)
-                c_.Picture1->PSet(x, y, Preto);
+            if (c_.Picture1->Point(x, y) == Cores::CinzaClaro)
+                c_.Picture1->PSet(x, y, Cores::Preto);
     Acertos = 0;
     for (int i = 0; i < 5; ++i) {
         c_.Image1[i]->setEnabled(false);

@@ -1,6 +1,7 @@
 // A faixa de letras e o palpite de uma letra.
 #include "engine/partida.h"
 
+#include "engine/cores.h"
 #include "platform/bipe.h"
 #include "platform/caixadefiguras.h"
 #include "platform/controlesleves.h"
@@ -12,14 +13,7 @@
 
 namespace {
 
-constexpr QRgb Preto = 0xFF000000;
-constexpr QRgb CinzaClaro = 0xFFC0C0C0;
 constexpr int LarguraDaCelula = 16;
-
-int maiuscula(int codigo)
-{
-    return QChar(codigo).toUpper().unicode();
-}
 
 }
 
@@ -35,7 +29,7 @@ void Partida::Picture1_DblClick()
 
 void Partida::Picture1_KeyPress(int& codigo)
 {
-    codigo = maiuscula(codigo);
+    codigo = QChar(codigo).toUpper().unicode();
     if (codigo > 'Z' || codigo < 'A') {
         bipe_.tocar();
         return;
@@ -71,8 +65,8 @@ void Partida::EscolherLetra()
     const int l = LetraEscolhida;
     for (int x = LarguraDaCelula * l - LarguraDaCelula; x <= LarguraDaCelula * l; ++x)
         for (int y = 1; y <= 16; ++y)
-            if (c_.Picture1->Point(x, y) == Preto)
-                c_.Picture1->PSet(x, y, CinzaClaro);
+            if (c_.Picture1->Point(x, y) == Cores::Preto)
+                c_.Picture1->PSet(x, y, Cores::CinzaClaro);
     AplicarLetra();
 }
 
