@@ -4,6 +4,7 @@
 #include "paleta.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -22,26 +23,34 @@ const QVector<QPointF> Corpo = {{31, 14}, {38, 8},  {47, 5},  {57, 5},  {66, 8},
 const QVector<QPointF> Asa = {{44, 12}, {55, 9},  {65, 11}, {73, 17}, {80, 28}, {85, 42},
                               {88, 56}, {90, 70}, {82, 70}, {72, 60}, {60, 48}, {50, 34}, {45, 22}};
 
-// Penas de cobertura em escamas, quase todas escuras, umas avermelhadas ou oliva e umas poucas roxas.
+// A borda de cada pena é um arco em U, aberto para cima, onde a pena de baixo a cobre.
+bool bordaDePena(int x, int y)
+{
+    const int fileira = y / 4;
+    const int dentroX = (x + (fileira % 2) * 3) % 6, dentroY = y % 4;
+    return std::abs(std::hypot(dentroX - 2.5, dentroY + 0.5) - 3.0) < 0.6;
+}
+
+// Penas de cobertura em escamas miúdas: avermelhadas no ombro, oliva e cinza mais abaixo, umas poucas roxas.
 QRgb penaDeCobertura(int x, int y)
 {
     const int fileira = y / 4;
     const int deslocado = x + (fileira % 2) * 3;
-    const int coluna = deslocado / 6, dentroX = deslocado % 6, dentroY = y % 4;
-    if (dentroY == 3 || (dentroY == 2 && (dentroX == 0 || dentroX == 5)))
+    const int coluna = deslocado / 6, dentroY = y % 4;
+    if (bordaDePena(x, y))
         return Paleta::Preto;
     // Mistura fixa de fileira e coluna, para as cores não formarem faixas.
     unsigned mistura = unsigned(fileira) * 2654435761u ^ unsigned(coluna) * 40503u;
     mistura ^= mistura >> 13;
-    const unsigned sorteio = mistura * 2246822519u >> 16 & 0xFFFF;
-    const int pena = int(sorteio % 20);
-    if (pena == 0)
+    const int sorteio = int((mistura * 2246822519u >> 16) % 24);
+    if (sorteio == 0)
         return Paleta::Roxo;
-    if (pena < 5 || (y < 22 && pena < 10))
-        return Paleta::VermelhoEscuro;
-    if (pena < 8)
-        return Paleta::Oliva;
-    return pena < 14 ? Paleta::CinzaEscuro : Paleta::Preto;
+    const int faixa = y + (sorteio % 5) - 2;  // as regiões de cor se misturam nas divisas
+    if (faixa < 26)
+        return dentroY == 0 && sorteio % 3 == 0 ? Paleta::Oliva : Paleta::VermelhoEscuro;
+    if (faixa < 40)
+        return sorteio % 3 == 0 ? Paleta::VermelhoEscuro : Paleta::Oliva;
+    return sorteio % 2 == 0 ? Paleta::Oliva : Paleta::CinzaEscuro;
 }
 
 // As penas grandes da ponta da asa: faixas compridas que descem para a direita.
@@ -63,20 +72,25 @@ void desenharCorpo(QImage& urubu)
         [](int x, int y) { return y - 0.45 * x > 16 ? penaGrande(x, y) : penaDeCobertura(x, y); });
 }
 
-// Peito claro na frente do corpo e a gola de penugem em volta da base do pescoço.
+// Peito claro na frente do corpo.
 void desenharPeito(QImage& urubu)
 {
     const auto peito = [](int x, int y) {
         return dentroDoPoligono(Corpo, x, y) && !dentroDoPoligono(Asa, x, y) && dentroDaElipse(x, y, 37, 40, 6, 19);
     };
     Desenho::pintarForma(urubu, peito, [](int x, int y) {
-        return (x + 2 * y) % 4 == 0 || x > 38 || y > 52 ? Paleta::CinzaClaro : Paleta::Branco;
+        return bordaDePena(x, y) || (x > 39 && (x + y) % 2 == 0) ? Paleta::CinzaClaro : Paleta::Branco;
     });
+}
+
+// A gola de penugem em volta da base do pescoço, na frente dele.
+void desenharGola(QImage& urubu)
+{
     const auto gola = [](int x, int y) {
-        const double franja = (x * 7 + y * 3) % 3 * 0.8;  // a borda da gola é desfiada
-        return dentroDaElipse(x, y, 36, 17, 7 - franja, 8 - franja);
+        const double franja = (x * 7 + y * 3) % 3 * 0.7;  // a borda da gola é desfiada
+        return dentroDaElipse(x, y, 37, 17, 6.5 - franja, 8 - franja);
     };
-    Desenho::pintarForma(urubu, gola, [](int x, int y) { return (x * 3 + y * 2) % 7 == 0 ? Paleta::CinzaClaro : Paleta::Branco; });
+    Desenho::pintarForma(urubu, gola, [](int x, int y) { return bordaDePena(x, y) ? Paleta::CinzaClaro : Paleta::Branco; });
 }
 
 void desenharPernas(QImage& urubu)
@@ -101,32 +115,35 @@ void desenharGarras(QImage& urubu)
                             {{'#', Paleta::Preto}, {'e', Paleta::CinzaEscuro}, {'k', Paleta::Preto}});
 }
 
-// Pescoço vermelho pelado, com as dobras em vermelho escuro, entre a cabeça e a gola.
-void desenharPescoco(QImage& urubu)
-{
-    Desenho::pintarForma(
-        urubu, [](int x, int y) { return dentroDaElipse(x, y, 29, 13.5, 6, 4.5); },
-        [](int x, int y) { return (x + y) % 4 == 0 || y == 16 ? Paleta::VermelhoEscuro : Paleta::Vermelho; });
-}
-
+// Cabeça pelada cinzenta com o anel no alto, olho ciano, bico curvo e o pescoço vermelho enrugado.
 void desenharCabeca(QImage& urubu)
 {
-    // Cabeça pelada cinzenta, mais escura na nuca e embaixo, com rugas.
-    Desenho::pintarForma(
-        urubu, [](int x, int y) { return dentroDaElipse(x, y, 18.5, 12.5, 8, 7); },
-        [](int x, int y) {
-            if (x + y > 35 || (y == 16 && x % 3 == 0) || (x == 23 && y % 2 == 0))
-                return Paleta::CinzaEscuro;
-            return Paleta::CinzaClaro;
-        });
-    // O anel amarelo e oliva no alto da cabeça.
-    Desenho::pintarMapa(urubu, 16, 5, {"..yyyy", ".yoooy", "yo..o"}, {{'y', Paleta::Amarelo}, {'o', Paleta::Oliva}});
-    // Olho ciano com a pupila petróleo, sob a testa escura.
-    Desenho::pintarMapa(urubu, 14, 8, {"####", ".cc", ".ct"},
-                        {{'#', Paleta::Preto}, {'c', Paleta::Ciano}, {'t', Paleta::Petroleo}});
-    // Bico preto e curvo, com a ponta virada para baixo, saindo da cera escura e com a comissura até o rosto.
-    Desenho::pintarMapa(urubu, 8, 10, {"...eee", ".######", "#######e", "#..##"},
-                        {{'#', Paleta::Preto}, {'e', Paleta::CinzaEscuro}});
+    Desenho::pintarMapa(urubu, 8, 5,
+                        {
+                            ".........yyyyyy",
+                            "........yooooooy",
+                            "......kkyyyyyyyyk",
+                            ".....kggggggggggdk",
+                            "....kkkkkgggggggddk",
+                            "...kkcctkggggggdddkkkkkkkk",
+                            ".kkkkkkkdgggggddddrrRrrrRr",
+                            "kkkkkkkkddgggggdddrRrrRrrr",
+                            "kk..kkkdgggdggggddrrrRrrRr",
+                            ".k....kggggggdgdddRrrrrRrr",
+                            "......kgggdgggdddkrRrrRrrr",
+                            ".......kgggggddddkRRRRRRRR",
+                            "........kkdddddkkkkkkkkkkk",
+                            "..........kkkkk",
+                        },
+                        {{'k', Paleta::Preto},
+                         {'g', Paleta::CinzaClaro},
+                         {'d', Paleta::CinzaEscuro},
+                         {'y', Paleta::Amarelo},
+                         {'o', Paleta::Oliva},
+                         {'c', Paleta::Ciano},
+                         {'t', Paleta::Petroleo},
+                         {'r', Paleta::Vermelho},
+                         {'R', Paleta::VermelhoEscuro}});
 }
 
 }
@@ -140,10 +157,10 @@ QImage desenharUrubu()
         pintor.drawImage(SobreAForca, desenharForca());
     }
     desenharCorpo(urubu);
-    desenharPescoco(urubu);
     desenharPeito(urubu);
     desenharPernas(urubu);
     desenharGarras(urubu);
     desenharCabeca(urubu);
+    desenharGola(urubu);
     return urubu;
 }
