@@ -11,8 +11,9 @@ namespace {
 using Desenho::dentroDaElipse;
 using Desenho::dentroDoPoligono;
 
-// O pixel (x, y) do marcador cobre o (x + 28, y − 79) da forca, onde a janela põe os dois.
-constexpr QPoint SobreAForca(-28, 79);
+// Onde cai o canto da forca no marcador, do jeito que a janela põe os dois: o pixel (x, y) daqui
+// cobre o (x + 28, y − 79) de lá.
+constexpr QPoint CantoDaForca(-28, 79);
 
 // Silhueta do corpo curvado: ombros altos, asas dobradas descendo até a cauda.
 const QVector<QPointF> Corpo = {{31, 14}, {38, 8},  {47, 5},  {57, 5},  {66, 8},  {74, 15}, {81, 26},
@@ -154,7 +155,7 @@ QImage desenharUrubu()
     {
         // A parte da forca que o marcador cobre, para a trave coincidir com a de baixo.
         QPainter pintor(&urubu);
-        pintor.drawImage(SobreAForca, desenharForca());
+        pintor.drawImage(CantoDaForca, desenharForca());
     }
     desenharCorpo(urubu);
     desenharPeito(urubu);
