@@ -12,12 +12,6 @@ using namespace FigurasDoJogo;
 
 namespace {
 
-constexpr QRgb VermelhoEscuro = 0xFF800000;
-constexpr QRgb Roxo = 0xFF800080;
-constexpr QRgb Verde = 0xFF00FF00;
-constexpr QRgb Magenta = 0xFFFF00FF;
-constexpr QRgb Ciano = 0xFF00FFFF;
-
 bool transparente(QRgb cor)
 {
     return qAlpha(cor) == 0;

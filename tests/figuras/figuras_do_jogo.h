@@ -1,20 +1,14 @@
 // Leitura das figuras gravadas e recortes delas, para os testes das figuras do jogo.
 #pragma once
 
+#include "tools/figuras/paleta.h"
+
 #include <QImage>
 #include <QString>
 
 namespace FigurasDoJogo {
 
-constexpr QRgb Preto = 0xFF000000;
-constexpr QRgb Branco = 0xFFFFFFFF;
-constexpr QRgb CinzaClaro = 0xFFC0C0C0;
-constexpr QRgb CinzaEscuro = 0xFF808080;
-constexpr QRgb Amarelo = 0xFFFFFF00;
-constexpr QRgb Oliva = 0xFF808000;
-constexpr QRgb Vermelho = 0xFFFF0000;
-constexpr QRgb Marinho = 0xFF000080;
-constexpr QRgb Azul = 0xFF0000FF;
+using namespace Paleta;
 
 inline QImage abrir(const QString& arquivo)
 {
