@@ -23,7 +23,7 @@ QImage desenharCredito()
     QImage credito = Paleta::novaImagem(256, 96, Paleta::Marinho);
     molduraFunda(credito, Quadro);
     // Alturas de tinta com as descendentes (j, g, q, p): 29–41 e 49–62.
-    carimbarCentrado(credito, textoNaAltura(Fontes::Sans, "Um jogo de", 13), 29);
+    carimbarCentrado(credito, textoNaAltura(Fontes::Sans, "Um jogo da", 13), 29);
     carimbarCentrado(credito, textoNaAltura(Fontes::SansNegrito, "Equipe Zelvo", 14), 49);
     return credito;
 }
