@@ -1,0 +1,53 @@
+# A ferramenta como o usuário a chama: ajuda, erro como arquivo:linha, cota exigida e ida e volta.
+file(REMOVE_RECURSE ${PASTA})
+file(MAKE_DIRECTORY ${PASTA})
+
+function(rodar esperado)
+    execute_process(COMMAND ${FERRAMENTA} ${ARGN}
+        RESULT_VARIABLE resultado OUTPUT_VARIABLE saida ERROR_VARIABLE erros)
+    if(NOT resultado EQUAL esperado)
+        message(FATAL_ERROR "zelvo-palavras ${ARGN}: saiu com ${resultado}, esperava ${esperado}\n${saida}${erros}")
+    endif()
+    set(saida "${saida}" PARENT_SCOPE)
+    set(erros "${erros}" PARENT_SCOPE)
+endfunction()
+
+function(exigir mensagem)
+    if(NOT (${ARGN}))
+        message(FATAL_ERROR "${mensagem}")
+    endif()
+endfunction()
+
+rodar(0 --help)
+string(FIND "${saida}" "zelvo-palavras compilar [--exigir N] FONTE.tsv SAIDA" achou)
+exigir("a ajuda não mostra como compilar:\n${saida}" achou GREATER -1)
+
+rodar(2)
+rodar(2 compilar ${AMOSTRAS}/boa.tsv)
+rodar(2 compilar --exigir zero ${AMOSTRAS}/boa.tsv ${PASTA}/Zelvo)
+
+# Uma pista com a palavra: aponta arquivo e linha no erro e não grava nada.
+rodar(1 compilar ${AMOSTRAS}/ruim.tsv ${PASTA}/Ruim)
+string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:3: a pista 2 entrega a palavra em \"gato\"" achou)
+exigir("erro sem arquivo:linha: motivo:\n${erros}" achou GREATER -1)
+exigir("a fonte recusada gravou um arquivo" NOT EXISTS ${PASTA}/Ruim)
+
+rodar(1 compilar --exigir 500 ${AMOSTRAS}/boa.tsv ${PASTA}/Zelvo)
+string(FIND "${erros}" "boa.tsv:4: a fonte tem 3 palavras; são exigidas 500" achou)
+exigir("a cota não foi cobrada:\n${erros}" achou GREATER -1)
+
+rodar(0 compilar ${AMOSTRAS}/boa.tsv ${PASTA}/Zelvo)
+file(SIZE ${PASTA}/Zelvo tamanho)
+exigir("três palavras deviam dar 1536 bytes, deram ${tamanho}" tamanho EQUAL 1536)
+
+file(READ ${AMOSTRAS}/boa.tsv original)
+rodar(0 texto ${PASTA}/Zelvo)
+exigir("o texto do arquivo não é a fonte:\n${saida}" saida STREQUAL original)
+rodar(0 texto ${PASTA}/Zelvo ${PASTA}/volta.tsv)
+file(READ ${PASTA}/volta.tsv volta)
+exigir("o texto gravado não é a fonte:\n${volta}" volta STREQUAL original)
+
+rodar(1 texto ${AMOSTRAS}/boa.tsv)
+string(FIND "${erros}" "não é um múltiplo de 512" achou)
+exigir("aceitou como arquivo de palavras um texto:\n${erros}" achou GREATER -1)
+rodar(1 texto ${PASTA}/nao-existe)

@@ -1,0 +1,196 @@
+// Cada regra da fonte com uma amostra mínima que a quebra, e as formas de fonte que valem.
+#include "tools/palavras/fonte.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace {
+
+const std::string Cabecalho = "palavra\texibição\tpista1\tpista2\tpista3\n";
+const std::string LinhaCerta = "CORACAO\tCORAÇÃO\tBate no peito\tBombeia o sangue\tSímbolo do amor";
+
+std::string fonte(std::initializer_list<std::string> linhas)
+{
+    std::string texto = Cabecalho;
+    for (const auto& linha : linhas)
+        texto += linha + "\n";
+    return texto;
+}
+
+// A linha certa com um campo trocado (0 = palavra ... 4 = pista 3).
+std::string comCampo(std::size_t indice, const std::string& valor)
+{
+    std::string campos[5] = {"CORACAO", "CORAÇÃO", "Bate no peito", "Bombeia o sangue", "Símbolo do amor"};
+    campos[indice] = valor;
+    return campos[0] + "\t" + campos[1] + "\t" + campos[2] + "\t" + campos[3] + "\t" + campos[4];
+}
+
+std::string descrever(const Palavras::LeituraDaFonte& leitura)
+{
+    std::string texto;
+    for (const auto& problema : leitura.problemas)
+        texto += std::to_string(problema.linha) + ": " + problema.motivo + "\n";
+    return texto.empty() ? "nenhum problema" : texto;
+}
+
+struct Quebra {
+    const char* regra;
+    std::string texto;
+    std::size_t linha;
+    const char* motivo;  // trecho da mensagem esperada
+    std::optional<std::size_t> exigidos = std::nullopt;
+};
+
+void PrintTo(const Quebra& quebra, std::ostream* saida)
+{
+    *saida << quebra.regra;
+}
+
+class FonteQuebrada : public ::testing::TestWithParam<Quebra> {};
+
+// A fonte é recusada, e um problema aponta a linha da quebra com o motivo.
+TEST_P(FonteQuebrada, apontaALinhaEOMotivo)
+{
+    const Quebra& quebra = GetParam();
+    const auto leitura = Palavras::lerFonte(quebra.texto, quebra.exigidos);
+    bool achou = false;
+    for (const auto& problema : leitura.problemas)
+        achou = achou || (problema.linha == quebra.linha && problema.motivo.find(quebra.motivo) != std::string::npos);
+    EXPECT_TRUE(achou) << "esperava na linha " << quebra.linha << ": " << quebra.motivo << "\nveio:\n"
+                       << descrever(leitura);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regras, FonteQuebrada,
+    ::testing::Values(
+        Quebra{"fonte vazia", "", 1, "cabeçalho"},
+        Quebra{"fonte sem palavras", Cabecalho, 1, "não tem nenhuma palavra"},
+        Quebra{"sem cabeçalho", LinhaCerta + "\n", 1, "cabeçalho"},
+        Quebra{"cabeçalho sem acento", "palavra\texibicao\tpista1\tpista2\tpista3\n" + LinhaCerta + "\n", 1,
+               "cabeçalho"},
+        Quebra{"campos a menos", fonte({"CORACAO\tCORAÇÃO\tBate no peito\tBombeia o sangue"}), 2, "tem 4 campos"},
+        Quebra{"tabulação sobrando", fonte({LinhaCerta + "\t"}), 2, "tem 6 campos"},
+        Quebra{"espaços no lugar de tabulação", fonte({"CASA    CASA    Lar"}), 2, "tem 1 campo;"},
+        Quebra{"caractere fora de Windows-1252", fonte({comCampo(3, "Bombeia o sangue ♥")}), 2, "Windows-1252"},
+        Quebra{"UTF-8 inválido", fonte({comCampo(2, "Bate no peito \xC3(")}), 2, "Windows-1252"},
+        Quebra{"caractere de controle", fonte({comCampo(4, "Símbolo\x01 do amor")}), 2, "caractere de controle"},
+        Quebra{"palavra vazia", fonte({comCampo(0, "")}), 2, "a palavra está vazia"},
+        Quebra{"palavra em minúsculas", fonte({comCampo(0, "coracao")}), 2, "só letras de A a Z"},
+        Quebra{"palavra com acento", fonte({comCampo(0, "CORAÇÃO")}), 2, "só letras de A a Z"},
+        Quebra{"palavra com espaço", fonte({"PE DE\tPÉ DE\tUma pista\tOutra pista\tMais uma"}), 2,
+               "só letras de A a Z"},
+        Quebra{"palavra com hífen", fonte({"ARCOIRIS\tARCO-ÍRIS\tUma pista\tOutra pista\tMais uma"}), 2,
+               "tem 9 caracteres e a palavra tem 8"},
+        Quebra{"palavra curta", fonte({"SOL\tSOL\tBrilha de dia\tEsquenta a praia\tEstrela amarela"}), 2,
+               "tem 3 letras; o permitido é de 4 a 14"},
+        Quebra{"palavra longa",
+               fonte({"PARALELEPIPEDOS\tPARALELEPÍPEDOS\tPedras da rua\tBlocos de seis faces\tCaixas de sapato"}),
+               2, "tem 15 letras; o permitido é de 4 a 14"},
+        Quebra{"palavra com branco na ponta", fonte({comCampo(0, "CORACAO ")}), 2,
+               "a palavra tem brancos no começo ou no fim"},
+        Quebra{"exibição mais curta", fonte({comCampo(1, "CORAÇÃ")}), 2, "tem 6 caracteres e a palavra tem 7"},
+        Quebra{"exibição vazia", fonte({comCampo(1, "")}), 2, "tem 0 caracteres e a palavra tem 7"},
+        Quebra{"exibição com outra letra", fonte({comCampo(1, "CORAÇÃU")}), 2, "\"U\" (caractere 7)"},
+        Quebra{"exibição com marca na letra errada", fonte({comCampo(1, "CÇRAÇÃO")}), 2,
+               "\"Ç\" (caractere 2) não é \"O\""},
+        Quebra{"exibição em minúsculas", fonte({comCampo(1, "coração")}), 2, "\"c\" (caractere 1)"},
+        Quebra{"exibição com minúscula acentuada", fonte({comCampo(1, "CORAçãO")}), 2, "\"ç\" (caractere 5)"},
+        Quebra{"exibição com branco na ponta", fonte({comCampo(1, " CORAÇÃO")}), 2,
+               "a exibição tem brancos no começo ou no fim"},
+        Quebra{"pista vazia", fonte({comCampo(3, "")}), 2, "a pista 2 está vazia"},
+        Quebra{"pista de 33 caracteres", fonte({comCampo(2, "Órgão que bate e bombeia o sangue")}), 2,
+               "a pista 1 tem 33 caracteres; o máximo é 32"},
+        Quebra{"pista com branco no fim", fonte({comCampo(4, "Símbolo do amor ")}), 2,
+               "a pista 3 tem brancos no começo ou no fim"},
+        Quebra{"pista com branco no começo", fonte({comCampo(2, " Bate no peito")}), 2,
+               "a pista 1 tem brancos no começo ou no fim"},
+        Quebra{"pista começando por minúscula", fonte({comCampo(3, "bombeia o sangue")}), 2,
+               "a pista 2 deve começar com letra maiúscula"},
+        Quebra{"pista começando por pontuação", fonte({comCampo(3, "...bombeia o sangue")}), 2,
+               "a pista 2 deve começar com letra maiúscula"},
+        Quebra{"pista toda em maiúsculas", fonte({comCampo(4, "SÍMBOLO DO AMOR")}), 2,
+               "a pista 3 está toda em maiúsculas"},
+        Quebra{"pista com a palavra", fonte({comCampo(2, "Meu coracao bate")}), 2,
+               "a pista 1 entrega a palavra em \"coracao\""},
+        Quebra{"pista com a exibição", fonte({comCampo(3, "Bate no CORAÇÃO")}), 2,
+               "a pista 2 entrega a palavra em \"CORAÇÃO\""},
+        Quebra{"pista com o plural em -ões", fonte({comCampo(4, "Bate em todos os corações")}), 2,
+               "a pista 3 entrega a palavra em \"corações\""},
+        Quebra{"pista com um derivado", fonte({comCampo(4, "Coraçãozinho de mãe")}), 2,
+               "entrega a palavra em \"Coraçãozinho\""},
+        Quebra{"pista com o plural em -ns", fonte({"PINGUIM\tPINGUIM\tAve do gelo\tVários pinguins\tNada bem"}), 2,
+               "entrega a palavra em \"pinguins\""},
+        Quebra{"pista com o plural em -is", fonte({"ANIMAL\tANIMAL\tBicho\tTodos os animais\tSer vivo"}), 2,
+               "entrega a palavra em \"animais\""},
+        Quebra{"pistas iguais", fonte({comCampo(4, "Bate no peito")}), 2, "as pistas 1 e 3 são iguais"},
+        Quebra{"pistas iguais a menos da caixa", fonte({comCampo(3, "Bate no PEITO")}), 2,
+               "as pistas 1 e 2 são iguais"},
+        Quebra{"palavra repetida", fonte({LinhaCerta, "CASA\tCASA\tLar\tTem porta\tTem teto", LinhaCerta}), 4,
+               "a palavra CORACAO já está na linha 2"},
+        Quebra{"exibições diferentes da mesma palavra",
+               fonte({"VOVO\tVOVÓ\tMãe da mãe\tFaz bolo\tConta histórias",
+                      "VOVO\tVOVÔ\tPai da mãe\tConta causos\tMarido da avó"}),
+               3, "a palavra VOVO já está na linha 2"},
+        Quebra{"menos palavras que as exigidas", fonte({LinhaCerta}), 2, "a fonte tem 1 palavra; são exigidas 500",
+               500},
+        Quebra{"mais palavras que as exigidas", fonte({LinhaCerta, "CASA\tCASA\tLar\tTem porta\tTem teto", ""}), 4,
+               "a fonte tem 2 palavras; são exigidas 1", 1}),
+    [](const ::testing::TestParamInfo<Quebra>& info) { return "caso" + std::to_string(info.index); });
+
+// A linha certa gera um registro em Windows-1252, sem nada a reclamar.
+TEST(FonteCerta, viraRegistroEmWindows1252)
+{
+    const auto leitura = Palavras::lerFonte(fonte({LinhaCerta}));
+    ASSERT_TRUE(leitura.problemas.empty()) << descrever(leitura);
+    ASSERT_EQ(leitura.registros.size(), 1u);
+    EXPECT_EQ(leitura.registros[0],
+              (Arquivos::RegPalavra{"CORACAO", "CORA\xC7\xC3O", "Bate no peito", "Bombeia o sangue",
+                                    "S\xEDmbolo do amor"}));
+}
+
+// Como um professor pode salvar a fonte: com marca BOM, fins de linha do Windows, linhas em
+// branco e sem a quebra de linha final; as contas de tamanho valem para caracteres, não bytes.
+TEST(FonteCerta, aceitaOJeitoDeSalvarDeCadaEditor)
+{
+    const std::vector<std::string> fontes = {
+        "\xEF\xBB\xBF" + fonte({LinhaCerta}),
+        "palavra\texibição\tpista1\tpista2\tpista3\r\n" + LinhaCerta + "\r\n",
+        fonte({"", LinhaCerta, "", ""}),
+        Cabecalho + LinhaCerta,
+    };
+    for (const auto& texto : fontes) {
+        const auto leitura = Palavras::lerFonte(texto, 1);
+        EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
+        EXPECT_EQ(leitura.registros.size(), 1u);
+    }
+}
+
+// Os limites valem inclusive: 4 e 14 letras, pista de 32 caracteres (39 bytes em UTF-8),
+// pista começando com algarismo ou maiúscula acentuada, e a palavra dentro de outra que não
+// começa por ela ("prato" numa pista de RATO).
+TEST(FonteCerta, aceitaOsLimitesEAsPistasVizinhasDaPalavra)
+{
+    const auto leitura = Palavras::lerFonte(fonte({
+        "RATO\tRATO\tCome o queijo do prato\tÁgua, açúcar, limão e café à mão\t7 de setembro é feriado",
+        "LIQUIDIFICADOR\tLIQUIDIFICADOR\tBate vitaminas\tTem copo e lâminas\tFaz barulho",
+        "ROSA\tROSA\tA prosa do jardim\tTem espinhos\tFlor de TV",
+    }));
+    EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
+    EXPECT_EQ(leitura.registros.size(), 3u);
+}
+
+// Todos os problemas aparecem de uma vez, cada um na sua linha, para corrigir tudo numa volta.
+TEST(FonteQuebradaEmVariasLinhas, listaTodosOsProblemas)
+{
+    const auto leitura = Palavras::lerFonte(fonte({"casa\tcasa\tLar\tTem porta\tTem teto", LinhaCerta,
+                                                   comCampo(2, "bate no peito")}));
+    ASSERT_EQ(leitura.problemas.size(), 3u) << descrever(leitura);
+    EXPECT_EQ(leitura.problemas[0].linha, 2u);
+    EXPECT_EQ(leitura.problemas[1].linha, 4u);
+    EXPECT_EQ(leitura.problemas[2].linha, 4u);
+}
+
+}

@@ -1,0 +1,150 @@
+// zelvo-palavras: compila a fonte de texto no arquivo de palavras e volta do arquivo ao texto.
+#include "data/gravacaosegura.h"
+#include "tools/palavras/arquivo.h"
+#include "tools/palavras/fonte.h"
+
+#include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Certo = 0;
+constexpr int Recusado = 1;
+constexpr int UsoErrado = 2;
+
+constexpr const char* Ajuda = R"(zelvo-palavras: faz o arquivo de palavras do Zelvo a partir de um texto, e o contrário.
+
+Uso:
+  zelvo-palavras compilar [--exigir N] FONTE.tsv SAIDA
+      Confere a fonte e grava o arquivo de palavras SAIDA. Para o jogo usá-lo,
+      ele se chama Zelvo e fica na mesma pasta do programa. Havendo erros, mostra
+      cada um como "FONTE.tsv:LINHA: motivo" e não grava nada.
+      --exigir N   recusa também a fonte que não tiver exatamente N palavras.
+
+  zelvo-palavras texto ARQUIVO [SAIDA.tsv]
+      Escreve a fonte de um arquivo de palavras na tela (ou em SAIDA.tsv),
+      pronta para editar e compilar de novo.
+
+  zelvo-palavras --help
+      Mostra esta ajuda.
+
+A fonte é um texto em UTF-8 (numa planilha: "texto separado por tabulações",
+codificação UTF-8), com uma palavra por linha e cinco campos separados por
+tabulação. A primeira linha é sempre este cabeçalho:
+  palavra<TAB>exibição<TAB>pista1<TAB>pista2<TAB>pista3
+e as outras são assim:
+  CORACAO<TAB>CORAÇÃO<TAB>Bate no peito<TAB>Bombeia o sangue<TAB>Símbolo do amor
+
+Regras:
+  palavra   de 4 a 14 letras de A a Z, maiúsculas e sem acento; nenhuma repetida.
+  exibição  a mesma palavra em maiúsculas, com seus acentos e cedilhas.
+  pistas    três, diferentes, de até 32 caracteres, começando com maiúscula,
+            sem a palavra nem a exibição dentro.
+Linhas em branco não contam.
+)";
+
+std::optional<std::string> lerArquivo(const std::string& caminho, std::string& erro)
+{
+    std::ifstream entrada(caminho, std::ios::binary);
+    if (!entrada) {
+        erro = Arquivos::mensagemDeFalha("ler", caminho, errno);
+        return std::nullopt;
+    }
+    std::string conteudo{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+    if (entrada.bad()) {
+        erro = Arquivos::mensagemDeFalha("ler", caminho, errno);
+        return std::nullopt;
+    }
+    return conteudo;
+}
+
+int usoErrado(const std::string& motivo)
+{
+    std::cerr << "zelvo-palavras: " << motivo << "\nVeja: zelvo-palavras --help\n";
+    return UsoErrado;
+}
+
+int falha(const std::string& mensagem)
+{
+    std::cerr << "zelvo-palavras: " << mensagem << '\n';
+    return Recusado;
+}
+
+int compilar(std::vector<std::string> argumentos)
+{
+    std::optional<std::size_t> exigidos;
+    if (argumentos.size() >= 2 && argumentos[0] == "--exigir") {
+        std::size_t n = 0;
+        const std::string& valor = argumentos[1];
+        const auto [fim, erro] = std::from_chars(valor.data(), valor.data() + valor.size(), n);
+        if (erro != std::errc{} || fim != valor.data() + valor.size() || n == 0)
+            return usoErrado("--exigir pede um número de palavras maior que zero, não \"" + valor + "\"");
+        exigidos = n;
+        argumentos.erase(argumentos.begin(), argumentos.begin() + 2);
+    }
+    if (argumentos.size() != 2)
+        return usoErrado("compilar pede a fonte e o arquivo de saída");
+    const std::string& fonte = argumentos[0];
+    const std::string& saida = argumentos[1];
+
+    std::string erro;
+    const auto texto = lerArquivo(fonte, erro);
+    if (!texto)
+        return falha(erro);
+    const auto leitura = Palavras::lerFonte(*texto, exigidos);
+    for (const auto& problema : leitura.problemas)
+        std::cerr << fonte << ':' << problema.linha << ": " << problema.motivo << '\n';
+    if (!leitura.problemas.empty())
+        return falha(std::to_string(leitura.problemas.size()) + " problema(s); " + saida + " não foi gravado.");
+
+    erro = Arquivos::substituirArquivo(saida, Palavras::montarArquivo(leitura.registros));
+    if (!erro.empty())
+        return falha(erro);
+    std::cout << leitura.registros.size() << " palavras gravadas em " << saida << ".\n";
+    return Certo;
+}
+
+int texto(const std::vector<std::string>& argumentos)
+{
+    if (argumentos.empty() || argumentos.size() > 2)
+        return usoErrado("texto pede o arquivo de palavras e, se quiser, o arquivo de saída");
+    std::string erro;
+    const auto bytes = lerArquivo(argumentos[0], erro);
+    if (!bytes)
+        return falha(erro);
+    const auto convertido = Palavras::textoDoArquivo(*bytes);
+    if (!convertido.erro.empty())
+        return falha(argumentos[0] + ": " + convertido.erro);
+    if (argumentos.size() == 1) {
+        std::cout << convertido.texto;
+        return Certo;
+    }
+    erro = Arquivos::substituirArquivo(argumentos[1], convertido.texto);
+    return erro.empty() ? Certo : falha(erro);
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    std::vector<std::string> argumentos(argv + 1, argv + argc);
+    if (argumentos.empty())
+        return usoErrado("falta o comando (compilar ou texto)");
+    const std::string comando = argumentos.front();
+    argumentos.erase(argumentos.begin());
+    if (comando == "--help" || comando == "-h" || comando == "ajuda") {
+        std::cout << Ajuda;
+        return Certo;
+    }
+    if (comando == "compilar")
+        return compilar(std::move(argumentos));
+    if (comando == "texto")
+        return texto(argumentos);
+    return usoErrado("comando desconhecido \"" + comando + "\"");
+}

@@ -1,0 +1,176 @@
+// Cada regra devolve o motivo da recusa, para que a fonte aponte linha e causa de uma vez.
+#include "tools/palavras/regras.h"
+
+#include "data/windows1252.h"
+#include "tools/palavras/letras.h"
+
+#include <array>
+
+namespace Palavras {
+
+namespace {
+
+using Problemas = std::vector<std::string>;
+
+struct Campo {
+    const char* nome;
+    const std::string& texto;
+};
+
+// Entre aspas e de volta em UTF-8, para a mensagem mostrar o que o usuário escreveu.
+std::string citado(std::string_view bytes)
+{
+    return "\"" + Arquivos::deWindows1252(bytes) + "\"";
+}
+
+bool controle(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+void conferirBytes(const Campo& campo, Problemas& problemas)
+{
+    for (char c : campo.texto)
+        if (controle(c)) {
+            problemas.push_back(std::string(campo.nome) + " tem um caractere de controle");
+            return;
+        }
+    if (!campo.texto.empty() && (campo.texto.front() == ' ' || campo.texto.back() == ' '))
+        problemas.push_back(std::string(campo.nome) + " tem brancos no começo ou no fim");
+}
+
+bool soDeAaZ(std::string_view palavra)
+{
+    for (char c : palavra)
+        if (c < 'A' || c > 'Z')
+            return false;
+    return true;
+}
+
+void conferirPalavra(const std::string& palavra, Problemas& problemas)
+{
+    if (palavra.empty()) {
+        problemas.push_back("a palavra está vazia");
+        return;
+    }
+    if (!soDeAaZ(palavra))
+        problemas.push_back("a palavra " + citado(palavra)
+                            + " deve ter só letras de A a Z, maiúsculas e sem acento");
+    if (palavra.size() < MenorPalavra || palavra.size() > MaiorPalavra)
+        problemas.push_back("a palavra tem " + std::to_string(palavra.size()) + " letras; o permitido é de "
+                            + std::to_string(MenorPalavra) + " a " + std::to_string(MaiorPalavra));
+}
+
+// A exibição é a palavra com suas marcas: mesma letra, em maiúscula, posição por posição.
+void conferirExibicao(const std::string& exibicao, const std::string& palavra, Problemas& problemas)
+{
+    if (exibicao.size() != palavra.size()) {
+        problemas.push_back("a exibição " + citado(exibicao) + " tem " + std::to_string(exibicao.size())
+                            + " caracteres e a palavra tem " + std::to_string(palavra.size()));
+        return;
+    }
+    for (std::size_t i = 0; i < palavra.size(); ++i)
+        if (!maiuscula(exibicao[i]) || semMarca(exibicao[i]) != palavra[i]) {
+            problemas.push_back("na exibição, " + citado(exibicao.substr(i, 1)) + " (caractere "
+                                + std::to_string(i + 1) + ") não é " + citado(palavra.substr(i, 1))
+                                + " maiúsculo, com ou sem acento");
+            return;
+        }
+}
+
+// A palavra e seu plural, em minúsculas: CORACAO também como "coracoes", PINGUIM como "pinguins".
+std::vector<std::string> formasDaPalavra(const std::string& palavra)
+{
+    const std::string base = dobrado(palavra);
+    std::vector<std::string> formas = {base};
+    const auto sem = [&](std::size_t n) { return base.substr(0, base.size() - n); };
+    if (base.ends_with("ao")) {
+        formas.push_back(sem(2) + "oes");
+        formas.push_back(sem(2) + "aes");
+    } else if (base.ends_with('l')) {
+        formas.push_back(sem(1) + "is");
+    } else if (base.ends_with('m')) {
+        formas.push_back(sem(1) + "ns");
+    }
+    return formas;
+}
+
+// Uma palavra da pista que comece pela palavra secreta ou por seu plural a entrega
+// (CASA em "casas" e "casarão"), sem ligar para caixa e acentos; dentro de outra ("prato" para RATO), não.
+std::string trechoComAPalavra(const std::string& pista, const std::string& palavra)
+{
+    const std::string texto = dobrado(pista);
+    const auto formas = formasDaPalavra(palavra);
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        if (!minuscula(texto[inicio])) {
+            ++inicio;
+            continue;
+        }
+        std::size_t fim = inicio;
+        while (fim < texto.size() && minuscula(texto[fim]))
+            ++fim;
+        const std::string_view termo = std::string_view(texto).substr(inicio, fim - inicio);
+        for (const auto& forma : formas)
+            if (termo.starts_with(forma))
+                return pista.substr(inicio, fim - inicio);
+        inicio = fim;
+    }
+    return {};
+}
+
+void conferirPista(const std::string& nome, const std::string& pista, const std::string& palavra,
+                   Problemas& problemas)
+{
+    if (pista.empty()) {
+        problemas.push_back(nome + " está vazia");
+        return;
+    }
+    if (pista.size() > Arquivos::TamanhoCampo)
+        problemas.push_back(nome + " tem " + std::to_string(pista.size()) + " caracteres; o máximo é "
+                            + std::to_string(Arquivos::TamanhoCampo));
+    const char primeiro = pista.front();
+    if (!maiuscula(primeiro) && !(primeiro >= '0' && primeiro <= '9') && primeiro != ' ')
+        problemas.push_back(nome + " deve começar com letra maiúscula ou algarismo");
+    std::size_t letras = 0;
+    bool algumaMinuscula = false;
+    for (char c : pista) {
+        letras += maiuscula(c) || minuscula(c);
+        algumaMinuscula = algumaMinuscula || minuscula(c);
+    }
+    if (letras > 1 && !algumaMinuscula)
+        problemas.push_back(nome + " está toda em maiúsculas; escreva como frase");
+    if (!palavra.empty() && soDeAaZ(palavra)) {
+        const std::string trecho = trechoComAPalavra(pista, palavra);
+        if (!trecho.empty())
+            problemas.push_back(nome + " entrega a palavra em " + citado(trecho));
+    }
+}
+
+}
+
+Problemas problemasDoRegistro(const Arquivos::RegPalavra& registro)
+{
+    Problemas problemas;
+    const std::array<Campo, 5> campos = {Campo{"a palavra", registro.Palavra}, Campo{"a exibição", registro.Exibicao},
+                                         Campo{"a pista 1", registro.Pista1}, Campo{"a pista 2", registro.Pista2},
+                                         Campo{"a pista 3", registro.Pista3}};
+    for (const Campo& campo : campos)
+        conferirBytes(campo, problemas);
+
+    conferirPalavra(registro.Palavra, problemas);
+    if (!registro.Palavra.empty() && soDeAaZ(registro.Palavra))
+        conferirExibicao(registro.Exibicao, registro.Palavra, problemas);
+
+    for (std::size_t i = 2; i < campos.size(); ++i)
+        conferirPista(campos[i].nome, campos[i].texto, registro.Palavra, problemas);
+    for (std::size_t i = 2; i < campos.size(); ++i)
+        for (std::size_t j = i + 1; j < campos.size(); ++j)
+            if (!campos[i].texto.empty() && dobrado(campos[i].texto) == dobrado(campos[j].texto))
+                problemas.push_back("as pistas " + std::to_string(i - 1) + " e " + std::to_string(j - 1)
+                                    + " são iguais");
+    return problemas;
+}
+
+}
