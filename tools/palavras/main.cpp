@@ -41,12 +41,15 @@ tabulação. A primeira linha é sempre este cabeçalho:
 e as outras são assim:
   CORACAO<TAB>CORAÇÃO<TAB>Bate no peito<TAB>Bombeia o sangue<TAB>Símbolo do amor
 
-Regras:
+Regras (cada erro mostra a linha e o motivo):
   palavra   de 4 a 14 letras de A a Z, maiúsculas e sem acento; nenhuma repetida.
-  exibição  a mesma palavra em maiúsculas, com seus acentos e cedilhas.
-  pistas    três, diferentes, de até 32 caracteres, começando com maiúscula,
-            sem a palavra nem a exibição dentro.
-Linhas em branco não contam.
+  exibição  a mesma palavra em maiúsculas, letra por letra, com seus acentos e
+            cedilhas: CORACAO se exibe CORAÇÃO.
+  pistas    três, diferentes, de até 32 caracteres cada, escritas como frase
+            (começam com maiúscula ou algarismo); nenhuma traz a palavra, nem
+            no plural, nem palavra que comece por ela (CASARÃO numa pista de CASA).
+Linhas em branco não contam. O arquivo do jogo tem 500 palavras; um seu pode ter
+quantas quiser, de uma em diante.
 )";
 
 std::optional<std::string> lerArquivo(const std::string& caminho, std::string& erro)

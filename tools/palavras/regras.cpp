@@ -23,6 +23,7 @@ std::string citado(std::string_view bytes)
     return "\"" + Arquivos::deWindows1252(bytes) + "\"";
 }
 
+// Também os cinco bytes que Windows-1252 deixa sem caractere, que nenhum editor mostra.
 bool controle(char c)
 {
     const auto b = static_cast<unsigned char>(c);
