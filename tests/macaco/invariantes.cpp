@@ -1,0 +1,119 @@
+// Faixa de letras, fase, jogador da vez, jogo sempre com saída e arquivo de nomes.
+#include "invariantes.h"
+
+#include "mesa.h"
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+#include "platform/controlesleves.h"
+#include "platform/temporizador.h"
+#include "platform/travadeentrada.h"
+
+#include <QPushButton>
+#include <filesystem>
+
+namespace {
+
+constexpr QRgb Preto = 0xFF000000;
+constexpr QRgb CinzaClaro = 0xFFC0C0C0;
+
+// A letra fica cinza exatamente quando foi usada na palavra: nenhum preto sobra nela, e
+// uma letra livre não tem cinza algum.
+std::string conferirFaixa(Mesa& mesa)
+{
+    const CaixaDeFiguras* faixa = mesa.c().Picture1;
+    for (int letra = 1; letra <= 26; ++letra) {
+        int pretos = 0, cinzas = 0;
+        for (int x = 16 * (letra - 1); x < 16 * letra; ++x)
+            for (int y = 0; y < 25; ++y) {
+                pretos += faixa->Point(x, y) == Preto;
+                cinzas += faixa->Point(x, y) == CinzaClaro;
+            }
+        const bool usada = !mesa.p().LetraLivre[letra];
+        if (usada ? (pretos > 0 || cinzas == 0) : (cinzas > 0 || pretos == 0))
+            return std::string("a letra ") + char('A' + letra - 1) + (usada ? " foi usada" : " está livre")
+                   + " mas tem " + std::to_string(pretos) + " pixels pretos e " + std::to_string(cinzas)
+                   + " cinzas";
+    }
+    return {};
+}
+
+// Só o vencedor chega ao estágio 8, e só quem está pendurado na forca tem o estágio 7.
+std::string conferirJogadores(Mesa& mesa, Fase fase)
+{
+    const Partida& p = mesa.p();
+    const Controles& c = mesa.c();
+    const int atual = p.JogadorAtual;
+    int vivos = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (!p.Ativo[i])
+            continue;
+        if (p.Erros[i] == 8 && i != atual)
+            return "o jogador " + std::to_string(i) + " tem o estágio 8 sem ser o da vez";
+        const bool enforcado = p.Erros[i] == 7 && !(i == atual && fase == Fase::Animacao);
+        if (enforcado != c.Image2[i]->Visible())
+            return "o jogador " + std::to_string(i) + " tem o estágio " + std::to_string(p.Erros[i])
+                   + (c.Image2[i]->Visible() ? " com" : " sem") + " a figura de enforcado";
+        vivos += p.Erros[i] < 7 && i != atual;
+    }
+    if (fase == Fase::Preparo || fase == Fase::FimDeJogo)
+        return {};
+    if (!p.Ativo[atual])
+        return "o jogador da vez, " + std::to_string(atual) + ", não joga";
+    const int limite = fase == Fase::Animacao ? 7 : 6;
+    if (p.Erros[atual] <= limite || (fase == Fase::Animacao && p.Erros[atual] == 8 && vivos == 0))
+        return {};
+    return "o jogador da vez, " + std::to_string(atual) + ", está no estágio " + std::to_string(p.Erros[atual])
+           + " na " + nomeDaFase(fase);
+}
+
+// Sem relógio correndo, alguém tem de poder mexer: um botão, a faixa ou uma caixa de texto.
+std::string conferirSaida(Mesa& mesa)
+{
+    const Controles& c = mesa.c();
+    if (c.Timer1->Enabled() || c.Timer2->Enabled())
+        return {};
+    if (!c.Form2->isEnabled())
+        return "a janela está travada sem relógio correndo";
+    for (const QPushButton* botao : {c.Command1, c.Command2, c.Command3})
+        if (botao->isVisible() && botao->isEnabled())
+            return {};
+    if (c.Picture1->isEnabled() || c.Text2->isEnabled())
+        return {};
+    for (const CaixaDeTexto* nome : c.Text1)
+        if (nome->isVisible() && nome->isEnabled() && !nome->Locked())
+            return {};
+    return "o jogo parou: nenhum relógio corre e nenhum controle aceita entrada";
+}
+
+}
+
+Conferencia conferirInvariantes(Mesa& mesa)
+{
+    const std::vector<Fase> fases = fasesQueCabem(mesa);
+    if (fases.size() != 1) {
+        std::string nomes;
+        for (Fase f : fases)
+            nomes += std::string(" ") + nomeDaFase(f);
+        return {(fases.empty() ? "os controles não cabem em fase alguma" : "os controles cabem em mais de uma fase:"
+                                                                                + nomes)
+                    + " [" + retratoDosControles(mesa) + "]"};
+    }
+    Conferencia conferencia{{}, fases.front()};
+    const auto falhar = [&](std::string motivo) {
+        conferencia.falha = motivo + " [" + retratoDosControles(mesa) + "]";
+        return conferencia;
+    };
+    if (mesa.c().Picture1->isVisible())
+        if (std::string motivo = conferirFaixa(mesa); !motivo.empty())
+            return falhar(motivo);
+    if (std::string motivo = conferirJogadores(mesa, conferencia.fase); !motivo.empty())
+        return falhar(motivo);
+    if (std::string motivo = conferirSaida(mesa); !motivo.empty())
+        return falhar(motivo);
+    std::error_code erro;
+    if (const auto tamanho = std::filesystem::file_size(mesa.arquivoDeNomes(), erro); erro || tamanho != 160)
+        return falhar("o arquivo de nomes não tem 160 bytes");
+    if (!mesa.falhasDeNomes.isEmpty() || !mesa.faltasDePalavras.isEmpty())
+        return falhar("a janela avisou de uma falha de arquivo");
+    return conferencia;
+}
