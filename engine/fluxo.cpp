@@ -143,8 +143,11 @@ void Partida::Continuar()
     }
 }
 
+// O relógio da vez para já aqui, e não só no primeiro quadro: um estouro nesses 600 ms
+// cobraria um segundo erro pelo mesmo palpite (palavra errada com a contagem no fim).
 void Partida::IniciarAnimacao()
 {
+    c_.Timer1->setEnabled(false);
     c_.Timer2->setEnabled(true);
     Passo = 0;
     c_.Picture3[JogadorAtual]->setVisible(true);

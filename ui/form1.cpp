@@ -1,6 +1,7 @@
 // A abertura e a passagem para a janela do jogo, que dali em diante é a única.
 #include "ui/form1.h"
 
+#include "platform/botao.h"
 #include "platform/controlesleves.h"
 #include "ui/figuras.h"
 #include "ui/form2.h"
@@ -36,7 +37,7 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
     figura(QRect(160, 8, 320, 200), "titulo");
     figura(PontoEscondido, nullptr)->aoClicar = [this] { mostrarResposta_ = true; };
 
-    ok_ = new QPushButton("&OK", this);
+    ok_ = new Botao("&OK", this);
     ok_->setGeometry(264, 400, 65, 25);
     ok_->setAutoDefault(true);
     ok_->setDefault(true);

@@ -1,6 +1,7 @@
 // Leiaute da janela do jogo, em pixels, e a ligação de cada evento ao seu procedimento.
 #include "ui/form2.h"
 
+#include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -37,7 +38,7 @@ QFont fonteDe(const QString& familia, int pontos)
 
 QPushButton* botao(QWidget* pai, const QString& legenda, QRect retangulo)
 {
-    auto* b = new QPushButton(legenda, pai);
+    auto* b = new Botao(legenda, pai);
     b->setGeometry(retangulo);
     b->setAutoDefault(true);
     b->setEnabled(false);

@@ -80,16 +80,21 @@ TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
 }
 
-TEST(Animacao, cadaPassoParaORelogioDaVez)
+// Palavra errada confirmada com a contagem no fim: o relógio para já, e o estouro que viria
+// antes do primeiro quadro não cobra um segundo erro.
+TEST(Animacao, palavraErradaNoFimDaContagemCustaUmErroSo)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    preparar(mesa, {0, 0, 0, 0, 0});
-    mesa.c().Text2->setEnabled(true);
+    preparar(mesa, {5, 0, 0, 0, 0});
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
+    mesa.c().Command1->click();
+    mesa.p().Contagem = 0;
     mesa.c().Text2->setText("XXXX");
-    mesa.p().ConferirPalavra();  // palavra errada: o relógio segue até o primeiro passo
-    EXPECT_TRUE(mesa.c().Timer1->Enabled());
-    mesa.avancar(0.6);
+    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
     EXPECT_FALSE(mesa.c().Timer1->Enabled());
+    mesa.avancar(4);
+    EXPECT_EQ(mesa.p().Erros[0], 6);
+    EXPECT_EQ(mesa.p().JogadorAtual, 1);
 }
 
 TEST(Animacao, palavraCertaApagaOBonecoEDeixaACaixaEmBranco)

@@ -90,13 +90,11 @@ TEST_P(MacacoNaJanela, nenhumaSequenciaDeEventosQuebraOsInvariantes)
 
 INSTANTIATE_TEST_SUITE_P(Sementes, MacacoNaJanela, ::testing::ValuesIn(sementes()));
 
-// Sementes que acharam defeitos ainda abertos no jogo; desligadas até a correção, e então religadas.
-// 476: a palavra errada é confirmada com a contagem em 0; o relógio da vez estoura antes do primeiro
-//      quadro da animação e cobra um segundo erro, e um jogador no estágio 6 vai ao 8: o jogo acaba
-//      como se ele tivesse vencido, com outro jogador ainda vivo.
-// 1336: Alt+D aperta Digitar com a contagem em 0; a vez estoura nos 100 ms até o clique, que chega
-//      com o botão já desabilitado e abre a caixa da palavra na vez do jogador seguinte, com a faixa
-//      de letras também habilitada.
-INSTANTIATE_TEST_SUITE_P(DISABLED_DefeitosAbertos, MacacoNaJanela, ::testing::Values(476u, 1336u));
+// Sementes que acharam defeitos, mantidas como casos de regressão.
+// 476: a palavra errada confirmada com a contagem em 0 cobrava um segundo erro pelo estouro antes
+//      do primeiro quadro; um jogador no estágio 6 ia ao 8 e o jogo acabava como se ele vencesse.
+// 1336: Alt+D com a contagem em 0: o clique animado chegava 100 ms depois, com o botão já
+//      desabilitado, e abria a caixa da palavra na vez do jogador seguinte.
+INSTANTIATE_TEST_SUITE_P(Regressoes, MacacoNaJanela, ::testing::Values(476u, 1336u));
 
 }

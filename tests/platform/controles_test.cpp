@@ -1,4 +1,5 @@
 // Controles da plataforma: desenho mantido, janela travada sem cinza e foco devolvido.
+#include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/foco.h"
@@ -45,7 +46,7 @@ TEST(CaixaDeFiguras, desenhoSoNaTelaSomeNaRepinturaEDesenhoMantidoFica)
 TEST(TravaDeEntrada, janelaTravadaNaoRecebeCliqueTeclaNemAtalhoENaoFicaCinza)
 {
     QWidget janela;
-    auto* botao = new QPushButton("&Continuar", &janela);
+    auto* botao = new Botao("&Continuar", &janela);
     auto* caixa = new CaixaDeTexto(&janela);
     caixa->move(0, 40);
     int cliques = 0;
@@ -66,12 +67,12 @@ TEST(TravaDeEntrada, janelaTravadaNaoRecebeCliqueTeclaNemAtalhoENaoFicaCinza)
     EXPECT_EQ(caixa->text(), "");
     EXPECT_EQ(janela.grab().toImage(), antes);
 
-    // O atalho aperta o botão na hora e o solta depois de um instante: basta vê-lo apertado.
+    // Destravada, a tecla de acesso clica na hora.
     trava.setEnabled(true);
     QTest::keyClick(&janela, Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(botao->isDown());
-    QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_EQ(cliques, 1);
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_EQ(cliques, 2);
 }
 
 TEST(CaixaDeTexto, aTeclaTrocadaEntraNaCaixaEAZeradaEhDescartada)
