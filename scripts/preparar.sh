@@ -1,7 +1,7 @@
 # Funções comuns de ./jogar e ./testar: instalar o que falta e compilar em build/.
 
 PACOTES_DO_JOGO="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation x11-utils"
-PACOTES_DOS_TESTES="libgtest-dev wbrazilian xvfb xdotool imagemagick openbox desktop-file-utils"
+PACOTES_DOS_TESTES="libgtest-dev wbrazilian xvfb xdotool imagemagick openbox desktop-file-utils clang libclang-rt-14-dev"
 
 diga() { printf 'zelvo: %s\n' "$*" >&2; }
 
@@ -26,7 +26,13 @@ instalar_o_que_falta() {
 # Configura (rápido quando já configurado) e recompila só o que mudou.
 compilar() {
     local pasta="$1"; shift
-    cmake -S . -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null \
-        || { diga "a configuração do CMake falhou"; exit 1; }
-    cmake --build "$pasta" -- -j"$(nproc)" || { diga "a compilação falhou"; exit 1; }
+    compilar_projeto . "$pasta" "$@"
+}
+
+# O mesmo para o projeto CMake de outra pasta de fontes (os fuzzers, que só o clang compila).
+compilar_projeto() {
+    local fontes="$1" pasta="$2"; shift 2
+    cmake -S "$fontes" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null \
+        || { diga "a configuração do CMake falhou em $pasta"; exit 1; }
+    cmake --build "$pasta" -- -j"$(nproc)" || { diga "a compilação falhou em $pasta"; exit 1; }
 }

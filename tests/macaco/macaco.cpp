@@ -156,8 +156,8 @@ std::string Macaco::teclar(int tecla, const char* nomeDaTecla, bool comShift)
     return std::string(nomeDaTecla) + " em " + nome;
 }
 
-// O atalho só aperta o botão; o clique chega 100 ms depois, e nesse meio tempo os
-// relógios do jogo seguem correndo.
+// O atalho de um QPushButton comum só aperta o botão e clica 100 ms depois; se um botão
+// ficar apertado, o macaco deixa esses 100 ms correrem nos relógios do jogo antes do clique.
 std::string Macaco::atalho()
 {
     static const Qt::Key teclas[] = {Qt::Key_D, Qt::Key_C, Qt::Key_J, Qt::Key_D, Qt::Key_C, Qt::Key_J, Qt::Key_P};

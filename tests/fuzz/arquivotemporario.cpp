@@ -1,0 +1,58 @@
+// Pasta temporária por processo, para que vários fuzzers rodem lado a lado; sai junto com o processo.
+#include "arquivotemporario.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+struct PastaTemporaria {
+    std::filesystem::path caminho;
+
+    PastaTemporaria()
+    {
+        std::string modelo = (std::filesystem::temp_directory_path() / "zelvo-fuzz-XXXXXX").string();
+        if (!::mkdtemp(modelo.data())) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        caminho = modelo;
+    }
+
+    ~PastaTemporaria()
+    {
+        std::error_code erro;
+        std::filesystem::remove_all(caminho, erro);
+    }
+};
+
+}
+
+std::filesystem::path arquivoTemporario(const char* nome)
+{
+    static const PastaTemporaria pasta;
+    return pasta.caminho / nome;
+}
+
+void gravarBytes(const std::filesystem::path& arquivo, const std::string& bytes)
+{
+    std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+    saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string lerBytes(const std::filesystem::path& arquivo)
+{
+    std::ifstream entrada(arquivo, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+void exigir(bool vale, const char* propriedade)
+{
+    if (vale)
+        return;
+    std::fprintf(stderr, "propriedade violada: %s\n", propriedade);
+    std::abort();
+}
