@@ -86,10 +86,8 @@ void Partida::PrepararRodada()
 {
     for (int i = 1; i <= 26; ++i)
         LetraLivre[i] = true;
-    for (int x = 0; x <= 420; ++x)
-        for (int y = 0; y <= 23; ++y)
-            if (c_.Picture1->Point(x, y) == Cores::CinzaClaro)
-                c_.Picture1->PSet(x, y, Cores::Preto);
+    // x de 0 a 420 e y de 0 a 23: o que passa da caixa não existe.
+    c_.Picture1->trocarCor(QRect(QPoint(0, 0), QPoint(420, 23)), Cores::CinzaClaro, Cores::Preto);
     Acertos = 0;
     for (int i = 0; i < 5; ++i) {
         c_.Image1[i]->setEnabled(false);

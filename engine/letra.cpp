@@ -62,11 +62,10 @@ void Partida::EscolherLetra()
     }
     c_.Timer1->setEnabled(false);
     LetraLivre[LetraEscolhida] = false;
+    // As 16 colunas da letra e a primeira da seguinte, linhas 1 a 16.
     const int l = LetraEscolhida;
-    for (int x = LarguraDaCelula * l - LarguraDaCelula; x <= LarguraDaCelula * l; ++x)
-        for (int y = 1; y <= 16; ++y)
-            if (c_.Picture1->Point(x, y) == Cores::Preto)
-                c_.Picture1->PSet(x, y, Cores::CinzaClaro);
+    c_.Picture1->trocarCor(QRect(QPoint(LarguraDaCelula * l - LarguraDaCelula, 1), QPoint(LarguraDaCelula * l, 16)),
+                           Cores::Preto, Cores::CinzaClaro);
     AplicarLetra();
 }
 

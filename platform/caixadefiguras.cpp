@@ -33,11 +33,15 @@ QRgb CaixaDeFiguras::Point(int x, int y) const
     return mantido_.valid(x, y) ? mantido_.pixel(x, y) | 0xFF000000u : 0;
 }
 
-void CaixaDeFiguras::PSet(int x, int y, QRgb cor)
+void CaixaDeFiguras::trocarCor(const QRect& area, QRgb de, QRgb para)
 {
-    if (!mantido_.valid(x, y))
-        return;
-    mantido_.setPixel(x, y, cor);
+    const QRect dentro = area & mantido_.rect();
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        auto* linha = reinterpret_cast<QRgb*>(mantido_.scanLine(y));
+        for (int x = dentro.left(); x <= dentro.right(); ++x)
+            if ((linha[x] | 0xFF000000u) == de)
+                linha[x] = para;
+    }
     update();
 }
 

@@ -21,7 +21,8 @@ public:
     bool AutoRedraw() const { return autoRedraw_; }
 
     QRgb Point(int x, int y) const;
-    void PSet(int x, int y, QRgb cor);
+    // Cada pixel da área com a cor de vira a cor para: a varredura da faixa de letras de uma vez.
+    void trocarCor(const QRect& area, QRgb de, QRgb para);
     // Cópia simples de um retângulo da origem para (destinoX, destinoY), sem escala.
     void PaintPicture(const QImage& origem, const QRect& retangulo, int destinoX, int destinoY);
 
