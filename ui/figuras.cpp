@@ -23,7 +23,7 @@ const QImage& imagem(const char* nome)
     const QString chave = QString::fromLatin1(nome);
     auto encontrada = cache.find(chave);
     if (encontrada == cache.end())
-        encontrada = cache.insert(chave, QImage(":/figuras/" + chave + ".png").convertToFormat(QImage::Format_ARGB32));
+        encontrada = cache.insert(chave, QImage(":/figuras/" + chave + ".png", "PNG").convertToFormat(QImage::Format_ARGB32));
     return *encontrada;
 }
 

@@ -92,7 +92,12 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     ligarEventos();
 }
 
-Form2::~Form2() = default;
+// Os controles morrem depois da partida, no destrutor de QWidget; esconder a janela antes tira
+// deles o foco, para que nenhum evento de foco perdido chame a partida já destruída.
+Form2::~Form2()
+{
+    hide();
+}
 
 // Controles leves de trás para a frente: o último acrescentado fica por cima.
 void Form2::montarPainel()

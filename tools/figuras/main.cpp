@@ -54,6 +54,16 @@ QString conferir(const Figura& figura, const QImage& imagem)
     return {};
 }
 
+// Figuras opacas vão com paleta de 16 cores: arquivo menor, decodificado mais depressa na partida.
+QImage paraGravar(const QImage& imagem)
+{
+    if (imagem.hasAlphaChannel() && !imagem.convertToFormat(QImage::Format_RGB32).convertToFormat(
+                                         QImage::Format_ARGB32) .operator==(imagem))
+        return imagem;
+    const QList<QRgb> tabela(std::begin(Paleta::Todas), std::end(Paleta::Todas));
+    return imagem.convertToFormat(QImage::Format_Indexed8, tabela, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 }
 
 int main(int argc, char** argv)
@@ -77,7 +87,7 @@ int main(int argc, char** argv)
             ++falhas;
             continue;
         }
-        if (!imagem.save(pasta.filePath(figura.arquivo), "PNG")) {
+        if (!paraGravar(imagem).save(pasta.filePath(figura.arquivo), "PNG")) {
             std::fprintf(stderr, "%s: não foi possível gravar\n", qPrintable(figura.arquivo));
             ++falhas;
             continue;
