@@ -1,0 +1,125 @@
+# Base dos testes de ponta a ponta: pasta temporária, tela X própria, o jogo copiado para lá e a faxina no fim.
+# Uso: . comum.sh; iniciar_teste NOME PROGRAMA FIGURAS (o programa compilado e a pasta assets/ do projeto).
+set -euo pipefail
+
+E2E=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$E2E/arquivos.sh"
+. "$E2E/tela.sh"
+. "$E2E/jogo.sh"
+
+PASTA=""
+PROCESSOS=()
+PID_DO_JOGO=""
+
+diga() { printf 'e2e: %s\n' "$*" >&2; }
+
+falhar() {
+    printf 'FALHA: %s\n' "$*" >&2
+    [ -n "${FOTO:-}" ] && [ -f "$FOTO" ] && printf '  última foto da tela: %s (janela em %s,%s)\n' "$FOTO" "$ORIGEM_X" "$ORIGEM_Y" >&2
+    exit 1
+}
+
+# Encerra só os processos que o teste abriu, do último ao primeiro; a pasta fica quando o teste falha.
+faxina() {
+    local resultado=$? i
+    for ((i = ${#PROCESSOS[@]} - 1; i >= 0; i--)); do
+        kill "${PROCESSOS[i]}" 2>/dev/null || true
+        wait "${PROCESSOS[i]}" 2>/dev/null || true
+    done
+    if [ "$resultado" -eq 0 ]; then
+        rm -rf "$PASTA"
+    elif [ -n "$PASTA" ]; then
+        printf 'e2e: fotos, registros e arquivos do teste ficaram em %s\n' "$PASTA" >&2
+    fi
+    exit "$resultado"
+}
+trap faxina EXIT
+trap 'exit 130' INT TERM
+
+iniciar_teste() {
+    local nome=$1 ferramenta
+    PROGRAMA=$2
+    FIGURAS=$3
+    for ferramenta in Xvfb xdotool xwininfo xprop import convert compare identify display iconv; do
+        command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
+    done
+    [ -x "$PROGRAMA" ] || falhar "o programa $PROGRAMA não existe: compile antes"
+    [ -f "$FIGURAS/forca.png" ] || falhar "não achei as figuras em $FIGURAS"
+    PASTA=$(mktemp -d "${TMPDIR:-/tmp}/zelvo-e2e-$nome.XXXXXX")
+    mkdir -m 700 "$PASTA/xdg"
+    preparar_figuras_esperadas
+}
+
+agora_ms() { date +%s%3N; }
+
+# Espera até o comando dar certo; falha com a descrição (e o motivo deixado pelo comando) no fim do prazo.
+aguardar() {
+    local segundos=$1 descricao=$2 limite
+    shift 2
+    limite=$(($(agora_ms) + segundos * 1000))
+    until "$@"; do
+        [ -z "$PID_DO_JOGO" ] || jogo_rodando || falhar "o jogo terminou sozinho esperando $descricao (saída em $PASTA/jogo.log)"
+        [ "$(agora_ms)" -lt "$limite" ] || falhar "em $segundos s não vi $descricao${MOTIVO:+: $MOTIVO}"
+        sleep 0.05
+    done
+}
+
+# Tela virtual própria: o Xvfb escolhe um número livre e o diz pelo descritor 3, o que deixa ctest -j em paz.
+iniciar_x() {
+    local tamanho=${1:-1280x1024}
+    Xvfb -displayfd 3 -screen 0 "${tamanho}x24" -nolisten tcp 3>"$PASTA/x.tela" 2>"$PASTA/xvfb.log" &
+    PROCESSOS+=($!)
+    aguardar 10 "o Xvfb abrir a tela" grep -q '^[0-9]' "$PASTA/x.tela"
+    export DISPLAY=":$(head -1 "$PASTA/x.tela")"
+    diga "tela $DISPLAY, $tamanho"
+}
+
+# Um gerenciador de janelas, para o jogo abrir maximizado como num desktop. Logo depois de o openbox
+# anunciar-se na raiz, um pedido de mapear janela ainda pode se perder: só se segue quando uma janela de
+# sonda (o display do ImageMagick) aparece de fato; a que se perdeu é trocada por outra.
+iniciar_openbox() {
+    command -v openbox >/dev/null || falhar "falta o openbox: rode ./testar, que instala os pacotes dos testes"
+    openbox --sm-disable >"$PASTA/openbox.log" 2>&1 &
+    PROCESSOS+=($!)
+    aguardar 10 "o openbox assumir a tela" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+    aguardar 20 "o openbox mostrar uma janela de sonda" sonda_aparece
+}
+
+sonda_aparece() {
+    local sonda limite=$(($(agora_ms) + 2000)) achou=1
+    display -title zelvo-sonda -geometry 16x16+0+0 "$ESPERADO/urubu-alto.png" >/dev/null 2>&1 &
+    sonda=$!
+    while [ "$(agora_ms)" -lt "$limite" ]; do
+        xdotool search --onlyvisible --name '^zelvo-sonda$' >/dev/null 2>&1 && { achou=0; break; }
+        sleep 0.05
+    done
+    kill "$sonda" 2>/dev/null || true
+    wait "$sonda" 2>/dev/null || true
+    MOTIVO="a sonda não apareceu"
+    return "$achou"
+}
+
+# A pasta do jogo: uma cópia do programa e, ao lado dele, os arquivos de palavras e de nomes.
+preparar_pasta_do_jogo() {
+    PASTA_DO_JOGO="$PASTA/jogo"
+    mkdir -p "$PASTA_DO_JOGO"
+    cp "$PROGRAMA" "$PASTA_DO_JOGO/zelvo"
+}
+
+# Roda a cópia a partir de outra pasta: o jogo precisa achar seus arquivos ao lado de si, não na pasta corrente.
+abrir_jogo() {
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$PASTA/xdg" \
+        "$PASTA_DO_JOGO/zelvo" >>"$PASTA/jogo.log" 2>&1 &
+    PID_DO_JOGO=$!
+    PROCESSOS+=("$PID_DO_JOGO")
+    JANELA=""
+    esperar_janela_nova "a abertura"
+}
+
+fechar_jogo() {
+    kill "$PID_DO_JOGO" 2>/dev/null || true
+    wait "$PID_DO_JOGO" 2>/dev/null || true
+    PID_DO_JOGO=""
+}
+
+jogo_rodando() { [ -n "$PID_DO_JOGO" ] && kill -0 "$PID_DO_JOGO" 2>/dev/null; }

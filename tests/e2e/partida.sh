@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Partidas inteiras a dois: nomes digitados, letras por tecla e por duplo clique, palavra digitada errada e
+# certa, palavra completada, um enforcado, a coroa do vencedor, fim de jogo, e uma segunda partida.
+# Uso: partida.sh PROGRAMA PASTA_DAS_FIGURAS
+. "$(dirname "$0")/comum.sh"
+iniciar_teste partida "$1" "$2"
+iniciar_x
+preparar_pasta_do_jogo
+# Um registro só: a palavra é sempre CASA. Sem arquivo de nomes: o jogo o cria em branco.
+gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
+
+abrir_jogo
+# O OK da abertura em (264,400) 65 × 25, por clique.
+clicar 296 412
+esperar_janela_nova
+esperar_ver 10 "a forca da coluna 2" forca_em 2
+conferir "o arquivo de nomes não foi criado em branco" conferir_nomes_gravados "$PASTA_DO_JOGO/Nomes.dat"
+
+# Ana na caixa 0, clicada; Bia na caixa 2, focada por um clique na forca 2 (em 144,176 112 × 160).
+clicar_no_nome 0
+digitar Ana
+clicar $((32 + 2 * COLUNA + 56)) 260
+digitar Bia
+# Jogar em (432,392) 65 × 25.
+clicar 464 404
+esperar_ver 10 "o começo: faixa preta, palavra ----, colunas 1, 3 e 4 vazias" \
+    eval 'jogar_escondido && faixa_com "" && palavra_mostra "----" && coluna_vazia 1 && coluna_vazia 3 && coluna_vazia 4'
+conferir_nomes_gravados "$PASTA_DO_JOGO/Nomes.dat" "Ana" "" "Bia" "" ""
+esperar_ver 10 "o marcador sobre Ana ou Bia" eval "jogador_da_vez >/dev/null"
+a=$(jogador_da_vez)
+b=$((2 - a))
+diga "começa a coluna $a; a outra é a $b"
+
+# Primeira palavra.
+errar "$a" 1 z
+esperar_vez "$b"
+conferir "o Z não ficou cinza" faixa_com Z
+# A, por duplo clique na faixa: revela as posições 2 e 4 e passa à decisão.
+duplo_clique_na_letra A
+esperar_ver 5 "-A-A depois do A" eval 'palavra_mostra "-#-#" && faixa_com ZA'
+# Digitar a palavra (Alt+D), errada: CAMA é um erro de Bia.
+abrir_entrada
+digitar cama
+teclar Return
+esperar_ver 10 "a cabeça de Bia depois da palavra errada" boneco_em "$b" 1
+esperar_vez "$a"
+errar "$a" 2 y
+esperar_vez "$b"
+# C revela a primeira posição; Continuar (Alt+C) passa a vez sem erro.
+teclar c
+esperar_ver 5 "CA-A depois do C" palavra_mostra "##-#"
+teclar alt+c
+esperar_vez "$a"
+conferir "passar a vez mudou o boneco de Bia" boneco_em "$b" 1
+errar "$a" 3 x
+esperar_vez "$b"
+# S completa a palavra: sem mensagem, e o Continuar focado traz a palavra seguinte.
+teclar s
+esperar_ver 5 "CASA completa" palavra_mostra "####"
+conferir "mensagem ao completar a palavra letra a letra" sem_mensagem
+teclar Return
+# Segunda palavra: a faixa volta toda preta e a vez vai a quem vem depois de Bia.
+esperar_ver 5 "a palavra nova: ---- e faixa preta" eval 'palavra_mostra "----" && faixa_com ""'
+esperar_vez "$a"
+errar "$a" 4 w
+esperar_vez "$b"
+teclar a
+esperar_ver 5 "-A-A" palavra_mostra "-#-#"
+# Palavra certa, digitada em minúsculas: mensagem azul em (144,48) e a folha vira, a caixa fica branca.
+abrir_entrada
+digitar casa
+teclar Return
+esperar_ver 5 "a mensagem azul de acerto" mensagem_azul
+esperar_ver 10 "a caixa de Bia limpa depois da palavra certa" eval "boneco_em $b 0 && caixa_em_branco $b"
+teclar alt+c
+# Terceira palavra.
+esperar_vez "$a"
+conferir "a mensagem de acerto ficou na vez seguinte" sem_mensagem
+errar "$a" 5 v
+esperar_vez "$b"
+teclar c
+esperar_ver 5 "C---" palavra_mostra "#---"
+teclar alt+c
+esperar_vez "$a"
+errar "$a" 6 t
+esperar_vez "$b"
+teclar s
+esperar_ver 5 "C-S-" palavra_mostra "#-#-"
+teclar alt+c
+esperar_vez "$a"
+# Sétimo erro de Ana: o enforcado toma o lugar da forca; Bia, a última, ganha a coroa e a mensagem.
+teclar r
+esperar_ver 10 "o enforcado na coluna de Ana" enforcado_em "$a"
+esperar_ver 5 "a mensagem azul da vitória" mensagem_azul
+esperar_ver 10 "a coroa de Bia, 20 linhas abaixo do topo da caixa" boneco_em "$b" 8
+esperar_ver 5 "o botão Jogar de volta no fim do jogo" jogar_visivel
+guardar_foto fim-da-primeira-partida
+
+# Segunda partida com os mesmos jogadores: a forca de Ana volta, a caixa de Bia está branca, as
+# colunas vazias continuam escondidas, e começa Ana, que vem depois da vencedora.
+teclar alt+j
+esperar_ver 10 "a segunda partida começar" \
+    eval "jogar_escondido && sem_mensagem && palavra_mostra '----' && faixa_com '' && caixa_em_branco $b"
+conferir "a forca de Ana não voltou" forca_sob_o_marcador "$a"
+conferir "uma coluna vazia reapareceu" eval 'coluna_vazia 1 && coluna_vazia 3 && coluna_vazia 4'
+esperar_vez "$a"
+# O estágio de Ana recomeça do zero: o primeiro erro desenha só a cabeça.
+errar "$a" 1 q
+esperar_vez "$b"
+conferir_nomes_gravados "$PASTA_DO_JOGO/Nomes.dat" "Ana" "" "Bia" "" ""

@@ -1,0 +1,156 @@
+# Ver e mexer como um usuário: achar a janela, clicar e teclar pelo xdotool, fotografar a tela e ler pixels.
+# Coordenadas são da área cliente da janela do jogo; a origem vem do xwininfo a cada foto e a cada clique.
+
+JANELA=""
+ORIGEM_X=0
+ORIGEM_Y=0
+LARGURA=0
+ALTURA=0
+FOTO=""
+MOTIVO=""
+
+janelas_do_jogo() { xdotool search --onlyvisible --name '^Zelvo 3\.0' 2>/dev/null || true; }
+
+# Posição e tamanho da área cliente (com gerenciador de janelas, a moldura fica de fora).
+medir_janela() {
+    local info
+    info=$(xwininfo -id "$JANELA" 2>/dev/null) || return 1
+    ORIGEM_X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    ORIGEM_Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    LARGURA=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    ALTURA=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+}
+
+uma_janela_nova() {
+    local janelas
+    janelas=$(janelas_do_jogo)
+    MOTIVO="janelas visíveis: ${janelas:-nenhuma}"
+    [ -n "$janelas" ] && [ "$(wc -l <<<"$janelas")" -eq 1 ] && [ "$janelas" != "$JANELA" ] || return 1
+    JANELA=$janelas
+}
+
+# Espera que a única janela visível do jogo seja outra que a de agora (a abertura, depois a do jogo).
+esperar_janela_nova() {
+    aguardar 15 "${1:-a janela do jogo} aparecer" uma_janela_nova
+    aguardar 5 "a janela $JANELA com tamanho" medir_janela
+}
+
+fotografar() {
+    medir_janela || true
+    import -window root -depth 8 "$PASTA/tela-nova.png"
+    mv "$PASTA/tela-nova.png" "$PASTA/tela.png"
+    FOTO="$PASTA/tela.png"
+}
+
+# Guarda a foto de agora com um nome, para o relatório de uma falha ou para a documentação.
+guardar_foto() { cp "$FOTO" "$PASTA/$1.png"; }
+
+# Foto nova e então o predicado; serve de passo para aguardar.
+na_tela() {
+    fotografar
+    "$@"
+}
+
+# Confere na foto de agora; falha com o motivo que o predicado deixou.
+conferir() {
+    local descricao=$1
+    shift
+    MOTIVO=""
+    "$@" || falhar "$descricao${MOTIVO:+: $MOTIVO}"
+}
+
+# Espera até a tela mostrar o que o predicado procura.
+esperar_ver() {
+    local segundos=$1 descricao=$2
+    shift 2
+    aguardar "$segundos" "$descricao" na_tela "$@"
+}
+
+recortar() {
+    local x=$1 y=$2 largura=$3 altura=$4 saida=$5
+    convert "$FOTO" -crop "${largura}x${altura}+$((ORIGEM_X + x))+$((ORIGEM_Y + y))" +repage "$saida"
+}
+
+cor_em() {
+    local p="p{$((ORIGEM_X + $1)),$((ORIGEM_Y + $2))}"
+    convert "$FOTO" -format "%[fx:int(255*$p.r+0.5)],%[fx:int(255*$p.g+0.5)],%[fx:int(255*$p.b+0.5)]" info:
+}
+
+# pixel_e X Y R,G,B
+pixel_e() {
+    local cor
+    cor=$(cor_em "$1" "$2")
+    MOTIVO="o pixel ($1,$2) está ($cor), esperava ($3)"
+    [ "$cor" = "$3" ]
+}
+
+pixel_nao_e() {
+    local cor
+    cor=$(cor_em "$1" "$2")
+    MOTIVO="o pixel ($1,$2) ainda está ($cor)"
+    [ "$cor" != "$3" ]
+}
+
+# regiao_igual NOME X Y LARGURA ALTURA FIGURA: a região da tela é, pixel a pixel, a figura esperada.
+regiao_igual() {
+    local nome=$1 recorte="$PASTA/recorte-$1.png" diferentes
+    recortar "$2" "$3" "$4" "$5" "$recorte"
+    diferentes=$(compare -metric AE "$recorte" "$6" null: 2>&1 || true)
+    MOTIVO="$diferentes pixels diferem entre a tela ($recorte) e $6"
+    [ "$diferentes" = 0 ]
+}
+
+regiao_diferente() {
+    regiao_igual "$@" && { MOTIVO="a região ($2,$3) ${4}x$5 ainda é igual a $6"; return 1; }
+    return 0
+}
+
+# Quantos pixels da região têm exatamente a cor R,G,B.
+contar_cor() {
+    local x=$1 y=$2 largura=$3 altura=$4 r g b recorte="$PASTA/recorte-contagem.png"
+    IFS=, read -r r g b <<<"$5"
+    recortar "$x" "$y" "$largura" "$altura" "$recorte"
+    convert "$recorte" -fx "abs(r-$r/255)<0.002 && abs(g-$g/255)<0.002 && abs(b-$b/255)<0.002" \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# ha_cor X Y LARGURA ALTURA R,G,B MÍNIMO: ao menos MÍNIMO pixels da cor na região.
+ha_cor() {
+    local n
+    n=$(contar_cor "$1" "$2" "$3" "$4" "$5")
+    MOTIVO="só $n pixels ($5) na região ($1,$2) ${3}x$4, esperava ao menos $6"
+    [ "$n" -ge "$6" ]
+}
+
+# toda_da_cor X Y LARGURA ALTURA R,G,B
+toda_da_cor() {
+    local n
+    n=$(contar_cor "$1" "$2" "$3" "$4" "$5")
+    MOTIVO="$n de $(($3 * $4)) pixels da região ($1,$2) ${3}x$4 são ($5)"
+    [ "$n" -eq $(($3 * $4)) ]
+}
+
+# Foco de teclado como o de um usuário: as teclas vão sem --window, senão o Qt não dispara atalhos.
+focar() { timeout 5 xdotool windowfocus --sync "$JANELA" || falhar "não consegui dar o foco à janela $JANELA"; }
+
+teclar() {
+    focar
+    xdotool key --delay 40 "$@"
+}
+
+digitar() {
+    focar
+    xdotool type --delay 40 "$1"
+}
+
+clicar() {
+    medir_janela
+    focar
+    xdotool mousemove --sync $((ORIGEM_X + $1)) $((ORIGEM_Y + $2)) click 1
+}
+
+clicar_duas_vezes() {
+    medir_janela
+    focar
+    xdotool mousemove --sync $((ORIGEM_X + $1)) $((ORIGEM_Y + $2)) click --repeat 2 --delay 80 1
+}
