@@ -64,13 +64,14 @@ aguardar() {
     done
 }
 
-# Tela virtual própria: o Xvfb escolhe um número livre e o diz pelo descritor 3, o que deixa ctest -j em paz.
+# iniciar_x LARGURAxALTURA. Tela virtual própria: o Xvfb escolhe um número livre e o diz pelo descritor 3, o que deixa ctest -j em paz.
 iniciar_x() {
-    local tamanho=${1:-1280x1024}
+    local tamanho=$1
     Xvfb -displayfd 3 -screen 0 "${tamanho}x24" -nolisten tcp 3>"$PASTA/x.tela" 2>"$PASTA/xvfb.log" &
     PROCESSOS+=($!)
     aguardar 10 "o Xvfb abrir a tela" grep -q '^[0-9]' "$PASTA/x.tela"
-    export DISPLAY=":$(head -1 "$PASTA/x.tela")"
+    DISPLAY=":$(head -1 "$PASTA/x.tela")"
+    export DISPLAY
     diga "tela $DISPLAY, $tamanho"
 }
 

@@ -152,3 +152,9 @@ abrir_entrada() {
     teclar alt+d
     esperar_ver 5 "a entrada da palavra aberta" entrada_aberta
 }
+
+# Command2 (Continuar) em (144,392) 81 × 25: guarda-se seu aspecto desabilitado antes do primeiro jogo,
+# para saber depois se está habilitado (decisão, palavra ganha) ou não (escolha de letra, animação).
+guardar_continuar_desabilitado() { recortar 144 392 81 25 "$ESPERADO/continuar-desabilitado.png"; }
+continuar_desabilitado() { regiao_igual continuar 144 392 81 25 "$ESPERADO/continuar-desabilitado.png"; }
+continuar_habilitado() { regiao_diferente continuar 144 392 81 25 "$ESPERADO/continuar-desabilitado.png"; }

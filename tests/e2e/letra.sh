@@ -3,7 +3,7 @@
 # Uso: letra.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste letra "$1" "$2"
-iniciar_x
+iniciar_x 1280x1024
 preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 # Um só nome, na caixa 1: a coluna 1 joga, e as outras somem ao começar.

@@ -4,7 +4,7 @@
 # Uso: partida.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste partida "$1" "$2"
-iniciar_x
+iniciar_x 1280x1024
 preparar_pasta_do_jogo
 # Um registro só: a palavra é sempre CASA. Sem arquivo de nomes: o jogo o cria em branco.
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"

@@ -93,7 +93,7 @@ pixel_nao_e() {
 
 # regiao_igual NOME X Y LARGURA ALTURA FIGURA: a região da tela é, pixel a pixel, a figura esperada.
 regiao_igual() {
-    local nome=$1 recorte="$PASTA/recorte-$1.png" diferentes
+    local recorte="$PASTA/recorte-$1.png" diferentes
     recortar "$2" "$3" "$4" "$5" "$recorte"
     diferentes=$(compare -metric AE "$recorte" "$6" null: 2>&1 || true)
     MOTIVO="$diferentes pixels diferem entre a tela ($recorte) e $6"

@@ -4,7 +4,7 @@
 # Uso: tempo_esgotado.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste tempo_esgotado "$1" "$2"
-iniciar_x
+iniciar_x 1280x1024
 iniciar_openbox
 preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
