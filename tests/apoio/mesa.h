@@ -1,6 +1,7 @@
 // A janela do jogo montada para teste: tempo virtual, bipe contado e uma pasta temporária.
 #pragma once
 
+#include "bytes.h"
 #include "data/arquivopalavras.h"
 #include "engine/partida.h"
 #include "platform/aleatorio.h"
@@ -27,8 +28,6 @@ struct Palavra {
 };
 
 void gravarPalavras(const std::filesystem::path& arquivo, const std::vector<Palavra>& palavras);
-void gravarBytes(const std::filesystem::path& arquivo, const std::string& bytes);
-std::string lerBytes(const std::filesystem::path& arquivo);
 std::string registroDeNomes(const std::array<std::string, 5>& nomes);
 
 class Mesa {

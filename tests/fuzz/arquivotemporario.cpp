@@ -3,8 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -35,18 +33,6 @@ std::filesystem::path arquivoTemporario(const char* nome)
 {
     static const PastaTemporaria pasta;
     return pasta.caminho / nome;
-}
-
-void gravarBytes(const std::filesystem::path& arquivo, const std::string& bytes)
-{
-    std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
-    saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string lerBytes(const std::filesystem::path& arquivo)
-{
-    std::ifstream entrada(arquivo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
 }
 
 void exigir(bool vale, const char* propriedade)
