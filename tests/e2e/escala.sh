@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Tela de alta densidade: com QT_SCALE_FACTOR=2 o leiaute inteiro dobra junto e as figuras
+# ficam nítidas, cada pixel da figura num quadrado de 2 × 2 da tela, sem borrão.
+# Uso: escala.sh PROGRAMA PASTA_DAS_FIGURAS
+. "$(dirname "$0")/comum.sh"
+iniciar_teste escala "$1" "$2"
+iniciar_x 1600x1400
+preparar_pasta_do_jogo
+gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
+gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Ana" "" "" "" ""
+
+convert "$ESPERADO/forca.png" -filter point -scale 200% "$PASTA/forca-2x.png"
+convert "$ESPERADO/letras.png" -filter point -scale 200% "$PASTA/letras-2x.png"
+
+export QT_SCALE_FACTOR=2
+abrir_jogo
+teclar Return
+esperar_janela_nova
+# A janela do jogo, com a área de 638 × 460 do leiaute, tem agora o dobro em cada lado.
+conferir "a janela com o dobro do tamanho" eval '[ "$LARGURA" -ge 1276 ] && [ "$ALTURA" -ge 920 ]'
+esperar_ver 10 "as cinco forcas no dobro, pixel por pixel" eval '
+    for i in 0 1 2 3 4; do regiao_igual "forca$i" $((2 * (32 + 112 * i))) 352 224 320 "$PASTA/forca-2x.png" || exit 1; done'
+teclar alt+j
+esperar_ver 10 "a faixa de letras no dobro, pixel por pixel" \
+    regiao_igual faixa 256 32 832 38 "$PASTA/letras-2x.png"
