@@ -5,10 +5,7 @@
 
 #include <QPainter>
 
-ControleLeve::ControleLeve(Quadro& quadro, QRect retangulo) : quadro_(quadro), retangulo_(retangulo)
-{
-    quadro_.acrescentar(this);
-}
+ControleLeve::ControleLeve(Quadro& quadro, QRect retangulo) : quadro_(quadro), retangulo_(retangulo) {}
 
 void ControleLeve::setVisible(bool visivel)
 {

@@ -12,21 +12,18 @@ Quadro::Quadro(QWidget* pai) : QWidget(pai)
     setAutoFillBackground(true);
 }
 
-void Quadro::acrescentar(ControleLeve* controle)
-{
-    controles_.push_back(controle);
-}
+Quadro::~Quadro() = default;
 
 void Quadro::atualizar(const QRect& area)
 {
     update(area);
 }
 
-Imagem* Quadro::imagemEm(QPoint ponto) const
+Imagem* Quadro::imagemEm(QPoint ponto, bool soHabilitadas) const
 {
     for (auto controle = controles_.rbegin(); controle != controles_.rend(); ++controle) {
-        auto* imagem = dynamic_cast<Imagem*>(*controle);
-        if (imagem && imagem->Visible() && imagem->Enabled() && imagem->retangulo().contains(ponto))
+        auto* imagem = dynamic_cast<Imagem*>(controle->get());
+        if (imagem && imagem->Visible() && (imagem->Enabled() || !soHabilitadas) && imagem->retangulo().contains(ponto))
             return imagem;
     }
     return nullptr;
@@ -35,7 +32,7 @@ Imagem* Quadro::imagemEm(QPoint ponto) const
 void Quadro::paintEvent(QPaintEvent* evento)
 {
     QPainter pintor(this);
-    for (const ControleLeve* controle : controles_)
+    for (const auto& controle : controles_)
         if (controle->Visible() && controle->retangulo().intersects(evento->rect()))
             controle->pintar(pintor);
 }
@@ -53,17 +50,12 @@ void Quadro::mouseReleaseEvent(QMouseEvent* evento)
     pressionada_ = nullptr;
 }
 
+// O cursor é o da imagem à frente sob o mouse, habilitada ou não.
 void Quadro::mouseMoveEvent(QMouseEvent* evento)
 {
-    for (auto controle = controles_.rbegin(); controle != controles_.rend(); ++controle) {
-        auto* imagem = dynamic_cast<Imagem*>(*controle);
-        if (imagem && imagem->Visible() && imagem->retangulo().contains(evento->position().toPoint())) {
-            if (imagem->cursor())
-                setCursor(*imagem->cursor());
-            else
-                unsetCursor();
-            return;
-        }
-    }
-    unsetCursor();
+    const Imagem* imagem = imagemEm(evento->position().toPoint(), false);
+    if (imagem && imagem->cursor())
+        setCursor(*imagem->cursor());
+    else
+        unsetCursor();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class ControleLeve;
@@ -10,13 +11,20 @@ class Imagem;
 class Quadro : public QWidget {
 public:
     explicit Quadro(QWidget* pai = nullptr);
+    ~Quadro() override;
 
-    // Cada controle leve acrescentado fica à frente dos anteriores.
-    void acrescentar(ControleLeve* controle);
+    // Cria um controle leve do quadro, à frente dos criados antes; o quadro é o dono.
+    template <class T, class... Argumentos> T* criar(Argumentos&&... argumentos)
+    {
+        auto controle = std::make_unique<T>(*this, std::forward<Argumentos>(argumentos)...);
+        T* endereco = controle.get();
+        controles_.push_back(std::move(controle));
+        return endereco;
+    }
     void atualizar(const QRect& area);
 
-    // A imagem visível e habilitada mais à frente sob o ponto, se houver.
-    Imagem* imagemEm(QPoint ponto) const;
+    // A imagem visível (e habilitada, se pedido) mais à frente sob o ponto, se houver.
+    Imagem* imagemEm(QPoint ponto, bool soHabilitadas = true) const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -25,6 +33,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
 
 private:
-    std::vector<ControleLeve*> controles_;
+    std::vector<std::unique_ptr<ControleLeve>> controles_;
     Imagem* pressionada_ = nullptr;
 };

@@ -28,14 +28,10 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
     paleta.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(paleta);
 
-    const auto figura = [this](QRect lugar, const char* nome) {
-        leves_.push_back(std::make_unique<Imagem>(*this, lugar, nome ? Figuras::imagem(nome) : QImage()));
-        return static_cast<Imagem*>(leves_.back().get());
-    };
-    figura(QRect(416, 376, 256, 96), "credito");
-    figura(QRect(200, 224, 200, 128), "cartao");
-    figura(QRect(160, 8, 320, 200), "titulo");
-    figura(PontoEscondido, nullptr)->aoClicar = [this] { mostrarResposta_ = true; };
+    criar<Imagem>(QRect(416, 376, 256, 96), Figuras::imagem("credito"));
+    criar<Imagem>(QRect(200, 224, 200, 128), Figuras::imagem("cartao"));
+    criar<Imagem>(QRect(160, 8, 320, 200), Figuras::imagem("titulo"));
+    criar<Imagem>(PontoEscondido)->aoClicar = [this] { mostrarResposta_ = true; };
 
     ok_ = new Botao("&OK", this);
     ok_->setGeometry(264, 400, 65, 25);
@@ -45,8 +41,6 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
 
     mostrarJogo = [](Form2& jogo) { jogo.showMaximized(); };
 }
-
-Form1::~Form1() = default;
 
 QRect Form1::pontoEscondido() const
 {

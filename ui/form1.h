@@ -5,17 +5,13 @@
 #include "platform/quadro.h"
 
 #include <functional>
-#include <memory>
-#include <vector>
 
-class ControleLeve;
 class Form2;
 class QPushButton;
 
 class Form1 : public Quadro {
 public:
     explicit Form1(const Ambiente& ambiente);
-    ~Form1() override;
 
     void Load();
     // O OK: carrega a janela do jogo, fecha a abertura de vez e mostra o jogo.
@@ -35,7 +31,6 @@ protected:
 private:
     Ambiente ambiente_;
     QPushButton* ok_;
-    std::vector<std::unique_ptr<ControleLeve>> leves_;
     bool mostrarResposta_ = false;
     bool jogoAberto_ = false;
 };

@@ -55,14 +55,6 @@ CaixaDeTexto* caixa(QWidget* pai, QRect retangulo)
 
 }
 
-template <class T, class... Args> T* Form2::leve(Args&&... args)
-{
-    auto controle = std::make_unique<T>(*this, std::forward<Args>(args)...);
-    T* endereco = controle.get();
-    leves_.push_back(std::move(controle));
-    return endereco;
-}
-
 Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 {
     setWindowTitle(TituloDasJanelas);
@@ -106,27 +98,27 @@ void Form2::montarPainel()
     const QPoint cantoDoQuadro[3] = {{392, 408}, {384, 416}, {376, 400}};
     const char* figuraDoQuadro[3] = {"pisca0", "pisca1", "pisca2"};
     for (int i = 0; i < 3; ++i) {
-        c_.Image3[i] = leve<Imagem>(QRect(cantoDoQuadro[i], QSize(44, 44)), Figuras::imagem(figuraDoQuadro[i]));
+        c_.Image3[i] = criar<Imagem>(QRect(cantoDoQuadro[i], QSize(44, 44)), Figuras::imagem(figuraDoQuadro[i]));
         c_.Image3[i]->setVisible(false);
     }
 
-    c_.Label3 = leve<Rotulo>(QRect(302, 375, 41, 49), "0");
+    c_.Label3 = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
     c_.Label3->setForeColor(QColor(0, 0, 128));
     c_.Label3->setBackColor(fundoDoPainel);
     c_.Label3->setVisible(false);
 
-    leve<Forma>(QRect(2, 1, 636, 340), Preto, Branco);
-    leve<Forma>(QRect(2, 340, 636, 119), Preto);
-    leve<Forma>(QRect(3, 341, 634, 117), Cinza);
-    leve<Linha>(QPoint(3, 341), QPoint(636, 341), Branco);
-    leve<Linha>(QPoint(3, 457), QPoint(3, 341), Branco);
+    criar<Forma>(QRect(2, 1, 636, 340), Preto, Branco);
+    criar<Forma>(QRect(2, 340, 636, 119), Preto);
+    criar<Forma>(QRect(3, 341, 634, 117), Cinza);
+    criar<Linha>(QPoint(3, 341), QPoint(636, 341), Branco);
+    criar<Linha>(QPoint(3, 457), QPoint(3, 341), Branco);
 
-    auto* pista = leve<Rotulo>(QRect(384, 424, 49, 17), "Pista:");
+    auto* pista = criar<Rotulo>(QRect(384, 424, 49, 17), "Pista:");
     pista->setFont(fonteDe(font().family(), 12));
-    leve<Forma>(QRect(296, 384, 41, 41), Preto);
-    leve<Linha>(QPoint(296, 424), QPoint(336, 424), Branco);
-    leve<Linha>(QPoint(336, 424), QPoint(336, 384), Branco);
-    auto* tempo = leve<Rotulo>(QRect(296, 368, 41, 16), "Tempo:");
+    criar<Forma>(QRect(296, 384, 41, 41), Preto);
+    criar<Linha>(QPoint(296, 424), QPoint(336, 424), Branco);
+    criar<Linha>(QPoint(336, 424), QPoint(336, 384), Branco);
+    auto* tempo = criar<Rotulo>(QRect(296, 368, 41, 16), "Tempo:");
     tempo->setBackColor(fundoDoPainel);
 
     c_.Command1 = botao(this, "&Digitar a Palavra", QRect(16, 392, 121, 25));
@@ -152,23 +144,23 @@ void Form2::montarQuadro()
     const QImage& forca = Figuras::imagem("forca");
     const QCursor escrita[2] = {Figuras::cursor("escrita1"), Figuras::cursor("escrita2")};
     for (int i = 4; i >= 0; --i) {
-        c_.Image1[i] = leve<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
+        c_.Image1[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
         c_.Image1[i]->setCursor(escrita[i % 2]);
     }
-    c_.Label4 = leve<Rotulo>(QRect(248, 64, 289, 25), QString());
+    c_.Label4 = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
     c_.Label4->setBackColor(Branco);
     c_.Label4->setVisible(false);
     for (int i = 4; i >= 0; --i) {
-        c_.Image2[i] = leve<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
+        c_.Image2[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
         c_.Image2[i]->setVisible(false);
     }
-    c_.Image7 = leve<Imagem>(QRect(60, 97, 96, 96), Figuras::imagem("urubu"));
+    c_.Image7 = criar<Imagem>(QRect(60, 97, 96, 96), Figuras::imagem("urubu"));
     c_.Image7->setVisible(false);
-    c_.Label5 = leve<Rotulo>(QRect(144, 48, 481, 17), QString());
+    c_.Label5 = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
     c_.Label5->setForeColor(QColor(0, 0, 255));
     c_.Label5->setBackColor(Branco);
     c_.Label5->setVisible(false);
-    c_.Label6 = leve<Rotulo>(QRect(8, 72, 193, 17), QString());
+    c_.Label6 = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
     c_.Label6->setForeColor(QColor(255, 0, 0));
     c_.Label6->setBackColor(Branco);
     c_.Label6->setVisible(false);

@@ -7,11 +7,7 @@
 #include "platform/quadro.h"
 
 #include <memory>
-#include <vector>
 
-class ControleLeve;
-class Forma;
-class Linha;
 
 class Form2 : public Quadro {
 public:
@@ -36,10 +32,8 @@ private:
     void montarPainel();
     void ordenarTabulacao();
     void ligarEventos();
-    template <class T, class... Args> T* leve(Args&&... args);
 
     Controles c_;
-    std::vector<std::unique_ptr<ControleLeve>> leves_;
     std::unique_ptr<Temporizador> timer1_, timer2_, timer3_;
     std::unique_ptr<Partida> partida_;
     Bipe& bipe_;
