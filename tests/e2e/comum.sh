@@ -64,12 +64,17 @@ aguardar() {
     done
 }
 
-# iniciar_x LARGURAxALTURA. Tela virtual própria: o Xvfb escolhe um número livre e o diz pelo descritor 3, o que deixa ctest -j em paz.
+# iniciar_x LARGURAxALTURA. Tela virtual própria: o Xvfb escolhe um número livre e o diz pelo descritor 3.
+# Dois Xvfb procurando número ao mesmo tempo podem apagar o soquete um do outro (visto com ctest -j:
+# "could not connect to display :0" no meio de um teste), então um só procura de cada vez.
 iniciar_x() {
     local tamanho=$1
-    Xvfb -displayfd 3 -screen 0 "${tamanho}x24" -nolisten tcp 3>"$PASTA/x.tela" 2>"$PASTA/xvfb.log" &
+    exec 9>"${TMPDIR:-/tmp}/zelvo-e2e-xvfb.trava"
+    flock 9
+    Xvfb -displayfd 3 -screen 0 "${tamanho}x24" -nolisten tcp 3>"$PASTA/x.tela" 2>"$PASTA/xvfb.log" 9>&- &
     PROCESSOS+=($!)
     aguardar 10 "o Xvfb abrir a tela" grep -q '^[0-9]' "$PASTA/x.tela"
+    exec 9>&-
     DISPLAY=":$(head -1 "$PASTA/x.tela")"
     export DISPLAY
     diga "tela $DISPLAY, $tamanho"
