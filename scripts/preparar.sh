@@ -3,6 +3,9 @@
 PACOTES_DO_JOGO="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation x11-utils"
 PACOTES_DOS_TESTES="libgtest-dev wbrazilian xvfb xdotool imagemagick openbox desktop-file-utils clang libclang-rt-14-dev"
 
+# Núcleos para compilar e testar; ZELVO_NUCLEOS limita quando várias compilações dividem a máquina.
+NUCLEOS="${ZELVO_NUCLEOS:-$(nproc)}"
+
 diga() { printf 'zelvo: %s\n' "$*" >&2; }
 
 # Instala pelo apt-get os pacotes da lista que ainda não estão instalados.
@@ -18,8 +21,8 @@ instalar_o_que_falta() {
         command -v sudo >/dev/null || { diga "faltam pacotes e não há sudo: peça a quem administra a máquina para instalar ${faltam[*]}"; exit 1; }
         como_root=(sudo)
     fi
-    "${como_root[@]}" apt-get update -qq || { diga "apt-get update falhou"; exit 1; }
-    DEBIAN_FRONTEND=noninteractive "${como_root[@]}" apt-get install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null \
+    "${como_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq || { diga "apt-get update falhou"; exit 1; }
+    DEBIAN_FRONTEND=noninteractive "${como_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${faltam[@]}" >/dev/null \
         || { diga "a instalação dos pacotes falhou"; exit 1; }
 }
 
@@ -34,5 +37,5 @@ compilar_projeto() {
     local fontes="$1" pasta="$2"; shift 2
     cmake -S "$fontes" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null \
         || { diga "a configuração do CMake falhou em $pasta"; exit 1; }
-    cmake --build "$pasta" -- -j"$(nproc)" || { diga "a compilação falhou em $pasta"; exit 1; }
+    cmake --build "$pasta" -- -j"$NUCLEOS" || { diga "a compilação falhou em $pasta"; exit 1; }
 }
