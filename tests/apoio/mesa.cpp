@@ -2,6 +2,7 @@
 #include "mesa.h"
 
 #include "data/windows1252.h"
+#include "ui/form1.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,16 +45,72 @@ Mesa::Mesa(const std::vector<Palavra>& palavras, const std::array<std::string, 5
     gravarBytes(arquivoDeNomes(), registroDeNomes(nomes));
 }
 
+namespace {
+
+void ativar(QWidget* janela)
+{
+    QApplication::setActiveWindow(janela);
+    if (!QTest::qWaitForWindowActive(janela))
+        throw std::runtime_error("a janela não ficou ativa");
+}
+
+}
+
+// As falhas de arquivo ficam anotadas em vez de irem a uma caixa de mensagem.
+void Mesa::ouvirFalhas(Partida& partida)
+{
+    partida.aoFalharArquivoDeNomes = [this](const QString& m) { falhasDeNomes << m; };
+    partida.aoFaltarPalavras = [this](const QString& m) { faltasDePalavras << m; };
+}
+
 void Mesa::abrir()
 {
     janela = std::make_unique<Form2>(Ambiente{tempo, aleatorio, bipe, pasta()});
-    janela->partida().aoFalharArquivoDeNomes = [this](const QString& m) { falhasDeNomes << m; };
-    janela->partida().aoFaltarPalavras = [this](const QString& m) { faltasDePalavras << m; };
+    ouvirFalhas(janela->partida());
     janela->Load();
     janela->show();
-    QApplication::setActiveWindow(janela.get());
-    if (!QTest::qWaitForWindowActive(janela.get()))
-        throw std::runtime_error("a janela do jogo não ficou ativa");
+    ativar(janela.get());
+    processar();
+}
+
+// A abertura carrega o jogo antes de entregá-lo: as falhas de arquivo são as da janela,
+// por isso o arquivo de nomes tem de estar são aqui.
+void Mesa::abrirPelaAbertura(const std::function<void(Form1&)>& apertarOk)
+{
+    Form1 abertura(Ambiente{tempo, aleatorio, bipe, pasta()});
+    abertura.mostrarJogo = [this](Form2& jogo) {
+        jogo.setAttribute(Qt::WA_DeleteOnClose, false);
+        janela.reset(&jogo);
+        ouvirFalhas(jogo.partida());
+        jogo.show();
+    };
+    abertura.Load();
+    abertura.show();
+    ativar(&abertura);
+    processar();
+    apertarOk(abertura);
+    processar();
+    if (!janela)
+        throw std::runtime_error("o OK da abertura não abriu o jogo");
+    ativar(janela.get());
+    processar();
+}
+
+void Mesa::fechar()
+{
+    janela.reset();
+    processar();
+}
+
+void Mesa::desfocar(double segundos)
+{
+    QWidget outra;
+    outra.setGeometry(700, 0, 100, 100);
+    outra.show();
+    ativar(&outra);
+    avancar(segundos);
+    outra.close();
+    ativar(janela.get());
     processar();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/form2.h"
 
 #include <QStringList>
+#include <functional>
 #include <QTemporaryDir>
 #include <array>
 #include <memory>
@@ -30,6 +31,8 @@ struct Palavra {
 void gravarPalavras(const std::filesystem::path& arquivo, const std::vector<Palavra>& palavras);
 std::string registroDeNomes(const std::array<std::string, 5>& nomes);
 
+class Form1;
+
 class Mesa {
 public:
     explicit Mesa(const std::vector<Palavra>& palavras = {{"CASA", "CASA"}},
@@ -37,6 +40,12 @@ public:
 
     // Cria a janela do jogo, roda a sequência de carga e a mostra.
     void abrir();
+    // O mesmo pela abertura, como o programa começa: apertarOk recebe a abertura já mostrada.
+    void abrirPelaAbertura(const std::function<void(Form1&)>& apertarOk);
+    // Fecha a janela do jogo, como quem encerra o programa: nada é gravado.
+    void fechar();
+    // Outra janela toma o foco por um tempo, e o jogo volta a ser a janela ativa.
+    void desfocar(double segundos);
     void jogar();  // clique em Jogar
 
     Partida& p() { return janela->partida(); }
@@ -47,6 +56,8 @@ public:
     std::filesystem::path pasta() const { return pasta_.path().toStdString(); }
     std::filesystem::path arquivoDeNomes() const { return pasta() / "Nomes.dat"; }
     std::filesystem::path arquivoDePalavras() const { return pasta() / "Zelvo"; }
+
+    void ouvirFalhas(Partida& partida);
 
     QTemporaryDir pasta_;
     TempoVirtual tempo;

@@ -66,6 +66,66 @@ std::string conferirJogadores(Mesa& mesa, Fase fase)
            + " na " + nomeDaFase(fase);
 }
 
+// O padrão mostra a exibição exatamente onde a letra da posição já foi usada, e os acertos
+// contam essas posições.
+std::string conferirPadrao(Mesa& mesa)
+{
+    const Partida& p = mesa.p();
+    const QString& padrao = mesa.c().Label4->Caption();
+    if (!mesa.c().Label4->Visible() || p.Palavra.isEmpty())
+        return {};
+    if (padrao.size() != p.Palavra.size())
+        return "o padrão " + padrao.toStdString() + " não tem o tamanho da palavra " + p.Palavra.toStdString();
+    int reveladas = 0;
+    for (qsizetype i = 0; i < padrao.size(); ++i) {
+        const bool usada = !p.LetraLivre[p.Palavra[i].unicode() - 64];
+        reveladas += usada;
+        if (padrao[i] != (usada ? p.PalavraExibida[i] : QChar('-')))
+            return "o padrão " + padrao.toStdString() + " não bate com as letras usadas de " + p.Palavra.toStdString();
+    }
+    if (reveladas != p.Acertos)
+        return "o padrão tem " + std::to_string(reveladas) + " posições reveladas e Acertos é "
+               + std::to_string(p.Acertos);
+    return {};
+}
+
+std::string conferirContagem(Mesa& mesa)
+{
+    const Partida& p = mesa.p();
+    const Rotulo* numero = mesa.c().Label3;
+    if (p.Contagem < -1 || p.Contagem > 9)
+        return "a contagem está em " + std::to_string(p.Contagem);
+    const QString& legenda = numero->Caption();
+    if (numero->Visible() && (legenda.size() != 1 || legenda[0] < '0' || legenda[0] > '9'))
+        return "o relógio mostra " + legenda.toStdString();
+    return {};
+}
+
+// Ao fim de um jogo com vencedor: a coroa numa caixa limpa, 20 pixels abaixo, e a mensagem com o nome.
+// O quadro do vencedor é o último da linha 8 da folha: x 148, y 8 × 97 + 1, 48 × 96.
+std::string conferirVencedor(Mesa& mesa)
+{
+    const Partida& p = mesa.p();
+    const Controles& c = mesa.c();
+    const int vencedor = p.JogadorAtual;
+    if (p.Erros[vencedor] != 8)
+        return {};
+    const QString& mensagem = c.Label5->Caption();
+    if (!c.Label5->Visible() || !mensagem.startsWith("Você Venceu, " + c.Text1[vencedor]->text().toUpper() + " "))
+        return "o vencedor " + std::to_string(vencedor) + " não tem a mensagem: " + mensagem.toStdString();
+    if (c.Timer2->Enabled())
+        return {};
+    const QImage& caixa = c.Picture3[vencedor]->desenhoMantido();
+    const QImage coroa = c.Picture2->copy(148, 8 * 97 + 1, 48, 96);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 48; ++x)
+            if (caixa.pixel(x, y) != 0xFFFFFFFF)
+                return "sobrou desenho acima da coroa do vencedor";
+    if (caixa.copy(0, 20, 48, 96).convertToFormat(coroa.format()) != coroa)
+        return "a caixa do vencedor não mostra a coroa";
+    return {};
+}
+
 // Sem relógio correndo, alguém tem de poder mexer: um botão, a faixa ou uma caixa de texto.
 std::string conferirSaida(Mesa& mesa)
 {
@@ -108,12 +168,8 @@ Conferencia conferirInvariantes(Mesa& mesa)
             return falhar(motivo);
     if (std::string motivo = conferirJogadores(mesa, conferencia.fase); !motivo.empty())
         return falhar(motivo);
-    if (std::string motivo = conferirSaida(mesa); !motivo.empty())
-        return falhar(motivo);
-    std::error_code erro;
-    if (const auto tamanho = std::filesystem::file_size(mesa.arquivoDeNomes(), erro); erro || tamanho != 160)
-        return falhar("o arquivo de nomes não tem 160 bytes");
-    if (!mesa.falhasDeNomes.isEmpty() || !mesa.faltasDePalavras.isEmpty())
-        return falhar("a janela avisou de uma falha de arquivo");
+    for (const auto conferir : {conferirSaida, conferirPadrao, conferirContagem, conferirVencedor})
+        if (std::string motivo = conferir(mesa); !motivo.empty())
+            return falhar(motivo);
     return conferencia;
 }

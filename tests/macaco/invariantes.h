@@ -12,4 +12,5 @@ struct Conferencia {
     Fase fase = Fase::Preparo;
 };
 
+// O retrato de agora: fase única, faixa, jogadores, saída, padrão, contagem e vencedor.
 Conferencia conferirInvariantes(Mesa& mesa);

@@ -1,7 +1,9 @@
-// O macaco na janela do jogo: milhares de eventos ao acaso, e os invariantes conferidos a cada um.
+// O macaco no jogo: milhares de eventos ao acaso sobre o banco de palavras de verdade, e os
+// invariantes conferidos a cada um.
 #include "invariantes.h"
 #include "macaco.h"
 #include "mesa.h"
+#include "testemunha.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr int EventosPorRodada = 3000;
+constexpr int EventosPorRodada = 10000;
 constexpr std::size_t EventosNoRelato = 40;
 
 // Sementes de sempre; uma semente que já achou falha entra aqui e fica para sempre.
@@ -51,50 +53,65 @@ std::string relato(const std::deque<std::string>& eventos)
     return texto;
 }
 
-class MacacoNaJanela : public ::testing::TestWithParam<unsigned> {};
+class MacacoNoJogo : public ::testing::TestWithParam<unsigned> {};
 
-TEST_P(MacacoNaJanela, nenhumaSequenciaDeEventosQuebraOsInvariantes)
+TEST_P(MacacoNoJogo, nenhumaSequenciaDeEventosQuebraOsInvariantes)
 {
     const unsigned semente = GetParam();
     SCOPED_TRACE("semente " + std::to_string(semente) + " (repita com ZELVO_SEMENTE=" + std::to_string(semente)
                  + ")");
+    const std::string banco = lerBytes(ZELVO_BANCO_DE_PALAVRAS);
     std::mt19937 montagem(semente);
-    Mesa mesa({{"CASA", "CASA"}, {"ACAO", "AÇÃO"}, {"OVO", "OVO"}, {"XICARA", "XÍCARA"}, {"PE", "PÉ"}},
-              nomesDaSemente(montagem));
+    Mesa mesa({}, nomesDaSemente(montagem));
+    Macaco macaco(mesa, semente, banco);
     mesa.abrir();
     mesa.p().MostrarResposta = std::bernoulli_distribution(0.5)(montagem);
-    Macaco macaco(mesa, semente);
+    Testemunha testemunha(mesa, pistasDoBanco(banco));
 
     std::deque<std::string> ultimos;
     std::map<Fase, int> visitas;
+    int recomecos = 0;
     const int eventos = numeroDoAmbiente("ZELVO_EVENTOS", EventosPorRodada);
-    for (int i = 0; i <= eventos; ++i) {
-        if (i > 0) {
+    for (int i = 0, passos = 0; i <= eventos; ++passos) {
+        if (passos > 0) {
             ultimos.push_back(std::to_string(i) + ": " + macaco.proximoEvento());
             if (ultimos.size() > EventosNoRelato)
                 ultimos.pop_front();
+            i += !macaco.continuouEspera();
+            recomecos += macaco.recomecou();
+        } else {
+            ++i;
         }
+        // O programa de verdade sai depois da mensagem do arquivo de nomes: não há fase a conferir.
+        if (!mesa.falhasDeNomes.isEmpty() && macaco.arquivos().nomesQuebrados)
+            continue;
         const Conferencia conferencia = conferirInvariantes(mesa);
         ASSERT_EQ(conferencia.falha, "") << "depois do evento " << i << "; os últimos eventos:\n" << relato(ultimos);
+        const std::string falha = testemunha.conferir(conferencia.fase, macaco.arquivos(), macaco.recomecou());
+        ASSERT_EQ(falha, "") << "depois do evento " << i << "; os últimos eventos:\n" << relato(ultimos);
         ++visitas[conferencia.fase];
     }
-    // Um macaco que não chega ao jogo não prova nada.
-    EXPECT_GT(visitas[Fase::Escolha], 0);
-    EXPECT_GT(visitas[Fase::Animacao], 0);
+    // Um macaco que não chega a todas as fases não prova nada.
+    for (Fase fase : {Fase::Preparo, Fase::Escolha, Fase::Decisao, Fase::Digitacao, Fase::Animacao,
+                      Fase::PalavraGanha, Fase::FimDeJogo})
+        EXPECT_GT(visitas[fase], 0) << nomeDaFase(fase);
+    EXPECT_GT(recomecos, 0);
     std::string resumo;
     for (const auto& [fase, vezes] : visitas)
         resumo += std::string(nomeDaFase(fase)) + " " + std::to_string(vezes) + "; ";
+    resumo += "recomeços " + std::to_string(recomecos);
     RecordProperty("fases", resumo);
     std::cout << "semente " << semente << ": " << resumo << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sementes, MacacoNaJanela, ::testing::ValuesIn(sementes()));
+INSTANTIATE_TEST_SUITE_P(Sementes, MacacoNoJogo, ::testing::ValuesIn(sementes()));
 
-// Sementes que acharam defeitos, mantidas como casos de regressão.
+// Sementes que acharam defeitos no macaco de antes, que sorteava outros eventos; os defeitos
+// têm hoje testes próprios, e as sementes seguem como mais duas rodadas.
 // 476: a palavra errada confirmada com a contagem em 0 cobrava um segundo erro pelo estouro antes
 //      do primeiro quadro; um jogador no estágio 6 ia ao 8 e o jogo acabava como se ele vencesse.
 // 1336: Alt+D com a contagem em 0: o clique animado chegava 100 ms depois, com o botão já
 //      desabilitado, e abria a caixa da palavra na vez do jogador seguinte.
-INSTANTIATE_TEST_SUITE_P(Regressoes, MacacoNaJanela, ::testing::Values(476u, 1336u));
+INSTANTIATE_TEST_SUITE_P(Regressoes, MacacoNoJogo, ::testing::Values(476u, 1336u));
 
 }
