@@ -128,6 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
         Quebra{"pistas iguais", fonte({comCampo(4, "Bate no peito")}), 2, "as pistas 1 e 3 são iguais"},
         Quebra{"pistas iguais a menos da caixa", fonte({comCampo(3, "Bate no PEITO")}), 2,
                "as pistas 1 e 2 são iguais"},
+        Quebra{"pistas iguais a menos de pontuação e preposição", fonte({comCampo(3, "Bate num peito!")}), 2,
+               "as pistas 1 e 2 são iguais"},
+        Quebra{"pista de outra palavra",
+               fonte({LinhaCerta, "CASA\tCASA\tLar\tTem porta\tTem teto", "TAMBOR\tTAMBOR\tFaz bum\tTem pele\tBate no peito"}),
+               4, "a pista 3 \"Bate no peito\" já é da palavra da linha 2"},
+        Quebra{"pista de outra palavra com outros acentos, caixa e preposição",
+               fonte({"MEDICO\tMÉDICO\tTrabalha no hospital\tReceita remédios\tUsa jaleco",
+                      "ENFERMEIRO\tENFERMEIRO\tAplica injeção\tTrabalha, num Hóspital.\tMede a pressão"}),
+               3, "a pista 2 \"Trabalha, num Hóspital.\" já é da palavra da linha 2"},
+        Quebra{"pista de outra palavra no plural",
+               fonte({"BOLSA\tBOLSA\tVai no ombro\tTem alça e zíper\tÉ de couro",
+                      "MOCHILA\tMOCHILA\tTem alças e zíper\tVai nas costas\tLeva cadernos"}),
+               3, "a pista 1 \"Tem alças e zíper\" já é da palavra da linha 2"},
         Quebra{"palavra repetida", fonte({LinhaCerta, "CASA\tCASA\tLar\tTem porta\tTem teto", LinhaCerta}), 4,
                "a palavra CORACAO já está na linha 2"},
         Quebra{"exibições diferentes da mesma palavra",
@@ -169,24 +182,34 @@ TEST(FonteCerta, aceitaOJeitoDeSalvarDeCadaEditor)
 }
 
 // Os limites valem inclusive: 4 e 14 letras, pista de 32 caracteres (39 bytes em UTF-8),
-// pista começando com algarismo ou maiúscula acentuada, e a palavra dentro de outra que não
-// começa por ela ("prato" numa pista de RATO).
+// pista começando com algarismo ou maiúscula acentuada, a palavra dentro de outra que não
+// começa por ela ("prato" numa pista de RATO), e a pista que só difere da de outra palavra
+// numa palavra de sentido ("jardim" e "canteiro").
 TEST(FonteCerta, aceitaOsLimitesEAsPistasVizinhasDaPalavra)
 {
     const auto leitura = Palavras::lerFonte(fonte({
         "RATO\tRATO\tCome o queijo do prato\tÁgua, açúcar, limão e café à mão\t7 de setembro é feriado",
         "LIQUIDIFICADOR\tLIQUIDIFICADOR\tBate vitaminas\tTem copo e lâminas\tFaz barulho",
         "ROSA\tROSA\tA prosa do jardim\tTem espinhos\tFlor de TV",
+        "CRAVO\tCRAVO\tA prosa do canteiro\tTem perfume\tFlor da lapela",
     }));
     EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
-    EXPECT_EQ(leitura.registros.size(), 3u);
+    EXPECT_EQ(leitura.registros.size(), 4u);
+}
+
+// Pistas repetidas no mesmo registro são um problema só, sem apontar a própria linha como dona.
+TEST(FonteQuebrada, pistasIguaisNaMesmaLinhaSaoUmProblemaSo)
+{
+    const auto leitura = Palavras::lerFonte(fonte({comCampo(4, "Bate no peito")}));
+    ASSERT_EQ(leitura.problemas.size(), 1u) << descrever(leitura);
+    EXPECT_EQ(leitura.problemas[0].motivo, "as pistas 1 e 3 são iguais");
 }
 
 // Todos os problemas aparecem de uma vez, cada um na sua linha, para corrigir tudo numa volta.
 TEST(FonteQuebradaEmVariasLinhas, listaTodosOsProblemas)
 {
     const auto leitura = Palavras::lerFonte(fonte({"casa\tcasa\tLar\tTem porta\tTem teto", LinhaCerta,
-                                                   comCampo(2, "bate no peito")}));
+                                                   "CORACAO\tCORAÇÃO\tbate forte\tÓrgão do sangue\tFica no peito"}));
     ASSERT_EQ(leitura.problemas.size(), 3u) << descrever(leitura);
     EXPECT_EQ(leitura.problemas[0].linha, 2u);
     EXPECT_EQ(leitura.problemas[1].linha, 4u);

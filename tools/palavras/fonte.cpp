@@ -1,4 +1,4 @@
-// Linhas, campos e regras entre registros (repetição, quantidade); as de cada registro estão em regras.
+// Linhas, campos, palavra repetida e quantidade; as regras de cada registro e das pistas estão em regras.
 #include "tools/palavras/fonte.h"
 
 #include "data/windows1252.h"
@@ -86,6 +86,7 @@ LeituraDaFonte lerFonte(std::string_view texto, std::optional<std::size_t> exigi
         problema(1, "a primeira linha deve ser o cabeçalho \"palavra<TAB>exibição<TAB>pista1<TAB>pista2<TAB>pista3\"");
 
     std::map<std::string, std::size_t> linhaDaPalavra;
+    PistasUsadas pistasUsadas;
     std::size_t linhasDeRegistro = 0;
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         const std::size_t numero = i + 1;
@@ -100,6 +101,8 @@ LeituraDaFonte lerFonte(std::string_view texto, std::optional<std::size_t> exigi
             if (!nova && !registro->Palavra.empty())
                 motivos.push_back("a palavra " + Arquivos::deWindows1252(registro->Palavra) + " já está na linha "
                                   + std::to_string(anterior->second));
+            for (auto& motivo : pistasUsadas.conferir(*registro, numero))
+                motivos.push_back(std::move(motivo));
             leitura.registros.push_back(std::move(*registro));
         }
         for (auto& motivo : motivos)

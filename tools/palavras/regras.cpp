@@ -4,6 +4,7 @@
 #include "data/windows1252.h"
 #include "tools/palavras/letras.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Palavras {
@@ -97,28 +98,77 @@ std::vector<std::string> formasDaPalavra(const std::string& palavra)
     return formas;
 }
 
+struct Termo {
+    std::size_t inicio;
+    std::size_t tamanho;
+};
+
+bool algarismo(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Os termos de um texto já dobrado: corridas de letras ou de algarismos; o resto separa.
+std::vector<Termo> termosDe(std::string_view texto)
+{
+    std::vector<Termo> termos;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const bool letra = minuscula(texto[inicio]);
+        if (!letra && !algarismo(texto[inicio])) {
+            ++inicio;
+            continue;
+        }
+        std::size_t fim = inicio;
+        while (fim < texto.size() && (letra ? minuscula(texto[fim]) : algarismo(texto[fim])))
+            ++fim;
+        termos.push_back({inicio, fim - inicio});
+        inicio = fim;
+    }
+    return termos;
+}
+
 // Uma palavra da pista que comece pela palavra secreta ou por seu plural a entrega
 // (CASA em "casas" e "casarão"), sem ligar para caixa e acentos; dentro de outra ("prato" para RATO), não.
 std::string trechoComAPalavra(const std::string& pista, const std::string& palavra)
 {
     const std::string texto = dobrado(pista);
     const auto formas = formasDaPalavra(palavra);
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-        if (!minuscula(texto[inicio])) {
-            ++inicio;
-            continue;
-        }
-        std::size_t fim = inicio;
-        while (fim < texto.size() && minuscula(texto[fim]))
-            ++fim;
-        const std::string_view termo = std::string_view(texto).substr(inicio, fim - inicio);
+    for (const Termo& termo : termosDe(texto))
         for (const auto& forma : formas)
-            if (termo.starts_with(forma))
-                return pista.substr(inicio, fim - inicio);
-        inicio = fim;
-    }
+            if (std::string_view(texto).substr(termo.inicio, termo.tamanho).starts_with(forma))
+                return pista.substr(termo.inicio, termo.tamanho);
     return {};
+}
+
+// Artigos, preposições e suas contrações, já dobrados: "Trabalha no hospital" e "Trabalha num
+// hospital" dizem o mesmo ao jogador.
+bool palavraVazia(std::string_view termo)
+{
+    static constexpr std::string_view Vazias[] = {
+        "a",  "o",  "as",  "os",  "um",  "uma",  "uns",  "umas",  "e",    "de",  "do",
+        "da", "dos", "das", "em",  "no",  "na",   "nos",  "nas",   "num",  "numa", "ao",
+        "aos", "por", "pelo", "pela", "pelos", "pelas", "para", "pra", "com"};
+    return std::ranges::find(Vazias, termo) != std::end(Vazias);
+}
+
+// A pista como o jogador a lê: sem caixa, acentos, pontuação, palavras vazias nem o S do plural
+// ("Tem alça" e "Tem alças").
+std::string chaveDaPista(std::string_view pista)
+{
+    const std::string texto = dobrado(pista);
+    std::string chave;
+    for (const Termo& termo : termosDe(texto)) {
+        std::string_view palavra = std::string_view(texto).substr(termo.inicio, termo.tamanho);
+        if (palavraVazia(palavra))
+            continue;
+        if (palavra.size() > 1 && palavra.ends_with('s'))
+            palavra.remove_suffix(1);
+        if (!chave.empty())
+            chave += ' ';
+        chave += palavra;
+    }
+    return chave;
 }
 
 void conferirPista(const std::string& nome, const std::string& pista, const std::string& palavra,
@@ -168,9 +218,28 @@ Problemas problemasDoRegistro(const Arquivos::RegPalavra& registro)
         conferirPista(campos[i].nome, campos[i].texto, registro.Palavra, problemas);
     for (std::size_t i = 2; i < campos.size(); ++i)
         for (std::size_t j = i + 1; j < campos.size(); ++j)
-            if (!campos[i].texto.empty() && dobrado(campos[i].texto) == dobrado(campos[j].texto))
+            if (!campos[i].texto.empty() && chaveDaPista(campos[i].texto) == chaveDaPista(campos[j].texto))
                 problemas.push_back("as pistas " + std::to_string(i - 1) + " e " + std::to_string(j - 1)
                                     + " são iguais");
+    return problemas;
+}
+
+std::vector<std::string> PistasUsadas::conferir(const Arquivos::RegPalavra& registro, std::size_t linha)
+{
+    Problemas problemas;
+    const std::array<const std::string*, 3> pistas = {&registro.Pista1, &registro.Pista2, &registro.Pista3};
+    for (std::size_t i = 0; i < pistas.size(); ++i) {
+        if (pistas[i]->empty())
+            continue;
+        const auto dona = linhaDaPista.find(chaveDaPista(*pistas[i]));
+        if (dona != linhaDaPista.end())
+            problemas.push_back("a pista " + std::to_string(i + 1) + " " + citado(*pistas[i])
+                                + " já é da palavra da linha " + std::to_string(dona->second));
+    }
+    // Só depois de conferir todas: pistas iguais no mesmo registro são outra regra.
+    for (const std::string* pista : pistas)
+        if (!pista->empty())
+            linhaDaPista.emplace(chaveDaPista(*pista), linha);
     return problemas;
 }
 
