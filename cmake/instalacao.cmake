@@ -20,18 +20,12 @@ install(CODE "
          FILES \"${CMAKE_BINARY_DIR}/packaging/zelvo.desktop\")
 ")
 
+# O de 32 é o das janelas; os maiores são a mesma cena desenhada no seu tamanho (assets/icone-LADO.png).
 install(FILES ${CMAKE_SOURCE_DIR}/assets/icone.png DESTINATION share/icons/hicolor/32x32/apps RENAME zelvo.png)
-add_executable(ampliaricone ${ZELVO_EMPACOTAMENTO}/ampliaricone.cpp)
-target_link_libraries(ampliaricone PRIVATE Qt6::Gui)
 foreach(lado 64 128 256)
-    set(icone ${CMAKE_BINARY_DIR}/packaging/icone-${lado}.png)
-    add_custom_command(OUTPUT ${icone}
-        COMMAND ampliaricone ${CMAKE_SOURCE_DIR}/assets/icone.png ${lado} ${icone}
-        DEPENDS ampliaricone ${CMAKE_SOURCE_DIR}/assets/icone.png VERBATIM)
-    list(APPEND ZELVO_ICONES ${icone})
-    install(FILES ${icone} DESTINATION share/icons/hicolor/${lado}x${lado}/apps RENAME zelvo.png)
+    install(FILES ${CMAKE_SOURCE_DIR}/assets/icone-${lado}.png
+            DESTINATION share/icons/hicolor/${lado}x${lado}/apps RENAME zelvo.png)
 endforeach()
-add_custom_target(icones ALL DEPENDS ${ZELVO_ICONES})
 
 add_test(NAME instalacao
     COMMAND bash ${ZELVO_EMPACOTAMENTO}/conferir-instalacao.sh ${CMAKE_BINARY_DIR} ${ZELVO_PASTA_DO_PROGRAMA})

@@ -4,6 +4,7 @@
 #include <QImage>
 
 QImage desenharIcone();         // 32 × 32
+QImage desenharIconeGrande(int lado);  // lado × lado, a cena do ícone para o tema de ícones
 QImage desenharTitulo();        // 320 × 200
 QImage desenharCartao();        // 200 × 128
 QImage desenharCredito();       // 256 × 96

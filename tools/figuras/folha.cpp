@@ -1,5 +1,5 @@
-// Monta a folha de contato em prateleiras: as figuras, em dobro sem suavização, seguem da esquerda
-// para a direita e descem de linha quando a largura acaba.
+// Monta a folha de contato em prateleiras: as figuras, em dobro sem suavização (as suaves no tamanho
+// natural), seguem da esquerda para a direita e descem de linha quando a largura acaba.
 #include "folha.h"
 
 #include "fontes.h"
@@ -27,7 +27,7 @@ QList<Lugar> distribuir(const QList<FiguraGravada>& figuras, QSize& total)
     int alturaDaPrateleira = 0;
     total = QSize(0, 0);
     for (const FiguraGravada& figura : figuras) {
-        const QSize tamanho = figura.imagem.size() * Ampliacao;
+        const QSize tamanho = figura.imagem.size() * (figura.ampliar ? Ampliacao : 1);
         const int largura = std::max(tamanho.width(), 8 * int(figura.arquivo.size()));
         if (cursor.x() > Espaco && cursor.x() + largura > LarguraMaxima) {
             cursor = QPoint(Espaco, cursor.y() + alturaDaPrateleira + Espaco);

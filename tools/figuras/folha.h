@@ -8,6 +8,7 @@
 struct FiguraGravada {
     QString arquivo;
     QImage imagem;
+    bool ampliar;  // em dobro, para ver os pixels; as de bordas suaves vão no tamanho natural
 };
 
 QImage montarFolha(const QList<FiguraGravada>& figuras);

@@ -15,12 +15,17 @@ struct Figura {
     int largura;
     int altura;
     std::function<QImage()> desenhar;
+    // Os ícones grandes do menu têm bordas suaves, fora das 16 cores; o jogo não os mostra.
+    bool suave = false;
 };
 
 QList<Figura> catalogo()
 {
     return {
         {"icone.png", 32, 32, desenharIcone},
+        {"icone-64.png", 64, 64, [] { return desenharIconeGrande(64); }, true},
+        {"icone-128.png", 128, 128, [] { return desenharIconeGrande(128); }, true},
+        {"icone-256.png", 256, 256, [] { return desenharIconeGrande(256); }, true},
         {"titulo.png", 320, 200, desenharTitulo},
         {"cartao.png", 200, 128, desenharCartao},
         {"credito.png", 256, 96, desenharCredito},
@@ -46,6 +51,8 @@ QString conferir(const Figura& figura, const QImage& imagem)
     if (imagem.width() != figura.largura || imagem.height() != figura.altura)
         return QString("tamanho %1 × %2, esperado %3 × %4")
             .arg(imagem.width()).arg(imagem.height()).arg(figura.largura).arg(figura.altura);
+    if (figura.suave)
+        return {};
     for (int y = 0; y < imagem.height(); ++y)
         for (int x = 0; x < imagem.width(); ++x)
             if (!Paleta::pertence(imagem.pixel(x, y)))
@@ -55,8 +62,10 @@ QString conferir(const Figura& figura, const QImage& imagem)
 }
 
 // Figuras opacas vão com paleta de 16 cores: arquivo menor, decodificado mais depressa na partida.
-QImage paraGravar(const QImage& imagem)
+QImage paraGravar(const Figura& figura, const QImage& imagem)
 {
+    if (figura.suave)
+        return imagem.convertToFormat(QImage::Format_RGB32);
     if (imagem.hasAlphaChannel() && !imagem.convertToFormat(QImage::Format_RGB32).convertToFormat(
                                          QImage::Format_ARGB32) .operator==(imagem))
         return imagem;
@@ -87,12 +96,12 @@ int main(int argc, char** argv)
             ++falhas;
             continue;
         }
-        if (!paraGravar(imagem).save(pasta.filePath(figura.arquivo), "PNG")) {
+        if (!paraGravar(figura, imagem).save(pasta.filePath(figura.arquivo), "PNG")) {
             std::fprintf(stderr, "%s: não foi possível gravar\n", qPrintable(figura.arquivo));
             ++falhas;
             continue;
         }
-        gravadas.append({figura.arquivo, imagem});
+        gravadas.append({figura.arquivo, imagem, !figura.suave});
     }
     if (argc == 3 && falhas == 0) {
         const QDir documentos(QString::fromLocal8Bit(argv[2]));
