@@ -15,3 +15,12 @@ void devolverFoco(QWidget* controle)
         },
         Qt::QueuedConnection);
 }
+
+bool guardarFocoNaJanela(QWidget* janela)
+{
+    QWidget* comFoco = janela->focusWidget();
+    if (!comFoco || comFoco == janela || (comFoco->isEnabled() && !comFoco->isHidden()))
+        return false;
+    janela->setFocus(Qt::OtherFocusReason);
+    return true;
+}

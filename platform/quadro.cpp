@@ -2,6 +2,7 @@
 #include "platform/quadro.h"
 
 #include "platform/controlesleves.h"
+#include "platform/foco.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,4 +59,9 @@ void Quadro::mouseMoveEvent(QMouseEvent* evento)
         setCursor(*imagem->cursor());
     else
         unsetCursor();
+}
+
+bool Quadro::focusNextPrevChild(bool proximo)
+{
+    return guardarFocoNaJanela(this) || QWidget::focusNextPrevChild(proximo);
 }

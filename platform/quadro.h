@@ -31,6 +31,8 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    // O Qt chama isto também quando o controle com o foco é desabilitado ou escondido.
+    bool focusNextPrevChild(bool proximo) override;
 
 private:
     std::vector<std::unique_ptr<ControleLeve>> controles_;
