@@ -98,11 +98,12 @@ void Forma::pintar(QPainter& pintor) const
 }
 
 Linha::Linha(Quadro& quadro, QPoint de, QPoint ate, QColor cor)
-    : ControleLeve(quadro, QRect(de, ate).normalized()), de_(de), ate_(ate), cor_(cor)
+    : ControleLeve(quadro, QRect::span(de, ate)), cor_(cor)
 {
 }
 
-// Linhas do leiaute são horizontais ou verticais: um retângulo de um pixel de largura.
+// Linhas do leiaute são horizontais ou verticais: um retângulo de um pixel de largura, com as duas
+// pontas, seja qual for o sentido em que a linha foi dada.
 void Linha::pintar(QPainter& pintor) const
 {
     pintor.fillRect(retangulo(), cor_);

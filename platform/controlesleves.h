@@ -97,7 +97,5 @@ public:
     void pintar(QPainter& pintor) const override;
 
 private:
-    QPoint de_;
-    QPoint ate_;
     QColor cor_;
 };

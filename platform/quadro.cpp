@@ -4,6 +4,7 @@
 #include "platform/controlesleves.h"
 #include "platform/foco.h"
 
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -51,7 +52,9 @@ void Quadro::mouseReleaseEvent(QMouseEvent* evento)
     pressionada_ = nullptr;
 }
 
-// O cursor é o da imagem à frente sob o mouse, habilitada ou não.
+// O cursor é o da imagem à frente sob o mouse, habilitada ou não. O quadro o põe em si mesmo,
+// e por isso cada controle com janela própria tem o seu (a seta, se não ganhou outro): senão
+// herdaria o da imagem de onde o mouse veio.
 void Quadro::mouseMoveEvent(QMouseEvent* evento)
 {
     const Imagem* imagem = imagemEm(evento->position().toPoint(), false);
@@ -64,4 +67,14 @@ void Quadro::mouseMoveEvent(QMouseEvent* evento)
 bool Quadro::focusNextPrevChild(bool proximo)
 {
     return guardarFocoNaJanela(this) || QWidget::focusNextPrevChild(proximo);
+}
+
+void Quadro::childEvent(QChildEvent* evento)
+{
+    QWidget::childEvent(evento);
+    if (evento->polished() && evento->child()->isWidgetType()) {
+        auto* controle = static_cast<QWidget*>(evento->child());
+        if (!controle->testAttribute(Qt::WA_SetCursor))
+            controle->setCursor(Qt::ArrowCursor);
+    }
 }

@@ -33,6 +33,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     // O Qt chama isto também quando o controle com o foco é desabilitado ou escondido.
     bool focusNextPrevChild(bool proximo) override;
+    void childEvent(QChildEvent* evento) override;
 
 private:
     std::vector<std::unique_ptr<ControleLeve>> controles_;

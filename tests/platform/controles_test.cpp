@@ -1,11 +1,14 @@
-// Controles da plataforma: desenho mantido, janela travada sem cinza e foco devolvido.
+// Controles da plataforma: desenho mantido, linhas, janela travada sem cinza, cursores e foco devolvido.
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
+#include "platform/controlesleves.h"
 #include "platform/foco.h"
+#include "platform/quadro.h"
 #include "platform/travadeentrada.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -41,6 +44,46 @@ TEST(CaixaDeFiguras, desenhoSoNaTelaSomeNaRepinturaEDesenhoMantidoFica)
     caixa.repaint();
     EXPECT_EQ(caixa.grab().toImage().pixel(3, 3), 0xFF0000FF);
     EXPECT_EQ(caixa.Point(3, 3), 0xFF0000FFu);
+}
+
+// Uma linha pinta as duas pontas e nada além delas, dada de cima para baixo ou de baixo para cima.
+TEST(Linha, pintaAsDuasPontasEmQualquerSentido)
+{
+    const std::pair<QPoint, QPoint> linhas[] = {
+        {{3, 2}, {3, 7}}, {{3, 7}, {3, 2}}, {{2, 3}, {7, 3}}, {{7, 3}, {2, 3}}};
+    for (const auto& [de, ate] : linhas) {
+        Quadro quadro;
+        quadro.resize(10, 10);
+        quadro.criar<Forma>(QRect(0, 0, 10, 10), Qt::black, Qt::black);
+        quadro.criar<Linha>(de, ate, Qt::white);
+        const QImage tela = quadro.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint passo = (ate - de) / (ate - de).manhattanLength();
+        EXPECT_EQ(tela.pixel(de), 0xFFFFFFFF) << de.y() << " " << ate.y();
+        EXPECT_EQ(tela.pixel(ate), 0xFFFFFFFF) << de.y() << " " << ate.y();
+        EXPECT_EQ(tela.pixel(de - passo), 0xFF000000) << de.y() << " " << ate.y();
+        EXPECT_EQ(tela.pixel(ate + passo), 0xFF000000) << de.y() << " " << ate.y();
+    }
+}
+
+// O cursor sobre um controle com janela própria não depende da imagem de onde o mouse veio.
+TEST(Quadro, controleSemCursorProprioMostraASetaMesmoVindoDeUmaImagemComCursor)
+{
+    Quadro quadro;
+    quadro.resize(40, 20);
+    auto* imagem = quadro.criar<Imagem>(QRect(0, 0, 20, 20));
+    imagem->setCursor(QCursor(Qt::CrossCursor));
+    auto* caixa = new CaixaDeFiguras(&quadro, Qt::white);
+    caixa->setGeometry(20, 0, 20, 20);
+    auto* comCursor = new CaixaDeFiguras(&quadro, Qt::white);
+    comCursor->setCursor(Qt::PointingHandCursor);
+    quadro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&quadro));
+    QMouseEvent movimento(QEvent::MouseMove, QPointF(10, 10), quadro.mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&quadro, &movimento);
+    ASSERT_EQ(quadro.cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(caixa->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(comCursor->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST(TravaDeEntrada, janelaTravadaNaoRecebeCliqueTeclaNemAtalhoENaoFicaCinza)

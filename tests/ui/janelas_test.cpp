@@ -88,6 +88,7 @@ TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
     EXPECT_EQ(tela.pixel(300, 341), 0xFFFFFFFF);  // luz no alto do painel
     EXPECT_EQ(tela.pixel(300, 458), 0xFF000000);  // contorno escuro embaixo
     EXPECT_EQ(tela.pixel(300, 457), 0xFF808080);  // sombra cinza por dentro
+    EXPECT_EQ(tela.pixel(3, 457), 0xFFFFFFFF);    // luz à esquerda até o pé do painel
 }
 
 class Abertura : public ::testing::Test {
