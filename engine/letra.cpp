@@ -29,7 +29,7 @@ void Partida::Picture1_DblClick()
 
 void Partida::Picture1_KeyPress(int& codigo)
 {
-    codigo = QChar(codigo).toUpper().unicode();
+    codigo = static_cast<int>(QChar::toUpper(static_cast<char32_t>(codigo)));
     if (codigo > 'Z' || codigo < 'A') {
         bipe_.tocar();
         return;

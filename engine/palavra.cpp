@@ -8,6 +8,7 @@
 #include "platform/temporizador.h"
 
 #include <QPushButton>
+#include <algorithm>
 
 void Partida::DigitarPalavra()
 {
@@ -20,16 +21,25 @@ void Partida::DigitarPalavra()
     c_.Label3->setVisible(true);
 }
 
+// Só maiúsculas de A a Z e no máximo tantas quantas a palavra tem: a regra de cada tecla e de
+// tudo o mais que tente entrar na caixa (colagem, arrasto, método de entrada).
+bool Partida::CabeNaCaixaDaPalavra(const QString& texto) const
+{
+    return texto.size() <= Palavra.size()
+           && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+}
+
 void Partida::Text2_KeyPress(int& codigo)
 {
-    codigo = QChar(codigo).toUpper().unicode();
+    codigo = static_cast<int>(QChar::toUpper(static_cast<char32_t>(codigo)));
     if (codigo == 13) {
         codigo = 0;
         c_.Text2->setEnabled(false);
         ConferirPalavra();
         return;
     }
-    if (codigo != 8 && (codigo > 'Z' || codigo <= 64 || c_.Text2->text().size() >= Palavra.size())) {
+    const char32_t caractere = static_cast<char32_t>(codigo);
+    if (codigo != 8 && !CabeNaCaixaDaPalavra(c_.Text2->text() + QString::fromUcs4(&caractere, 1))) {
         bipe_.tocar();
         codigo = 0;
     }

@@ -82,6 +82,7 @@ public:
     // ---- Palavra inteira ----
     void DigitarPalavra();
     void Text2_KeyPress(int& codigo);
+    bool CabeNaCaixaDaPalavra(const QString& texto) const;
     void Text2_LostFocus();
     void ConferirPalavra();
 

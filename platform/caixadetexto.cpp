@@ -3,26 +3,49 @@
 
 #include "platform/teclado.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 CaixaDeTexto::CaixaDeTexto(QWidget* pai) : QLineEdit(pai) {}
 
 void CaixaDeTexto::keyPressEvent(QKeyEvent* evento)
 {
-    const int original = codigoDaTecla(evento);
-    if (original < 0 || !aoTeclar) {
+    const int codigo = codigoDaTecla(evento);
+    if (codigo < 0 || !aoTeclar) {
         QLineEdit::keyPressEvent(evento);
         return;
     }
+    teclar(codigo, evento);
+}
+
+// Uma tecla morta (~ e depois a) ou um método de entrada entregam o caractere composto aqui, não
+// como tecla: cada caractere do texto confirmado passa pelo jogo como se tivesse sido digitado.
+// O texto em composição só aparece, não entra na caixa.
+void CaixaDeTexto::inputMethodEvent(QInputMethodEvent* evento)
+{
+    if (!aoTeclar || evento->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(evento);
+        return;
+    }
+    QInputMethodEvent composicao(evento->preeditString(), evento->attributes());
+    QLineEdit::inputMethodEvent(&composicao);
+    for (const uint caractere : evento->commitString().toUcs4())
+        if (isEnabled() && !isReadOnly())
+            teclar(static_cast<int>(caractere), nullptr);
+}
+
+void CaixaDeTexto::teclar(int original, QKeyEvent* evento)
+{
     int codigo = original;
     aoTeclar(codigo);
     if (codigo == 0)
         return;
-    if (codigo == original) {
+    if (evento && codigo == original) {
         QLineEdit::keyPressEvent(evento);
         return;
     }
-    QKeyEvent trocada(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(codigo)));
+    const char32_t caractere = static_cast<char32_t>(codigo);
+    QKeyEvent trocada(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&caractere, 1));
     QLineEdit::keyPressEvent(&trocada);
 }
 

@@ -12,12 +12,19 @@ public:
     void setLocked(bool trancada) { setReadOnly(trancada); }
     bool Locked() const { return isReadOnly(); }
 
-    // Recebe o código do caractere digitado; pode trocá-lo, ou zerá-lo para descartar a tecla.
-    // Teclas que não digitam nada (setas, Home) não passam por aqui.
+    // Recebe o código do caractere digitado, de uma tecla ou do texto confirmado por um método de
+    // entrada (tecla morta); pode trocá-lo, ou zerá-lo para descartar a tecla. Teclas que não digitam
+    // nada (setas, Home) não passam por aqui. O que entra por outros caminhos (colagem, arrasto)
+    // passa só pelo validador da caixa (ValidadorDeTexto), que confere também o que sai daqui.
     std::function<void(int& codigo)> aoTeclar;
     std::function<void()> aoPerderFoco;
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    // Passa o caractere pelo jogo; a tecla original, se veio de uma, entra como está quando o jogo não a trocou.
+    void teclar(int codigo, QKeyEvent* evento);
 };

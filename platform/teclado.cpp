@@ -19,8 +19,9 @@ int codigoDaTecla(const QKeyEvent* evento)
     default:
         break;
     }
-    const QString texto = evento->text();
-    if (texto.size() != 1 || texto.at(0).unicode() < 32 || texto.at(0).unicode() == 127)
+    // Um caractere fora do plano básico (um emoji) vem em dois códigos UTF-16 e é um caractere só.
+    const QList<uint> texto = evento->text().toUcs4();
+    if (texto.size() != 1 || texto.front() < 32 || texto.front() == 127)
         return -1;
-    return texto.at(0).unicode();
+    return static_cast<int>(texto.front());
 }

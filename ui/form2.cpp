@@ -7,9 +7,10 @@
 #include "platform/controlesleves.h"
 #include "platform/fontedetempo.h"
 #include "platform/travadeentrada.h"
+#include "platform/validadordetexto.h"
 #include "ui/figuras.h"
+#include "ui/regradonome.h"
 #include "ui/titulo.h"
-#include "ui/validadordenome.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -167,7 +168,7 @@ void Form2::montarQuadro()
 
     for (int i = 0; i < 5; ++i) {
         c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
-        c_.Text1[i]->setValidator(new ValidadorDeNome(bipe_, c_.Text1[i]));
+        c_.Text1[i]->setValidator(new ValidadorDeTexto(nomeCabeNoArquivo, bipe_, c_.Text1[i]));
         c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
         c_.Picture3[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
         c_.Picture3[i]->limpar();
@@ -214,6 +215,8 @@ void Form2::ligarEventos()
     connect(c_.Command2, &QPushButton::clicked, this, [&p] { p.Continuar(); });
     connect(c_.Command1, &QPushButton::clicked, this, [&p] { p.DigitarPalavra(); });
     c_.Text2->aoTeclar = [&p](int& codigo) { p.Text2_KeyPress(codigo); };
+    c_.Text2->setValidator(
+        new ValidadorDeTexto([&p](const QString& texto) { return p.CabeNaCaixaDaPalavra(texto); }, bipe_, c_.Text2));
     c_.Text2->aoPerderFoco = [&p] { p.Text2_LostFocus(); };
     c_.Picture1->aoMoverMouse = [&p](double x, double) { p.Picture1_MouseMove(x); };
     c_.Picture1->aoDuploClique = [&p] { p.Picture1_DblClick(); };

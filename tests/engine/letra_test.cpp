@@ -91,7 +91,8 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     QTest::keyClick(mesa.c().Picture1, Qt::Key_Backspace);
     tecla(mesa.c().Picture1, "é", Qt::Key_Eacute);
     tecla(mesa.c().Picture1, "ç", Qt::Key_Ccedilla);
-    EXPECT_EQ(mesa.bipe.toques, 5);
+    tecla(mesa.c().Picture1, "😀", Qt::Key_unknown);
+    EXPECT_EQ(mesa.bipe.toques, 6);
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
     EXPECT_EQ(mesa.c().Label4->Caption(), "----");
     for (int letra = 1; letra <= 26; ++letra)

@@ -19,6 +19,11 @@ struct Momento {
     std::function<void(Mesa&)> chegar;
 };
 
+void PrintTo(const Momento& caso, std::ostream* saida)
+{
+    *saida << caso.nome;
+}
+
 void errarLetra(Mesa& mesa)
 {
     QTest::keyClick(mesa.c().Picture1, Qt::Key_B);

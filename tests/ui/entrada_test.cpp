@@ -1,0 +1,134 @@
+// Tudo o que tenta entrar numa caixa de texto, por qualquer caminho, passa pela regra da caixa.
+#include "mesa.h"
+
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rota = std::function<void(CaixaDeTexto*, const QString&)>;
+
+void metodoDeEntrada(CaixaDeTexto* caixa, const QString& texto)
+{
+    QInputMethodEvent confirmado;
+    confirmado.setCommitString(texto);
+    QApplication::sendEvent(caixa, &confirmado);
+}
+
+// Sem método de entrada a tecla morta não digita nada; com ele, o caractere composto vem confirmado.
+void teclaMorta(CaixaDeTexto* caixa, const QString& texto)
+{
+    QKeyEvent morta(QEvent::KeyPress, Qt::Key_Dead_Tilde, Qt::NoModifier, QString());
+    QApplication::sendEvent(caixa, &morta);
+    QInputMethodEvent composicao("~", {});
+    QApplication::sendEvent(caixa, &composicao);
+    metodoDeEntrada(caixa, texto);
+}
+
+void colar(CaixaDeTexto* caixa, const QString& texto)
+{
+    QGuiApplication::clipboard()->setText(texto);
+    QTest::keyClick(caixa, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void arrastar(CaixaDeTexto* caixa, const QString& texto)
+{
+    QMimeData dados;
+    dados.setText(texto);
+    const QPoint ponto = caixa->rect().center();
+    QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caixa, &entrada);
+    QDropEvent soltura(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(caixa, &soltura);
+}
+
+void digitarCada(CaixaDeTexto* caixa, const QString& texto)
+{
+    for (const QChar c : texto) {
+        QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(caixa, &tecla);
+    }
+}
+
+void emoji(CaixaDeTexto* caixa, const QString&)
+{
+    QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("😀"));
+    QApplication::sendEvent(caixa, &tecla);
+}
+
+struct Caso {
+    const char* nome;
+    Rota rota;
+    bool naCaixaDaPalavra;  // senão, na caixa do nome "Ana"
+    QString texto;
+    QString esperado;
+    int bipes;
+};
+
+void PrintTo(const Caso& caso, std::ostream* saida)
+{
+    *saida << caso.nome;
+}
+
+const Caso casos[] = {
+    {"metodoDeEntradaMinusculaViraMaiuscula", metodoDeEntrada, true, "s", "CAS", 0},
+    {"metodoDeEntradaAcentoBipa", metodoDeEntrada, true, "ã", "CA", 1},
+    {"metodoDeEntradaEmojiBipa", metodoDeEntrada, true, "😀", "CA", 1},
+    {"metodoDeEntradaAlemDoTamanhoBipa", metodoDeEntrada, true, "sax", "CASA", 1},
+    {"teclaMortaComposicaoBipa", teclaMorta, true, "ã", "CA", 1},
+    {"colagemEmMaiusculas", colar, true, "SA", "CASA", 0},
+    {"colagemEmMinusculasBipa", colar, true, "sa", "CA", 1},
+    {"colagemComAcentoBipa", colar, true, "SÃ", "CA", 1},
+    {"colagemAlemDoTamanhoBipa", colar, true, "SAS", "CA", 1},
+    {"colagemComQuebraDeLinhaBipa", colar, true, "S\nA", "CA", 1},
+    {"arrastoEmMaiusculas", arrastar, true, "S", "CAS", 0},
+    {"arrastoComEmojiBipa", arrastar, true, "S😀", "CA", 1},
+    {"teclaDeEmojiBipa", emoji, true, "", "CA", 1},
+    {"nomeMetodoDeEntradaComAcento", metodoDeEntrada, false, "ã", "Anaã", 0},
+    {"nomeMetodoDeEntradaForaDoArquivoBipa", metodoDeEntrada, false, "ŵ", "Ana", 1},
+    {"nomeTeclaMortaForaDoArquivoBipa", teclaMorta, false, "ŵ", "Ana", 1},
+    {"nomeColagemForaDoArquivoBipa", colar, false, "Zé ŵ", "Ana", 1},
+    {"nomeColagemComTabulacaoBipa", colar, false, "Zé\tBia", "Ana", 1},
+    {"nomeArrastoComEmojiBipa", arrastar, false, "😀", "Ana", 1},
+    {"nomeTeclaDeEmojiBipa", emoji, false, "", "Ana", 1},
+    {"nomeColagemComAcento", colar, false, " Zé", "Ana Zé", 0},
+};
+
+class Entrada : public testing::TestWithParam<Caso> {};
+
+TEST_P(Entrada, soEntraOQueARegraDaCaixaAceitaEORecusadoBipaSemMudarNada)
+{
+    const Caso& caso = GetParam();
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    mesa.abrir();
+    CaixaDeTexto* caixa = mesa.c().Text1[0];
+    if (caso.naCaixaDaPalavra) {
+        mesa.p().JogadorAtual = 4;
+        mesa.jogar();
+        QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
+        mesa.c().Command1->click();
+        mesa.processar();
+        caixa = mesa.c().Text2;
+        digitarCada(caixa, "ca");
+        ASSERT_EQ(caixa->text(), "CA");
+    }
+    caixa->setFocus();
+    caixa->end(false);
+    caso.rota(caixa, caso.texto);
+    EXPECT_EQ(caixa->text(), caso.esperado);
+    EXPECT_EQ(mesa.bipe.toques, caso.bipes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caminhos, Entrada, testing::ValuesIn(casos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+}
