@@ -1,7 +1,7 @@
 # Funções comuns de ./jogar e ./testar: instalar o que falta e compilar em build/.
 
 PACOTES_DO_JOGO="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation x11-utils"
-PACOTES_DOS_TESTES="libgtest-dev wbrazilian xvfb xdotool imagemagick openbox desktop-file-utils clang libclang-rt-14-dev"
+PACOTES_DOS_TESTES="libgtest-dev wbrazilian xvfb x11-xkb-utils xsel xdotool imagemagick openbox desktop-file-utils clang libclang-rt-14-dev"
 
 # Núcleos para compilar e testar; ZELVO_NUCLEOS limita quando várias compilações dividem a máquina.
 NUCLEOS="${ZELVO_NUCLEOS:-$(nproc)}"

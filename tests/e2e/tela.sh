@@ -143,10 +143,11 @@ digitar() {
     xdotool type --delay 40 "$1"
 }
 
+# clicar X Y [BOTÃO]: o botão 1 (esquerdo) se não for dado; o 2 é o do meio, que cola a seleção do X.
 clicar() {
     medir_janela
     focar
-    xdotool mousemove --sync $((ORIGEM_X + $1)) $((ORIGEM_Y + $2)) click 1
+    xdotool mousemove --sync $((ORIGEM_X + $1)) $((ORIGEM_Y + $2)) click "${3:-1}"
 }
 
 clicar_duas_vezes() {
