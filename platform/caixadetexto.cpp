@@ -6,7 +6,15 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-CaixaDeTexto::CaixaDeTexto(QWidget* pai) : QLineEdit(pai) {}
+// Sem o foco, a caixa mostra o começo do texto: o Qt deixaria o cursor no fim do que foi posto ou
+// digitado, e um nome comprido apareceria cortado no começo.
+CaixaDeTexto::CaixaDeTexto(QWidget* pai) : QLineEdit(pai)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus())
+            setCursorPosition(0);
+    });
+}
 
 void CaixaDeTexto::keyPressEvent(QKeyEvent* evento)
 {
@@ -52,6 +60,7 @@ void CaixaDeTexto::teclar(int original, QKeyEvent* evento)
 void CaixaDeTexto::focusOutEvent(QFocusEvent* evento)
 {
     QLineEdit::focusOutEvent(evento);
+    setCursorPosition(0);
     if (aoPerderFoco)
         aoPerderFoco();
 }

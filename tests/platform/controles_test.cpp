@@ -122,10 +122,34 @@ TEST(CaixaDeTexto, aTeclaTrocadaEntraNaCaixaEAZeradaEhDescartada)
 {
     CaixaDeTexto caixa;
     caixa.aoTeclar = [](int& codigo) { codigo = codigo == 'x' ? 0 : QChar(codigo).toUpper().unicode(); };
+    caixa.show();
+    QApplication::setActiveWindow(&caixa);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caixa));
     QTest::keyClicks(&caixa, "axb");
     EXPECT_EQ(caixa.text(), "AB");
     QTest::keyClick(&caixa, Qt::Key_Backspace);
     EXPECT_EQ(caixa.text(), "A");
+}
+
+// Um nome comprido aparece pelo começo na caixa sem foco, posto pelo jogo ou deixado pelo jogador.
+TEST(CaixaDeTexto, semOFocoMostraOComecoDoTexto)
+{
+    QWidget janela;
+    auto* nome = new CaixaDeTexto(&janela);
+    auto* outra = new CaixaDeTexto(&janela);
+    outra->move(0, 30);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    outra->setFocus();
+    nome->setText("Maria Eduarda Fernandes da Silva");
+    EXPECT_EQ(nome->cursorPosition(), 0);
+    nome->setFocus();
+    nome->end(false);
+    QTest::keyClicks(nome, " Lima");
+    EXPECT_TRUE(nome->text().endsWith("Silva Lima"));
+    outra->setFocus();
+    EXPECT_EQ(nome->cursorPosition(), 0);
 }
 
 TEST(Foco, controleQueQuerOFocoOTemDeVoltaSoSeAindaEstiverHabilitado)
