@@ -3,6 +3,7 @@
 
 #include "platform/teclado.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,9 @@ CaixaDeFiguras::CaixaDeFiguras(QWidget* pai, QColor fundo) : QWidget(pai), fundo
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // A tecla morta (~ e depois a) e os métodos de entrada só entregam o caractere composto a quem
+    // aceita texto confirmado; sem isso a faixa veria o a sozinho e o escolheria.
+    setAttribute(Qt::WA_InputMethodEnabled);
 }
 
 void CaixaDeFiguras::setPicture(const QImage& figura)
@@ -103,6 +107,15 @@ void CaixaDeFiguras::keyPressEvent(QKeyEvent* evento)
         return;
     }
     aoTeclar(codigo);
+}
+
+void CaixaDeFiguras::inputMethodEvent(QInputMethodEvent* evento)
+{
+    for (const uint caractere : evento->commitString().toUcs4()) {
+        int codigo = static_cast<int>(caractere);
+        if (isEnabled() && aoTeclar)
+            aoTeclar(codigo);
+    }
 }
 
 void CaixaDeFiguras::focusOutEvent(QFocusEvent* evento)

@@ -41,6 +41,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    // Cada caractere do texto confirmado por um método de entrada chega como uma tecla.
+    void inputMethodEvent(QInputMethodEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
 
 private:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Com o teclado ABNT2, nada além de A–Z entra na caixa da palavra: nem o ã da tecla morta, nem a seleção do X
 # colada pelo botão do meio, nem a área de transferência pelo Shift+Insert. Digitada depois, CASA acerta:
-# qualquer caractere a mais na caixa a faria errar.
+# qualquer caractere a mais na caixa a faria errar. Na faixa de letras, a tecla morta também não escolhe nada.
 # Uso: entrada.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste entrada "$1" "$2"
@@ -31,8 +31,9 @@ teclar alt+j
 esperar_ver 5 "a vez de Ana" eval 'marcador_em 0 && contagem_visivel'
 conferir_nomes_gravados "$PASTA_DO_JOGO/Nomes.dat" "Anaã"
 
-teclar a
-esperar_ver 5 "os As revelados" palavra_mostra "-#-#"
+# Na faixa, o õ composto bipa como qualquer letra acentuada; o o sozinho seria um erro, e ficaria cinza.
+teclar dead_tilde o a
+esperar_ver 5 "os As revelados, e só o A cinza na faixa" eval 'palavra_mostra "-#-#" && faixa_com A'
 abrir_entrada
 servir_selecao --primary casa
 servir_selecao --clipboard SÃ

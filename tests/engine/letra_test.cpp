@@ -7,6 +7,7 @@
 #include "platform/temporizador.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
@@ -92,11 +93,28 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     tecla(mesa.c().Picture1, "é", Qt::Key_Eacute);
     tecla(mesa.c().Picture1, "ç", Qt::Key_Ccedilla);
     tecla(mesa.c().Picture1, "😀", Qt::Key_unknown);
-    EXPECT_EQ(mesa.bipe.toques, 6);
+    // A tecla morta compõe o ã pelo método de entrada, que o entrega confirmado.
+    QInputMethodEvent composto;
+    composto.setCommitString("ã");
+    QApplication::sendEvent(mesa.c().Picture1, &composto);
+    EXPECT_EQ(mesa.bipe.toques, 7);
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
     EXPECT_EQ(mesa.c().Label4->Caption(), "----");
     for (int letra = 1; letra <= 26; ++letra)
         EXPECT_TRUE(mesa.p().LetraLivre[letra]);
+}
+
+TEST(FaixaDeLetras, letraConfirmadaPorMetodoDeEntradaEscolheComoATecla)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    QInputMethodEvent confirmado;
+    confirmado.setCommitString("s");
+    QApplication::sendEvent(mesa.c().Picture1, &confirmado);
+    EXPECT_FALSE(mesa.p().LetraLivre['S' - 64]);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "--S-");
+    EXPECT_EQ(mesa.bipe.toques, 0);
 }
 
 TEST(FaixaDeLetras, letraJaUsadaBipaEAFaixaContinuaHabilitadaComORelogioCorrendo)
