@@ -1,33 +1,27 @@
 // Leitura e gravação do arquivo de nomes com seu leiaute exato.
 #include "data/arquivonomes.h"
 
+#include "data/arquivocomum.h"
 #include "data/campos.h"
 #include "data/gravacaosegura.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 
 namespace Arquivos {
 
 namespace {
 
-// Lê o arquivo inteiro em conteudo (vazio se ele não existe); devolve o errno da falha, ou 0.
-int lerConteudo(const std::filesystem::path& arquivo, std::string& conteudo)
+// O arquivo inteiro; vazio se ele não existe.
+Resultado<std::string> lerConteudo(SistemaDeArquivos& sistema, const std::filesystem::path& arquivo)
 {
-    conteudo.clear();
-    std::error_code erro;
-    const auto tipo = std::filesystem::status(arquivo, erro).type();
-    if (tipo == std::filesystem::file_type::not_found)
-        return 0;
-    if (tipo == std::filesystem::file_type::directory)
-        return EISDIR;
-    errno = 0;
-    std::ifstream entrada(arquivo, std::ios::binary);
-    if (!entrada)
-        return errno ? errno : EACCES;
-    conteudo.assign(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
-    return entrada.bad() ? (errno ? errno : EIO) : 0;
+    auto aberto = ArquivoComum::abrir(sistema, arquivo, TamanhoMaximoArquivoNomes);
+    if (!aberto) {
+        const Falha& falha = aberto.falha();
+        if (falha.problema == Problema::Erro && falha.operacao == Operacao::Abrir && falha.erro == ENOENT)
+            return std::string();
+        return falha;
+    }
+    return aberto.valor().lerTudo();
 }
 
 // Os cinco registros no começo; o que passava de 160 bytes segue igual depois deles.
@@ -41,29 +35,47 @@ std::string registros(const Nomes& nomes, const std::string& antigo)
     return conteudo;
 }
 
+// Controles C0, DEL e os cinco bytes que Windows-1252 não define.
+bool ehControle(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 
-std::string lerNomes(const std::filesystem::path& arquivo, Nomes& nomes)
+std::string nomeDoRegistro(std::string_view registro)
 {
-    std::string conteudo;
-    if (const int erro = lerConteudo(arquivo, conteudo))
-        return mensagemDeFalha("ler", arquivo, erro);
-    if (conteudo.size() != TamanhoArquivoNomes) {
-        conteudo = registros(Nomes{}, conteudo);
-        if (std::string motivo = substituirArquivo(arquivo, conteudo); !motivo.empty())
-            return motivo;
+    std::string nome(registro);
+    for (char& c : nome)
+        if (ehControle(c))
+            c = ' ';
+    return std::string(semBrancosNoFim(nome));
+}
+
+}
+
+Resultado<Nomes> lerNomes(const std::filesystem::path& arquivo, SistemaDeArquivos& sistema)
+{
+    auto conteudo = lerConteudo(sistema, arquivo);
+    if (!conteudo)
+        return emContexto(conteudo.falha(), "ler", arquivo);
+    std::string& bytes = conteudo.valor();
+    if (bytes.size() != TamanhoArquivoNomes) {
+        bytes = registros(Nomes{}, bytes);
+        if (auto falha = substituirArquivo(arquivo, bytes, sistema))
+            return std::move(*falha);
     }
+    Nomes nomes;
     for (std::size_t i = 0; i < QuantosNomes; ++i)
-        nomes[i] = std::string(semBrancosNoFim(std::string_view(conteudo).substr(i * TamanhoRegNome, TamanhoRegNome)));
-    return {};
+        nomes[i] = nomeDoRegistro(std::string_view(bytes).substr(i * TamanhoRegNome, TamanhoRegNome));
+    return nomes;
 }
 
-std::string gravarNomes(const std::filesystem::path& arquivo, const Nomes& nomes)
+std::optional<Falha> gravarNomes(const std::filesystem::path& arquivo, const Nomes& nomes, SistemaDeArquivos& sistema)
 {
-    std::string antigo;
-    if (const int erro = lerConteudo(arquivo, antigo))
-        return mensagemDeFalha("gravar", arquivo, erro);
-    return substituirArquivo(arquivo, registros(nomes, antigo));
+    const auto antigo = lerConteudo(sistema, arquivo);
+    if (!antigo)
+        return emContexto(antigo.falha(), "gravar", arquivo);
+    return substituirArquivo(arquivo, registros(nomes, antigo.valor()), sistema);
 }
 
 }

@@ -1,9 +1,9 @@
 // Leitura, gravação e sorteio dos registros do arquivo de palavras.
 #include "data/arquivopalavras.h"
 
+#include "data/arquivocomum.h"
 #include "data/campos.h"
 
-#include <fstream>
 #include <vector>
 
 namespace Arquivos {
@@ -12,19 +12,46 @@ namespace {
 
 constexpr std::size_t TentativasDiretas = 8;
 
-std::optional<RegPalavra> lerRegistroNumero(std::ifstream& arquivo, std::size_t indice)
-{
-    std::string bytes(TamanhoRegPalavra, ' ');
-    arquivo.seekg(static_cast<std::streamoff>(indice * TamanhoRegPalavra));
-    if (!arquivo.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        return std::nullopt;
-    return lerRegistro(bytes);
-}
-
 std::size_t indiceSorteado(std::size_t quantos, const std::function<double()>& aleatorio)
 {
     const auto indice = static_cast<std::size_t>(static_cast<double>(quantos) * aleatorio());
     return indice < quantos ? indice : quantos - 1;
+}
+
+Resultado<RegPalavra> lerRegistroNumero(ArquivoComum& arquivo, std::size_t indice)
+{
+    std::string bytes(TamanhoRegPalavra, ' ');
+    if (auto falha = arquivo.ler(indice * TamanhoRegPalavra, bytes))
+        return std::move(*falha);
+    return lerRegistro(bytes);
+}
+
+Resultado<RegPalavra> sortearDoArquivo(ArquivoComum& arquivo, const std::function<double()>& aleatorio)
+{
+    const std::size_t quantos = arquivo.tamanho() / TamanhoRegPalavra;
+    if (quantos == 0)
+        return falhaDoArquivo(Problema::SemPalavraJogavel, {});
+
+    for (std::size_t tentativa = 0; tentativa < TentativasDiretas; ++tentativa) {
+        auto registro = lerRegistroNumero(arquivo, indiceSorteado(quantos, aleatorio));
+        if (!registro || jogavel(registro.valor()))
+            return registro;
+    }
+
+    // Uma leitura só: o arquivo tem no máximo TamanhoMaximoArquivoPalavras bytes.
+    const auto tudo = arquivo.lerTudo();
+    if (!tudo)
+        return tudo.falha();
+    const auto registro = [&](std::size_t i) {
+        return lerRegistro(std::string_view(tudo.valor()).substr(i * TamanhoRegPalavra, TamanhoRegPalavra));
+    };
+    std::vector<std::size_t> bons;
+    for (std::size_t i = 0; i < quantos; ++i)
+        if (jogavel(registro(i)))
+            bons.push_back(i);
+    if (bons.empty())
+        return falhaDoArquivo(Problema::SemPalavraJogavel, {});
+    return registro(bons[indiceSorteado(bons.size(), aleatorio)]);
 }
 
 }
@@ -63,37 +90,14 @@ bool jogavel(const RegPalavra& registro)
 
 // Sorteio por rejeição: cada tentativa é uniforme, então a aceita também é; se muitas
 // caírem em registros estragados, a varredura escolhe uniformemente entre os bons.
-std::optional<RegPalavra> sortearPalavra(const std::filesystem::path& caminho,
-                                         const std::function<double()>& aleatorio)
+Resultado<RegPalavra> sortearPalavra(const std::filesystem::path& caminho, const std::function<double()>& aleatorio,
+                                     SistemaDeArquivos& sistema)
 {
-    std::error_code erro;
-    const auto tamanho = std::filesystem::file_size(caminho, erro);
-    if (erro)
-        return std::nullopt;
-    const std::size_t quantos = tamanho / TamanhoRegPalavra;
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo || quantos == 0)
-        return std::nullopt;
-
-    for (std::size_t tentativa = 0; tentativa < TentativasDiretas; ++tentativa) {
-        auto registro = lerRegistroNumero(arquivo, indiceSorteado(quantos, aleatorio));
-        if (!registro)
-            return std::nullopt;
-        if (jogavel(*registro))
-            return registro;
-    }
-
-    std::vector<RegPalavra> bons;
-    for (std::size_t i = 0; i < quantos; ++i) {
-        auto registro = lerRegistroNumero(arquivo, i);
-        if (!registro)
-            return std::nullopt;
-        if (jogavel(*registro))
-            bons.push_back(std::move(*registro));
-    }
-    if (bons.empty())
-        return std::nullopt;
-    return bons[indiceSorteado(bons.size(), aleatorio)];
+    auto arquivo = ArquivoComum::abrir(sistema, caminho, TamanhoMaximoArquivoPalavras);
+    auto sorteado = arquivo ? sortearDoArquivo(arquivo.valor(), aleatorio) : Resultado<RegPalavra>(arquivo.falha());
+    if (!sorteado)
+        return emContexto(sorteado.falha(), "sortear uma palavra de", caminho);
+    return sorteado;
 }
 
 }

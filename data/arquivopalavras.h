@@ -1,9 +1,11 @@
 // O arquivo de palavras: registros de 512 bytes com a palavra, sua forma exibida e três pistas.
 #pragma once
 
+#include "data/falha.h"
+#include "data/sistemadearquivos.h"
+
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,8 @@ namespace Arquivos {
 inline constexpr std::size_t TamanhoRegPalavra = 512;
 inline constexpr std::size_t TamanhoCampo = 32;
 inline constexpr const char* NomeArquivoPalavras = "Zelvo";
+// 16.384 registros: dezenas de vezes o banco do jogo, e ainda uma varredura de milissegundos.
+inline constexpr std::size_t TamanhoMaximoArquivoPalavras = 8 * 1024 * 1024;
 
 // Textos em bytes de Windows-1252, já sem os brancos de preenchimento.
 struct RegPalavra {
@@ -32,9 +36,9 @@ RegPalavra lerRegistro(std::string_view bytes);
 // Só entra em jogo palavra não vazia, de A a Z, com exibição do mesmo tamanho.
 bool jogavel(const RegPalavra& registro);
 
-// Sorteia com a mesma chance entre os registros completos e jogáveis do arquivo;
-// nada quando o arquivo falta, não abre ou não tem registro jogável.
-std::optional<RegPalavra> sortearPalavra(const std::filesystem::path& arquivo,
-                                         const std::function<double()>& aleatorio);
+// Sorteia com a mesma chance entre os registros completos e jogáveis do arquivo; a falha diz
+// se ele falta, não se lê, não é um arquivo comum, é grande demais ou não tem registro jogável.
+Resultado<RegPalavra> sortearPalavra(const std::filesystem::path& arquivo, const std::function<double()>& aleatorio,
+                                     SistemaDeArquivos& sistema = sistemaReal());
 
 }

@@ -14,7 +14,7 @@ QString doArquivo(const std::string& bytes)
     return QString::fromStdString(Arquivos::deWindows1252(bytes));
 }
 
-// As caixas de nome só aceitam o que cabe no arquivo; o que escapar disso fica de fora.
+// As caixas de nome só aceitam o que cabe no arquivo, e a leitura só põe nelas o que aceitam.
 std::string paraArquivo(const QString& texto)
 {
     std::string bytes;
@@ -28,18 +28,17 @@ std::string paraArquivo(const QString& texto)
 
 void Partida::LerNomes()
 {
-    Arquivos::Nomes nomes;
-    const std::string falha = Arquivos::lerNomes(arquivoDeNomes(), nomes);
-    if (!falha.empty()) {
+    const auto nomes = Arquivos::lerNomes(arquivoDeNomes());
+    if (!nomes) {
         if (aoFalharArquivoDeNomes)
-            aoFalharArquivoDeNomes(QString::fromStdString(falha));
+            aoFalharArquivoDeNomes(QString::fromStdString(nomes.falha().mensagem()));
         return;
     }
     for (int i = 0; i < 5; ++i) {
         QFont fonte = c_.Text1[i]->font();
         fonte.setBold(true);
         c_.Text1[i]->setFont(fonte);
-        c_.Text1[i]->setText(doArquivo(nomes[i]));
+        c_.Text1[i]->setText(doArquivo(nomes.valor()[i]));
     }
     ContarJogadores();
 }
@@ -49,11 +48,11 @@ bool Partida::gravarNomesNoArquivo()
     Arquivos::Nomes nomes;
     for (int i = 0; i < 5; ++i)
         nomes[i] = paraArquivo(c_.Text1[i]->text());
-    const std::string falha = Arquivos::gravarNomes(arquivoDeNomes(), nomes);
-    if (falha.empty())
+    const auto falha = Arquivos::gravarNomes(arquivoDeNomes(), nomes);
+    if (!falha)
         return true;
     if (aoFalharArquivoDeNomes)
-        aoFalharArquivoDeNomes(QString::fromStdString(falha));
+        aoFalharArquivoDeNomes(QString::fromStdString(falha->mensagem()));
     return false;
 }
 
@@ -66,18 +65,20 @@ void Partida::GravarNomes()
 bool Partida::sortearPalavra()
 {
     aleatorio_.semear(Relogio());
-    const auto registro = Arquivos::sortearPalavra(arquivoDePalavras(), [this] { return aleatorio_.proximo(); });
-    if (!registro)
+    const auto sorteio = Arquivos::sortearPalavra(arquivoDePalavras(), [this] { return aleatorio_.proximo(); });
+    if (!sorteio) {
+        faltaDePalavras_ = QString::fromStdString(sorteio.falha().mensagem());
         return false;
-    Palavra = doArquivo(registro->Palavra);
-    PalavraExibida = doArquivo(registro->Exibicao);
-    Pistas = {doArquivo(registro->Pista1), doArquivo(registro->Pista2), doArquivo(registro->Pista3)};
+    }
+    const Arquivos::RegPalavra& registro = sorteio.valor();
+    Palavra = doArquivo(registro.Palavra);
+    PalavraExibida = doArquivo(registro.Exibicao);
+    Pistas = {doArquivo(registro.Pista1), doArquivo(registro.Pista2), doArquivo(registro.Pista3)};
     return true;
 }
 
 void Partida::avisarFaltaDePalavras()
 {
     if (aoFaltarPalavras)
-        aoFaltarPalavras(QString("O arquivo de palavras %1 está faltando ou danificado: não há palavra para sortear.")
-                             .arg(QString::fromStdString(arquivoDePalavras().string())));
+        aoFaltarPalavras(faltaDePalavras_ + " O jogo não começa sem uma palavra para sortear.");
 }

@@ -62,12 +62,14 @@ void Partida::IniciarJogo()
     c_.Picture1->setVisible(true);
     c_.Slider1->setEnabled(false);
     agendarPista();
+    palavraDoComeco_ = true;
     GravarNomes();
+    palavraDoComeco_ = false;
 }
 
 void Partida::NovaPalavra()
 {
-    if (!sortearPalavra()) {
+    if (!palavraDoComeco_ && !sortearPalavra()) {
         avisarFaltaDePalavras();
         FimDeJogo();
         return;

@@ -49,7 +49,7 @@ public:
 
     // Falha fatal do arquivo de nomes: a janela mostra a mensagem e encerra o programa.
     std::function<void(const QString& mensagem)> aoFalharArquivoDeNomes;
-    // Arquivo de palavras ausente ou sem palavra jogável: a janela avisa e o jogo não começa.
+    // Arquivo de palavras que não dá palavra: a janela avisa o motivo e o jogo não começa.
     std::function<void(const QString& mensagem)> aoFaltarPalavras;
 
     std::filesystem::path arquivoDeNomes() const;
@@ -108,4 +108,7 @@ private:
     Aleatorio& aleatorio_;
     Bipe& bipe_;
     std::filesystem::path pasta_;
+    QString faltaDePalavras_;
+    // O Jogar sorteia antes de começar, para não começar sem palavra; a primeira palavra é essa.
+    bool palavraDoComeco_ = false;
 };

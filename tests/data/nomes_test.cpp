@@ -1,16 +1,38 @@
 // O arquivo de nomes: leiaute de 160 bytes, recomposição e gravação que nunca perde os nomes.
 #include "data/arquivonomes.h"
+#include "data/gravacaosegura.h"
 #include "mesa.h"
+#include "sistemacomfalha.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class ArquivoDeNomes : public ::testing::Test {
 protected:
     QTemporaryDir pasta;
-    std::filesystem::path arquivo = std::filesystem::path(pasta.path().toStdString()) / "Nomes.dat";
+    fs::path raiz = pasta.path().toStdString();
+    fs::path arquivo = raiz / "Nomes.dat";
+
+    // Os arquivos da pasta além do de nomes: temporários esquecidos apareceriam aqui.
+    std::vector<std::string> outros() const
+    {
+        std::vector<std::string> nomes;
+        for (const auto& entrada : fs::directory_iterator(raiz))
+            if (entrada.path() != arquivo)
+                nomes.push_back(entrada.path().filename().string());
+        return nomes;
+    }
 };
+
+bool contem(const std::string& texto, const std::string& trecho)
+{
+    return texto.find(trecho) != std::string::npos;
+}
 
 struct Tamanho {
     const char* caso;
@@ -24,59 +46,276 @@ class TamanhoErrado : public ArquivoDeNomes, public ::testing::WithParamInterfac
 TEST_P(TamanhoErrado, recomecaComCincoNomesEmBranco)
 {
     const Tamanho& t = GetParam();
-    const std::string sobra = "X";
     if (t.bytes)
         gravarBytes(arquivo, std::string(*t.bytes, 'Z'));
-    Arquivos::Nomes nomes{"a", "b", "c", "d", "e"};
-    ASSERT_EQ(Arquivos::lerNomes(arquivo, nomes), "");
-    EXPECT_EQ(nomes, Arquivos::Nomes{});
+    const auto nomes = Arquivos::lerNomes(arquivo);
+    ASSERT_TRUE(nomes) << nomes.falha().mensagem();
+    EXPECT_EQ(nomes.valor(), Arquivos::Nomes{});
     const std::string bytes = lerBytes(arquivo);
     ASSERT_EQ(bytes.size(), t.esperado);
     EXPECT_EQ(bytes.substr(0, 160), std::string(160, ' '));
     EXPECT_EQ(bytes.substr(160), std::string(t.esperado - 160, 'Z'));
+    EXPECT_TRUE(outros().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TamanhoErrado,
                          ::testing::Values(Tamanho{"ausente", std::nullopt, 160}, Tamanho{"vazio", 0, 160},
-                                           Tamanho{"curto", 100, 160}, Tamanho{"longo", 192, 192}),
+                                           Tamanho{"curto", 100, 160}, Tamanho{"longo", 192, 192},
+                                           Tamanho{"no_limite", Arquivos::TamanhoMaximoArquivoNomes,
+                                                   Arquivos::TamanhoMaximoArquivoNomes}),
                          [](const auto& info) { return info.param.caso; });
 
 TEST_F(ArquivoDeNomes, guardaCadaNomeCortadoEmTrintaEDoisEVoltaSemBrancosNoFim)
 {
     const std::string longo(40, 'L');
-    ASSERT_EQ(Arquivos::gravarNomes(arquivo, {longo, "Bia  ", "   ", "", "Z\xE9"}), "");
+    ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {longo, "Bia  ", "   ", "", "Z\xE9"}));
     const std::string bytes = lerBytes(arquivo);
     ASSERT_EQ(bytes.size(), 160u);
     EXPECT_EQ(bytes.substr(0, 32), std::string(32, 'L'));
     EXPECT_EQ(bytes.substr(32, 32), "Bia" + std::string(29, ' '));
     EXPECT_EQ(bytes.substr(128, 3), "Z\xE9 ");
 
-    Arquivos::Nomes lidos;
-    ASSERT_EQ(Arquivos::lerNomes(arquivo, lidos), "");
-    EXPECT_EQ(lidos, (Arquivos::Nomes{std::string(32, 'L'), "Bia", "", "", "Z\xE9"}));
+    const auto lidos = Arquivos::lerNomes(arquivo);
+    ASSERT_TRUE(lidos);
+    EXPECT_EQ(lidos.valor(), (Arquivos::Nomes{std::string(32, 'L'), "Bia", "", "", "Z\xE9"}));
 }
 
-// Uma gravação que falha no meio deixa o arquivo antigo como estava.
-TEST_F(ArquivoDeNomes, falhaNaGravacaoDeixaOsNomesAntigosIntactos)
+// A caixa de nome não mostra nem aceita controles: o nome lido é o que ela mostra e o que se grava.
+TEST_F(ArquivoDeNomes, bytesDeControleDeUmNomeLidoViramBrancos)
 {
-    const std::string antigos = registroDeNomes({"Ana", "Bia", "", "", ""});
+    std::string bytes = registroDeNomes({"", "", "", "", ""});
+    bytes.replace(0, 6, std::string("A\x01n\ta\x7F", 6));
+    bytes.replace(32, 32, std::string(32, '\0'));
+    bytes.replace(64, 4, "Z\x81\x9D\xE9");
+    bytes.replace(96, 3, "\x90\x8D\x8F");
+    gravarBytes(arquivo, bytes);
+    const auto nomes = Arquivos::lerNomes(arquivo);
+    ASSERT_TRUE(nomes);
+    EXPECT_EQ(nomes.valor(), (Arquivos::Nomes{"A n a", "", "Z  \xE9", "", ""}));
+    EXPECT_EQ(lerBytes(arquivo), bytes);
+}
+
+struct Estranho {
+    const char* caso;
+    void (*criar)(const fs::path& arquivo);
+    const char* motivo;
+};
+
+class NaoEhArquivoComum : public ArquivoDeNomes, public ::testing::WithParamInterface<Estranho> {};
+
+// Nada que não seja um arquivo comum é lido, nem espera por quem escreve, nem é trocado.
+TEST_P(NaoEhArquivoComum, falhaComOCaminhoEOMotivoSemTocarNele)
+{
+    GetParam().criar(arquivo);
+    const auto antes = fs::symlink_status(arquivo).type();
+
+    const auto lidos = Arquivos::lerNomes(arquivo);
+    ASSERT_FALSE(lidos);
+    const std::string mensagem = lidos.falha().mensagem();
+    EXPECT_TRUE(contem(mensagem, arquivo.string())) << mensagem;
+    EXPECT_TRUE(contem(mensagem, GetParam().motivo)) << mensagem;
+
+    const auto falha = Arquivos::gravarNomes(arquivo, {"Ana", "", "", "", ""});
+    ASSERT_TRUE(falha);
+    EXPECT_TRUE(contem(falha->mensagem(), GetParam().motivo)) << falha->mensagem();
+    EXPECT_EQ(fs::symlink_status(arquivo).type(), antes);
+    EXPECT_TRUE(outros().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NaoEhArquivoComum,
+    ::testing::Values(
+        Estranho{"pasta", [](const fs::path& a) { fs::create_directory(a); }, "é uma pasta"},
+        Estranho{"fifo", [](const fs::path& a) { ASSERT_EQ(::mkfifo(a.c_str(), 0644), 0); }, "um FIFO"},
+        Estranho{"link_para_dev_zero", [](const fs::path& a) { fs::create_symlink("/dev/zero", a); }, "dispositivo"},
+        Estranho{"grande_demais",
+                 [](const fs::path& a) {
+                     gravarBytes(a, "");
+                     fs::resize_file(a, Arquivos::TamanhoMaximoArquivoNomes + 1);
+                 },
+                 "grande demais (tem 1 MB, e o jogo lê até 1 MB)"}),
+    [](const auto& info) { return info.param.caso; });
+
+// O link continua link, e o arquivo para onde aponta recebe os nomes.
+TEST_F(ArquivoDeNomes, linkEhGravadoAtravesDeleNoArquivoParaOndeAponta)
+{
+    fs::create_directory(raiz / "guardados");
+    const fs::path alvo = raiz / "guardados" / "nomes.bin";
+    gravarBytes(alvo, registroDeNomes({"Ana", "", "", "", ""}));
+    fs::create_symlink("guardados/nomes.bin", arquivo);
+
+    ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {"Bia", "", "", "", ""}));
+    EXPECT_TRUE(fs::is_symlink(arquivo));
+    EXPECT_EQ(lerBytes(alvo), registroDeNomes({"Bia", "", "", "", ""}));
+    EXPECT_EQ(outros(), std::vector<std::string>{"guardados"});
+    EXPECT_EQ(fs::directory_iterator(raiz / "guardados")->path(), alvo);
+}
+
+// Um arquivo protegido contra gravação não é trocado (nem por root); um gravado guarda suas permissões.
+TEST_F(ArquivoDeNomes, arquivoSoDeLeituraNaoEhTrocadoEOGravadoGuardaAsPermissoes)
+{
+    const std::string antigos = registroDeNomes({"Ana", "", "", "", ""});
     gravarBytes(arquivo, antigos);
-    std::filesystem::create_directory(arquivo.string() + ".novo");  // o temporário não pode ser criado
-
-    const std::string falha = Arquivos::gravarNomes(arquivo, {"Outro", "", "", "", ""});
-    EXPECT_NE(falha.find(arquivo.string()), std::string::npos) << falha;
+    fs::permissions(arquivo, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto falha = Arquivos::gravarNomes(arquivo, {"Bia", "", "", "", ""});
+    ASSERT_TRUE(falha);
+    EXPECT_TRUE(contem(falha->mensagem(), arquivo.string() + ": o arquivo está protegido contra gravação"))
+        << falha->mensagem();
     EXPECT_EQ(lerBytes(arquivo), antigos);
+    EXPECT_EQ(fs::status(arquivo).permissions(), fs::perms(0444));
+    EXPECT_TRUE(outros().empty());
+
+    fs::permissions(arquivo, fs::perms(0620));
+    ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {"Bia", "", "", "", ""}));
+    EXPECT_EQ(lerBytes(arquivo), registroDeNomes({"Bia", "", "", "", ""}));
+    EXPECT_EQ(fs::status(arquivo).permissions(), fs::perms(0620));
 }
 
-TEST_F(ArquivoDeNomes, pastaNoLugarDoArquivoEhUmaFalhaComCaminhoEMotivo)
+// Temporários de gravações que morreram (o nome único e o antigo, fixo) somem na gravação seguinte;
+// o de uma gravação em curso, e o que não é arquivo comum, ficam.
+TEST_F(ArquivoDeNomes, gravacaoApagaSoOsTemporariosAbandonados)
 {
-    std::filesystem::create_directory(arquivo);
-    Arquivos::Nomes nomes;
-    const std::string falha = Arquivos::lerNomes(arquivo, nomes);
-    EXPECT_NE(falha.find(arquivo.string()), std::string::npos);
-    EXPECT_NE(falha.find("pasta"), std::string::npos) << falha;
-    EXPECT_NE(Arquivos::gravarNomes(arquivo, nomes), "");
-    EXPECT_TRUE(std::filesystem::is_directory(arquivo));
+    const auto envelhecer = [](const fs::path& p) {
+        fs::last_write_time(p, fs::last_write_time(p) - std::chrono::seconds(Arquivos::SegundosDeTemporarioAbandonado + 60));
+    };
+    for (const char* nome : {"Nomes.dat.novo", "Nomes.dat.novo-4242-7"}) {
+        gravarBytes(raiz / nome, std::string(4096, 'x'));
+        envelhecer(raiz / nome);
+    }
+    gravarBytes(raiz / "Nomes.dat.novo-4243-1", "em curso");
+    gravarBytes(raiz / "Nomes.dat.velho", "do usuário");
+    envelhecer(raiz / "Nomes.dat.velho");
+    fs::create_directory(raiz / "Nomes.dat.novo-1-1");
+    envelhecer(raiz / "Nomes.dat.novo-1-1");
+
+    ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {"Ana", "", "", "", ""}));
+    auto restantes = outros();
+    std::sort(restantes.begin(), restantes.end());
+    EXPECT_EQ(restantes, (std::vector<std::string>{"Nomes.dat.novo-1-1", "Nomes.dat.novo-4243-1", "Nomes.dat.velho"}));
 }
+
+TEST(TemporarioDeNomes, reconheceSoONomeDoTemporario)
+{
+    for (const char* nome : {"Nomes.dat.novo", "Nomes.dat.novo-1-2", "Nomes.dat.novo-123456-99"})
+        EXPECT_TRUE(Arquivos::ehTemporarioDe(nome, "Nomes.dat")) << nome;
+    for (const char* nome : {"Nomes.dat", "Nomes.dat.novo-", "Nomes.dat.novo-1", "Nomes.dat.novo-1-", "Nomes.dat.novo-a-1",
+                             "Nomes.dat.novo-1-2-3", "Nomes.dat.novos", "Outro.dat.novo-1-2", "xNomes.dat.novo"})
+        EXPECT_FALSE(Arquivos::ehTemporarioDe(nome, "Nomes.dat")) << nome;
+}
+
+// Duas cópias do jogo gravando ao mesmo tempo na mesma pasta: quem lê vê sempre um arquivo inteiro.
+TEST_F(ArquivoDeNomes, doisGravadoresEUmLeitorNuncaVeemArquivoPelaMetade)
+{
+    const Arquivos::Nomes deAna{"Ana", "", "", "", ""};
+    const Arquivos::Nomes deBia{"", "Bia", "Bia", "", ""};
+    ASSERT_FALSE(Arquivos::gravarNomes(arquivo, deAna));
+    const int gravacoes = 300;
+    std::atomic<int> falhas{0};
+    std::atomic<int> prontos{0};
+    const auto gravador = [&](const Arquivos::Nomes& nomes) {
+        for (int i = 0; i < gravacoes; ++i)
+            falhas += Arquivos::gravarNomes(arquivo, nomes).has_value();
+        ++prontos;
+    };
+    std::thread a(gravador, deAna), b(gravador, deBia);
+    int leituras = 0;
+    while (prontos < 2 || leituras == 0) {
+        const auto lidos = Arquivos::lerNomes(arquivo);
+        ASSERT_TRUE(lidos) << lidos.falha().mensagem();
+        ASSERT_TRUE(lidos.valor() == deAna || lidos.valor() == deBia);
+        ++leituras;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(falhas, 0);
+    EXPECT_EQ(lerBytes(arquivo).size(), 160u);
+    EXPECT_TRUE(outros().empty());
+}
+
+struct Injecao {
+    const char* caso;
+    int erro;
+    std::size_t tamanhoAntigo;  // 160: a leitura não grava; outro: ela recompõe o arquivo
+};
+
+class FalhaInjetada : public ArquivoDeNomes, public ::testing::WithParamInterface<Injecao> {
+protected:
+    SistemaComFalha sistema;
+
+    // Roda a operação com a enésima chamada ao sistema falhando, para n = 1, 2... até nenhuma falhar;
+    // depois de cada uma o arquivo é o antigo ou o novo, e a falha diz qual chamada falhou e por quê.
+    template <class Operacao>
+    void sobCadaFalha(const std::string& antigo, const std::string& novo, Operacao operacao)
+    {
+        for (int n = 1;; ++n) {
+            gravarBytes(arquivo, antigo);
+            sistema.falharNa(n, GetParam().erro);
+            const std::optional<Arquivos::Falha> falha = operacao();
+            SCOPED_TRACE("falha na chamada " + std::to_string(n));
+            if (!sistema.falhou()) {
+                EXPECT_FALSE(falha);
+                EXPECT_EQ(lerBytes(arquivo), novo);
+                EXPECT_TRUE(outros().empty());
+                ASSERT_GT(n, 5);
+                return;
+            }
+            const std::string bytes = lerBytes(arquivo);
+            if (!falha) {
+                // Só a faxina dos temporários velhos pode falhar sem que a gravação falhe.
+                EXPECT_EQ(bytes, novo);
+                continue;
+            }
+            EXPECT_EQ(bytes, antigo);
+            EXPECT_EQ(falha->operacao, sistema.falhou());
+            const std::string mensagem = falha->mensagem();
+            EXPECT_TRUE(contem(mensagem, arquivo.string())) << mensagem;
+            EXPECT_TRUE(contem(mensagem, Arquivos::motivoDoErro(GetParam().erro, falha->operacao))) << mensagem;
+            if (sistema.falhou() != Arquivos::Operacao::Remover) {
+                EXPECT_TRUE(outros().empty()) << mensagem;
+            }
+        }
+    }
+};
+
+// 160 bytes são nomes; um arquivo maior guarda o que passa; um menor é só lixo.
+std::string arquivoAntigo(std::size_t tamanho)
+{
+    if (tamanho < 160)
+        return std::string(tamanho, 'Z');
+    return registroDeNomes({"Ana", "", "", "", ""}) + std::string(tamanho - 160, 'Z');
+}
+
+std::string sobra(const std::string& antigo)
+{
+    return antigo.size() > 160 ? antigo.substr(160) : std::string();
+}
+
+TEST_P(FalhaInjetada, gravacaoDeixaOArquivoAntigoOuONovoEDizOQueFalhou)
+{
+    const std::string antigo = arquivoAntigo(GetParam().tamanhoAntigo);
+    const std::string novo = registroDeNomes({"Bia", "Caio", "", "", ""}) + sobra(antigo);
+    sobCadaFalha(antigo, novo, [&] { return Arquivos::gravarNomes(arquivo, {"Bia", "Caio", "", "", ""}, sistema); });
+}
+
+TEST_P(FalhaInjetada, leituraDeixaOArquivoAntigoOuONovoEDizOQueFalhou)
+{
+    const bool certo = GetParam().tamanhoAntigo == 160;
+    const std::string antigo = arquivoAntigo(GetParam().tamanhoAntigo);
+    const std::string novo = certo ? antigo : std::string(160, ' ') + sobra(antigo);
+    sobCadaFalha(antigo, novo, [&]() -> std::optional<Arquivos::Falha> {
+        const auto lidos = Arquivos::lerNomes(arquivo, sistema);
+        if (!lidos)
+            return lidos.falha();
+        EXPECT_EQ(lidos.valor()[0], certo ? "Ana" : "");
+        return std::nullopt;
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FalhaInjetada,
+                         ::testing::Values(Injecao{"disco_com_defeito", EIO, 160},
+                                           Injecao{"disco_cheio", ENOSPC, 160},
+                                           Injecao{"disco_so_de_leitura_com_sobra", EROFS, 200},
+                                           Injecao{"arquivo_curto", EIO, 100}),
+                         [](const auto& info) { return info.param.caso; });
 
 }

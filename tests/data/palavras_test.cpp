@@ -2,9 +2,11 @@
 #include "data/arquivopalavras.h"
 #include "data/windows1252.h"
 #include "mesa.h"
+#include "sistemacomfalha.h"
 
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,7 +67,7 @@ protected:
         std::map<std::string, int> contagem;
         for (int i = 0; i < vezes; ++i)
             if (auto r = Arquivos::sortearPalavra(arquivo, [this] { return aleatorio.proximo(); }))
-                ++contagem[r->Palavra];
+                ++contagem[r.valor().Palavra];
         return contagem;
     }
 };
@@ -89,14 +91,84 @@ TEST_F(Sorteio, daAMesmaChanceATodoRegistroJogavel)
     }
 }
 
-TEST_F(Sorteio, semRegistroJogavelNaoSorteiaNadaENaoCriaOArquivo)
+struct SemPalavra {
+    const char* caso;
+    void (*criar)(const std::filesystem::path& arquivo);
+    const char* motivo;
+};
+
+class ArquivoSemPalavra : public Sorteio, public ::testing::WithParamInterface<SemPalavra> {};
+
+// Cada arquivo que não dá palavra diz por quê, com o caminho, e fica como estava.
+TEST_P(ArquivoSemPalavra, naoSorteiaEDizOMotivoComOCaminho)
 {
-    EXPECT_TRUE(sortear(1).empty());
-    EXPECT_FALSE(std::filesystem::exists(arquivo));
-    gravarBytes(arquivo, "");
-    EXPECT_TRUE(sortear(1).empty());
-    gravarPalavras(arquivo, {{"casa", "casa"}, {"", ""}});
-    EXPECT_TRUE(sortear(1).empty());
+    GetParam().criar(arquivo);
+    const auto antes = std::filesystem::symlink_status(arquivo).type();
+    const auto sorteio = Arquivos::sortearPalavra(arquivo, [] { return 0.5; });
+    ASSERT_FALSE(sorteio);
+    const std::string mensagem = sorteio.falha().mensagem();
+    EXPECT_EQ(mensagem, "Não foi possível sortear uma palavra de " + arquivo.string() + ": " + GetParam().motivo + ".");
+    EXPECT_EQ(std::filesystem::symlink_status(arquivo).type(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArquivoSemPalavra,
+    ::testing::Values(
+        SemPalavra{"ausente", [](const std::filesystem::path&) {}, "o arquivo não existe (ao abrir)"},
+        SemPalavra{"vazio", [](const std::filesystem::path& a) { gravarBytes(a, ""); },
+                   "o arquivo não tem nenhuma palavra jogável"},
+        SemPalavra{"so_estragados", [](const std::filesystem::path& a) { gravarPalavras(a, {{"casa", "casa"}, {"", ""}}); },
+                   "o arquivo não tem nenhuma palavra jogável"},
+        SemPalavra{"pasta", [](const std::filesystem::path& a) { std::filesystem::create_directory(a); },
+                   "é uma pasta, e não um arquivo"},
+        SemPalavra{"fifo", [](const std::filesystem::path& a) { ASSERT_EQ(::mkfifo(a.c_str(), 0644), 0); },
+                   "não é um arquivo comum, e sim um FIFO"},
+        SemPalavra{"link_para_dispositivo",
+                   [](const std::filesystem::path& a) { std::filesystem::create_symlink("/dev/null", a); },
+                   "não é um arquivo comum, e sim um dispositivo"},
+        SemPalavra{"grande_demais",
+                   [](const std::filesystem::path& a) {
+                       gravarPalavras(a, {{"CASA", "CASA"}});
+                       std::filesystem::resize_file(a, Arquivos::TamanhoMaximoArquivoPalavras + 512);
+                   },
+                   "o arquivo é grande demais (tem 8 MB, e o jogo lê até 8 MB)"}),
+    [](const auto& info) { return info.param.caso; });
+
+// Um arquivo no limite de tamanho, quase todo estragado, ainda sorteia a única palavra boa.
+TEST_F(Sorteio, arquivoNoLimiteQuaseTodoEstragadoSorteiaAPalavraBoa)
+{
+    gravarPalavras(arquivo, {{"CASA", "CASA"}});
+    std::filesystem::resize_file(arquivo, Arquivos::TamanhoMaximoArquivoPalavras);
+    const auto contagem = sortear(3);
+    EXPECT_EQ(contagem, (std::map<std::string, int>{{"CASA", 3}}));
+}
+
+// Cada chamada ao sistema falhando por sua vez: o sorteio diz qual falhou e por quê, ou sorteia.
+TEST_F(Sorteio, falhaDeCadaChamadaAoSistemaDizQualFalhouEPorQue)
+{
+    gravarPalavras(arquivo, {{"CASA", "CASA"}, {"casa", "casa"}});
+    SistemaComFalha sistema;
+    for (int n = 1;; ++n) {
+        sistema.falharNa(n, EACCES);
+        const auto sorteio = Arquivos::sortearPalavra(arquivo, [] { return 0.9; }, sistema);
+        SCOPED_TRACE("falha na chamada " + std::to_string(n));
+        if (!sistema.falhou()) {
+            ASSERT_TRUE(sorteio);
+            EXPECT_EQ(sorteio.valor().Palavra, "CASA");
+            ASSERT_GT(n, 3);
+            break;
+        }
+        // Fechar um arquivo só lido não perde nada.
+        if (sistema.falhou() == Arquivos::Operacao::Fechar) {
+            EXPECT_TRUE(sorteio);
+            continue;
+        }
+        ASSERT_FALSE(sorteio);
+        EXPECT_EQ(sorteio.falha().operacao, sistema.falhou());
+        const std::string mensagem = sorteio.falha().mensagem();
+        EXPECT_TRUE(mensagem.find(arquivo.string() + ": sem permissão de acesso (ao ") != std::string::npos)
+            << mensagem;
+    }
 }
 
 }

@@ -136,11 +136,12 @@ TEST(Fluxo, falhaAoGravarOsNomesAvisaComOCaminhoENaoComecaOJogo)
     Mesa mesa;
     mesa.abrir();
     const std::string antes = lerBytes(mesa.arquivoDeNomes());
-    std::filesystem::create_directory(mesa.arquivoDeNomes().string() + ".novo");
+    std::filesystem::permissions(mesa.arquivoDeNomes(), std::filesystem::perms::owner_read);
     mesa.c().Text1[2]->setText("Caio");
     mesa.jogar();
     ASSERT_EQ(mesa.falhasDeNomes.size(), 1);
     EXPECT_TRUE(mesa.falhasDeNomes[0].contains(QString::fromStdString(mesa.arquivoDeNomes().string())));
+    EXPECT_TRUE(mesa.falhasDeNomes[0].contains("protegido contra gravação")) << mesa.falhasDeNomes[0].toStdString();
     EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), antes);
     EXPECT_FALSE(mesa.c().Label4->Visible());
 }

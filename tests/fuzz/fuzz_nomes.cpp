@@ -9,8 +9,14 @@ using Arquivos::TamanhoRegNome;
 
 namespace {
 
-std::string semBrancosNoFim(std::string texto)
+// O nome que a leitura dá de um registro: controles viram brancos, e os brancos do fim saem.
+std::string nomeEsperado(std::string texto)
 {
+    for (char& c : texto) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            c = ' ';
+    }
     texto.erase(texto.find_last_not_of(' ') + 1);
     return texto;
 }
@@ -23,14 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const auto arquivo = arquivoTemporario(Arquivos::NomeArquivoNomes);
     gravarBytes(arquivo, bytes);
 
-    Arquivos::Nomes nomes;
-    exigir(Arquivos::lerNomes(arquivo, nomes).empty(), "a leitura de um arquivo comum falhou");
+    const auto lidos = Arquivos::lerNomes(arquivo);
+    exigir(lidos.ok(), "a leitura de um arquivo comum falhou");
+    const Arquivos::Nomes& nomes = lidos.valor();
     const std::string depois = lerBytes(arquivo);
     if (bytes.size() == TamanhoArquivoNomes) {
         exigir(depois == bytes, "um arquivo de 160 bytes foi mudado pela leitura");
         for (std::size_t i = 0; i < nomes.size(); ++i)
-            exigir(nomes[i] == semBrancosNoFim(bytes.substr(i * TamanhoRegNome, TamanhoRegNome)),
-                   "o nome lido não é o registro sem os brancos do fim");
+            exigir(nomes[i] == nomeEsperado(bytes.substr(i * TamanhoRegNome, TamanhoRegNome)),
+                   "o nome lido não é o registro com os controles em branco e sem os brancos do fim");
     } else {
         exigir(depois.substr(0, TamanhoArquivoNomes) == std::string(TamanhoArquivoNomes, ' '),
                "um arquivo de outro tamanho não recebeu cinco registros em branco");
@@ -46,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     for (const std::string& nome : nomes)
         exigir(Arquivos::paraWindows1252(Arquivos::deWindows1252(nome)) == nome,
                "o nome não volta igual depois de ir a UTF-8 e voltar");
-    exigir(Arquivos::gravarNomes(arquivo, nomes).empty(), "a gravação dos nomes falhou");
-    Arquivos::Nomes relidos;
-    exigir(Arquivos::lerNomes(arquivo, relidos).empty() && relidos == nomes, "os nomes regravados não voltam iguais");
+    exigir(!Arquivos::gravarNomes(arquivo, nomes), "a gravação dos nomes falhou");
+    const auto relidos = Arquivos::lerNomes(arquivo);
+    exigir(relidos.ok() && relidos.valor() == nomes, "os nomes regravados não voltam iguais");
     return 0;
 }

@@ -1,10 +1,13 @@
 // Leitor do arquivo de palavras: um registro qualquer, e o sorteio sobre um arquivo qualquer.
-// Entrada: os 4 primeiros bytes dão o número ao acaso do sorteio; o resto é o arquivo inteiro.
+// Entrada: os 4 primeiros bytes dão o número ao acaso do sorteio; o 5º diz como ler o resto. Par: o
+// resto é o arquivo inteiro. Ímpar: cada linha do resto é um registro, campos separados por tabulação
+// (assim poucos bytes dão centenas de registros), seguidos de um pedaço de registro de 8 × (5º / 2) bytes.
 #include "arquivotemporario.h"
 
 #include "data/arquivopalavras.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using Arquivos::RegPalavra;
@@ -37,13 +40,44 @@ void conferirRegistro(const std::string& bytes)
                "registro jogável fora de A a Z ou com exibição de outro tamanho");
 }
 
+Arquivos::RegPalavra registroDaLinha(std::string_view linha)
+{
+    std::array<std::string, 5> campos;
+    for (std::string& campo : campos) {
+        const auto tab = std::min(linha.find('\t'), linha.size());
+        campo = linha.substr(0, tab);
+        linha.remove_prefix(std::min(tab + 1, linha.size()));
+    }
+    return {campos[0], campos[1], campos[2], campos[3], campos[4]};
+}
+
+std::string registrosDasLinhas(std::string_view linhas, std::size_t pedaco)
+{
+    std::string conteudo;
+    for (std::size_t inicio = 0; inicio <= linhas.size();) {
+        const auto fim = std::min(linhas.find('\n', inicio), linhas.size());
+        conteudo += Arquivos::codificarRegistro(registroDaLinha(linhas.substr(inicio, fim - inicio)));
+        inicio = fim + 1;
+    }
+    return conteudo + std::string(pedaco, 'X');
+}
+
+std::string conteudoDoArquivo(const std::string& bytes)
+{
+    if (bytes.size() <= 5)
+        return {};
+    const auto modo = static_cast<unsigned char>(bytes[4]);
+    const std::string_view resto = std::string_view(bytes).substr(5);
+    return modo % 2 == 0 ? std::string(resto) : registrosDasLinhas(resto, 8u * (modo / 2u));
+}
+
 // O sorteio só devolve um registro jogável e completo do arquivo, e só falha quando não há nenhum.
 void conferirSorteio(const std::string& bytes)
 {
     std::uint32_t semente = 0;
     for (std::size_t i = 0; i < 4 && i < bytes.size(); ++i)
         semente = semente << 8 | static_cast<unsigned char>(bytes[i]);
-    const std::string conteudo = bytes.size() > 4 ? bytes.substr(4) : std::string();
+    const std::string conteudo = conteudoDoArquivo(bytes);
 
     std::vector<RegPalavra> jogaveis;
     for (std::size_t inicio = 0; inicio + Arquivos::TamanhoRegPalavra <= conteudo.size();
@@ -63,10 +97,12 @@ void conferirSorteio(const std::string& bytes)
     const auto sorteado = Arquivos::sortearPalavra(arquivo, aleatorio);
     if (!sorteado) {
         exigir(jogaveis.empty(), "o sorteio falhou num arquivo com registro jogável");
+        exigir(sorteado.falha().problema == Arquivos::Problema::SemPalavraJogavel,
+               "um arquivo comum sem palavra falhou por outro motivo");
         return;
     }
-    exigir(Arquivos::jogavel(*sorteado), "o sorteio devolveu um registro que não é jogável");
-    exigir(std::find(jogaveis.begin(), jogaveis.end(), *sorteado) != jogaveis.end(),
+    exigir(Arquivos::jogavel(sorteado.valor()), "o sorteio devolveu um registro que não é jogável");
+    exigir(std::find(jogaveis.begin(), jogaveis.end(), sorteado.valor()) != jogaveis.end(),
            "o sorteio devolveu um registro que não está completo no arquivo");
 }
 

@@ -55,16 +55,22 @@ Linhas em branco não contam. O arquivo do jogo tem 500 palavras; um seu pode te
 quantas quiser, de uma em diante.
 )";
 
+std::string falhaAoLer(const std::string& caminho, int erro)
+{
+    return Arquivos::emContexto(Arquivos::falhaDoSistema(Arquivos::Operacao::Ler, caminho, erro), "ler", caminho)
+        .mensagem();
+}
+
 std::optional<std::string> lerArquivo(const std::string& caminho, std::string& erro)
 {
     std::ifstream entrada(caminho, std::ios::binary);
     if (!entrada) {
-        erro = Arquivos::mensagemDeFalha("ler", caminho, errno);
+        erro = falhaAoLer(caminho, errno);
         return std::nullopt;
     }
     std::string conteudo{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
     if (entrada.bad()) {
-        erro = Arquivos::mensagemDeFalha("ler", caminho, errno);
+        erro = falhaAoLer(caminho, errno);
         return std::nullopt;
     }
     return conteudo;
@@ -109,9 +115,8 @@ int compilar(std::vector<std::string> argumentos)
     if (!leitura.problemas.empty())
         return falha(std::to_string(leitura.problemas.size()) + " problema(s); " + saida + " não foi gravado.");
 
-    erro = Arquivos::substituirArquivo(saida, Palavras::montarArquivo(leitura.registros));
-    if (!erro.empty())
-        return falha(erro);
+    if (const auto falhou = Arquivos::substituirArquivo(saida, Palavras::montarArquivo(leitura.registros)))
+        return falha(falhou->mensagem());
     std::cout << leitura.registros.size() << " palavras gravadas em " << saida << ".\n";
     return Certo;
 }
@@ -131,8 +136,8 @@ int texto(const std::vector<std::string>& argumentos)
         std::cout << convertido.texto;
         return Certo;
     }
-    erro = Arquivos::substituirArquivo(argumentos[1], convertido.texto);
-    return erro.empty() ? Certo : falha(erro);
+    const auto falhou = Arquivos::substituirArquivo(argumentos[1], convertido.texto);
+    return falhou ? falha(falhou->mensagem()) : Certo;
 }
 
 }
