@@ -23,6 +23,17 @@ public:
     void tocar() override { ++toques; }
 };
 
+// Conta os sorteios: cada um ressemeia a fonte pelo relógio.
+class AleatorioContado : public Aleatorio {
+public:
+    int sementes = 0;
+    void semear(double relogio) override
+    {
+        ++sementes;
+        Aleatorio::semear(relogio);
+    }
+};
+
 // Palavra, exibição e três pistas em UTF-8, gravadas em Windows-1252.
 struct Palavra {
     std::string palavra, exibicao, pista1 = "Pista um", pista2 = "Pista dois", pista3 = "Pista tres";
@@ -61,7 +72,7 @@ public:
 
     QTemporaryDir pasta_;
     TempoVirtual tempo;
-    Aleatorio aleatorio;
+    AleatorioContado aleatorio;
     BipeContado bipe;
     std::unique_ptr<Form2> janela;
     QStringList falhasDeNomes;

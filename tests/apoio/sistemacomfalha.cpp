@@ -1,6 +1,8 @@
 // Só a biblioteca padrão e POSIX: serve também aos fuzzers, que não ligam o Qt.
 #include "sistemacomfalha.h"
 
+#include <algorithm>
+
 using Arquivos::Operacao;
 
 void SistemaComFalha::falharNa(int n, int erro)
@@ -9,6 +11,8 @@ void SistemaComFalha::falharNa(int n, int erro)
     falharEm_ = n;
     erro_ = erro;
     falhou_.reset();
+    falhouNumCriado_ = false;
+    criados_.clear();
 }
 
 int SistemaComFalha::passo(Operacao operacao)
@@ -34,7 +38,10 @@ int SistemaComFalha::abrir(const std::filesystem::path& caminho, int opcoes, int
 
 int SistemaComFalha::criar(const std::filesystem::path& caminho, mode_t modo, int& descritor)
 {
-    return atraves(Operacao::Criar, [&] { return real_.criar(caminho, modo, descritor); });
+    const int erro = atraves(Operacao::Criar, [&] { return real_.criar(caminho, modo, descritor); });
+    if (!erro)
+        criados_.push_back(descritor);
+    return erro;
 }
 
 int SistemaComFalha::consultar(int descritor, struct stat& estado)
@@ -76,6 +83,8 @@ int SistemaComFalha::copiarPermissoes(int descritor, mode_t modo)
 int SistemaComFalha::fechar(int descritor)
 {
     const int erro = passo(Operacao::Fechar);
+    if (erro && std::find(criados_.begin(), criados_.end(), descritor) != criados_.end())
+        falhouNumCriado_ = true;
     const int real = real_.fechar(descritor);
     return erro ? erro : real;
 }

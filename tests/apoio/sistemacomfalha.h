@@ -5,6 +5,7 @@
 #include "data/sistemadearquivos.h"
 
 #include <optional>
+#include <vector>
 
 class SistemaComFalha : public Arquivos::SistemaDeArquivos {
 public:
@@ -14,6 +15,8 @@ public:
     int operacoes() const { return operacoes_; }
     // Qual operação foi a que falhou, se a de número n chegou a acontecer.
     std::optional<Arquivos::Operacao> falhou() const { return falhou_; }
+    // A operação que falhou foi sobre um arquivo criado (e escrito) por quem chamou.
+    bool falhouNumCriado() const { return falhouNumCriado_; }
 
     int abrir(const std::filesystem::path& caminho, int opcoes, int& descritor) override;
     int criar(const std::filesystem::path& caminho, mode_t modo, int& descritor) override;
@@ -42,4 +45,6 @@ private:
     int falharEm_ = 0;
     int erro_ = 0;
     std::optional<Arquivos::Operacao> falhou_;
+    bool falhouNumCriado_ = false;
+    std::vector<int> criados_;
 };

@@ -261,7 +261,10 @@ protected:
             }
             const std::string bytes = lerBytes(arquivo);
             if (!falha) {
-                // Só a faxina dos temporários velhos pode falhar sem que a gravação falhe.
+                // Só podem falhar sem consequência a listagem da faxina dos temporários velhos (aqui não
+                // há nenhum) e o fechamento de um arquivo só lido.
+                EXPECT_TRUE(sistema.falhou() == Arquivos::Operacao::Listar
+                            || (sistema.falhou() == Arquivos::Operacao::Fechar && !sistema.falhouNumCriado()));
                 EXPECT_EQ(bytes, novo);
                 continue;
             }
