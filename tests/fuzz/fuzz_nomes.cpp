@@ -3,6 +3,7 @@
 
 #include "data/arquivonomes.h"
 #include "data/windows1252.h"
+#include "sistemacomfalha.h"
 
 using Arquivos::TamanhoArquivoNomes;
 using Arquivos::TamanhoRegNome;
@@ -56,5 +57,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     exigir(!Arquivos::gravarNomes(arquivo, nomes), "a gravação dos nomes falhou");
     const auto relidos = Arquivos::lerNomes(arquivo);
     exigir(relidos.ok() && relidos.valor() == nomes, "os nomes regravados não voltam iguais");
+
+    // A leitura e a gravação de novo, com uma chamada ao sistema falhando: o arquivo fica o que era
+    // ou o que seria, e a falha tem mensagem com o caminho.
+    const std::string gravado = depois;
+    SistemaComFalha sistema;
+    const auto [chamada, erro] = falhaDaEntrada(bytes);
+    gravarBytes(arquivo, bytes);
+    sistema.falharNa(chamada, erro);
+    const auto lidosComFalha = Arquivos::lerNomes(arquivo, sistema);
+    const std::string restou = lerBytes(arquivo);
+    exigir(restou == bytes || restou == gravado, "uma leitura que falhou deixou o arquivo pela metade");
+    exigir(lidosComFalha.ok() || lidosComFalha.falha().mensagem().find(arquivo.string()) != std::string::npos,
+           "a falha da leitura não diz o caminho");
+    sistema.falharNa(chamada, erro);
+    const auto falhaDaGravacao = Arquivos::gravarNomes(arquivo, {"Ana", "", "", "", ""}, sistema);
+    const std::string final = lerBytes(arquivo);
+    const std::string novo = "Ana" + std::string(TamanhoArquivoNomes - 3, ' ')
+                             + (restou.size() > TamanhoArquivoNomes ? restou.substr(TamanhoArquivoNomes) : "");
+    exigir(final == (falhaDaGravacao ? restou : novo), "a gravação deixou o arquivo pela metade ou não o gravou");
+    exigir(!falhaDaGravacao || falhaDaGravacao->mensagem().find(arquivo.string()) != std::string::npos,
+           "a falha da gravação não diz o caminho");
     return 0;
 }

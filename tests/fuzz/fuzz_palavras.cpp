@@ -5,6 +5,7 @@
 #include "arquivotemporario.h"
 
 #include "data/arquivopalavras.h"
+#include "sistemacomfalha.h"
 
 #include <algorithm>
 #include <array>
@@ -104,6 +105,19 @@ void conferirSorteio(const std::string& bytes)
     exigir(Arquivos::jogavel(sorteado.valor()), "o sorteio devolveu um registro que não é jogável");
     exigir(std::find(jogaveis.begin(), jogaveis.end(), sorteado.valor()) != jogaveis.end(),
            "o sorteio devolveu um registro que não está completo no arquivo");
+
+    // De novo, com uma chamada ao sistema falhando: ou sorteia um jogável, ou diz qual chamada falhou.
+    SistemaComFalha sistema;
+    const auto [chamada, erro] = falhaDaEntrada(bytes);
+    sistema.falharNa(chamada, erro);
+    const auto comFalha = Arquivos::sortearPalavra(arquivo, aleatorio, sistema);
+    if (comFalha)
+        exigir(std::find(jogaveis.begin(), jogaveis.end(), comFalha.valor()) != jogaveis.end(),
+               "o sorteio com uma falha devolveu um registro que não está no arquivo");
+    else
+        exigir(comFalha.falha().operacao == sistema.falhou()
+                   && comFalha.falha().mensagem().find(arquivo.string()) != std::string::npos,
+               "a falha do sorteio não diz a chamada que falhou ou o caminho");
 }
 
 }
