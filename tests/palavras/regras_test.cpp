@@ -36,6 +36,19 @@ std::string descrever(const Palavras::LeituraDaFonte& leitura)
     return texto.empty() ? "nenhum problema" : texto;
 }
 
+// Palavras distintas e certas, de CASAAAA em diante.
+std::string fonteDe(std::size_t palavras)
+{
+    std::string texto = Cabecalho;
+    for (std::size_t i = 0; i < palavras; ++i) {
+        std::string palavra = "CASA";
+        for (std::size_t resto = i, letra = 0; letra < 4; ++letra, resto /= 26)
+            palavra += static_cast<char>('A' + resto % 26);
+        texto += palavra + "\t" + palavra + "\tPista um\tPista dois\tPista tres\n";
+    }
+    return texto;
+}
+
 struct Quebra {
     const char* regra;
     std::string texto;
@@ -149,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                3, "a palavra VOVO já está na linha 2"},
         Quebra{"menos palavras que as exigidas", fonte({LinhaCerta}), 2, "a fonte tem 1 palavra; são exigidas 500",
                500},
+        Quebra{"mais palavras que o jogo lê", fonteDe(16385), 16386, "a fonte tem 16385 palavras; o jogo lê até 16384"},
         Quebra{"mais palavras que as exigidas", fonte({LinhaCerta, "CASA\tCASA\tLar\tTem porta\tTem teto", ""}), 4,
                "a fonte tem 2 palavras; são exigidas 1", 1}),
     [](const ::testing::TestParamInfo<Quebra>& info) { return "caso" + std::to_string(info.index); });

@@ -72,6 +72,9 @@ std::optional<Arquivos::RegPalavra> registroDaLinha(std::string_view linha, std:
 
 }
 
+// O arquivo de palavras que o jogo aceita ler.
+constexpr std::size_t MaximoDePalavras = Arquivos::TamanhoMaximoArquivoPalavras / Arquivos::TamanhoRegPalavra;
+
 LeituraDaFonte lerFonte(std::string_view texto, std::optional<std::size_t> exigidos)
 {
     LeituraDaFonte leitura;
@@ -112,6 +115,9 @@ LeituraDaFonte lerFonte(std::string_view texto, std::optional<std::size_t> exigi
     const std::size_t ultima = std::max<std::size_t>(linhas.size(), 1);
     if (linhasDeRegistro == 0)
         problema(ultima, "a fonte não tem nenhuma palavra");
+    else if (linhasDeRegistro > MaximoDePalavras)
+        problema(ultima, "a fonte tem " + quantidade(linhasDeRegistro, "palavra", "palavras") + "; o jogo lê até "
+                             + std::to_string(MaximoDePalavras));
     else if (exigidos && linhasDeRegistro != *exigidos)
         problema(ultima, "a fonte tem " + quantidade(linhasDeRegistro, "palavra", "palavras")
                              + "; são exigidas " + std::to_string(*exigidos));

@@ -52,7 +52,7 @@ Regras (cada erro mostra a linha e o motivo):
             acentos, pontuação, artigos, preposições ou no S do plural contam
             como a mesma: "Trabalha no hospital" e "Trabalha num hospital".
 Linhas em branco não contam. O arquivo do jogo tem 500 palavras; um seu pode ter
-quantas quiser, de uma em diante.
+de uma a 16384 (o máximo que o jogo lê).
 )";
 
 std::string falhaAoLer(const std::string& caminho, int erro)
