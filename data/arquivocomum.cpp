@@ -21,6 +21,15 @@ std::string tipoDoArquivo(mode_t modo)
 
 }
 
+std::optional<Falha> falhaSeNaoForComum(mode_t modo, const std::filesystem::path& caminho)
+{
+    if (S_ISDIR(modo))
+        return falhaDoArquivo(Problema::Pasta, caminho);
+    if (!S_ISREG(modo))
+        return falhaDoArquivo(Problema::NaoComum, caminho, tipoDoArquivo(modo));
+    return std::nullopt;
+}
+
 std::string tamanhoLegivel(std::size_t bytes)
 {
     constexpr std::size_t K = 1024;
@@ -60,10 +69,8 @@ Resultado<ArquivoComum> ArquivoComum::abrir(SistemaDeArquivos& sistema, const st
     struct stat estado {};
     if (const int erro = sistema.consultar(descritor, estado))
         return falhaDoSistema(Operacao::Consultar, caminho, erro);
-    if (S_ISDIR(estado.st_mode))
-        return falhaDoArquivo(Problema::Pasta, caminho);
-    if (!S_ISREG(estado.st_mode))
-        return falhaDoArquivo(Problema::NaoComum, caminho, tipoDoArquivo(estado.st_mode));
+    if (auto falha = falhaSeNaoForComum(estado.st_mode, caminho))
+        return std::move(*falha);
     const auto tamanho = static_cast<std::size_t>(estado.st_size);
     if (tamanho > limite)
         return falhaDoArquivo(Problema::GrandeDemais, caminho,

@@ -38,6 +38,9 @@ private:
     mode_t modo_ = 0;
 };
 
+// Nada para um arquivo comum; para uma pasta, um FIFO, um dispositivo..., a falha que diz o que ele é.
+std::optional<Falha> falhaSeNaoForComum(mode_t modo, const std::filesystem::path& caminho);
+
 // "1 MB", "300 KB", "12 bytes".
 std::string tamanhoLegivel(std::size_t bytes);
 

@@ -1,6 +1,8 @@
 // Gravação por arquivo temporário exclusivo e renomeação, que o sistema faz de uma vez.
 #include "data/gravacaosegura.h"
 
+#include "data/arquivocomum.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -47,10 +49,8 @@ std::optional<Falha> conferirGravavel(SistemaDeArquivos& sistema, const Destino&
 {
     if (!destino.existe)
         return std::nullopt;
-    if (S_ISDIR(destino.modo))
-        return falhaDoArquivo(Problema::Pasta, destino.caminho);
-    if (!S_ISREG(destino.modo))
-        return falhaDoArquivo(Problema::NaoComum, destino.caminho, "algo que não se grava");
+    if (auto falha = falhaSeNaoForComum(destino.modo, destino.caminho))
+        return falha;
     if ((destino.modo & 0222) == 0)
         return falhaDoArquivo(Problema::Protegido, destino.caminho);
     if (const int erro = sistema.conferirPermissao(destino.caminho)) {

@@ -136,6 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "grande demais (tem 1 MB, e o jogo lê até 1 MB)"}),
     [](const auto& info) { return info.param.caso; });
 
+// Quem grava sem ler antes (o compilador de palavras) também não troca o que não é arquivo comum.
+TEST_F(ArquivoDeNomes, trocaDeConteudoRecusaOQueNaoEhArquivoComum)
+{
+    ASSERT_EQ(::mkfifo(arquivo.c_str(), 0644), 0);
+    const auto falha = Arquivos::substituirArquivo(arquivo, "conteúdo");
+    ASSERT_TRUE(falha);
+    EXPECT_EQ(falha->mensagem(), "Não foi possível gravar " + arquivo.string() + ": não é um arquivo comum, e sim um FIFO.");
+    EXPECT_TRUE(fs::is_fifo(arquivo));
+    EXPECT_TRUE(outros().empty());
+}
+
 // O link continua link, e o arquivo para onde aponta recebe os nomes.
 TEST_F(ArquivoDeNomes, linkEhGravadoAtravesDeleNoArquivoParaOndeAponta)
 {
