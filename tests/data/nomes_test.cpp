@@ -17,13 +17,14 @@ protected:
     QTemporaryDir pasta;
     fs::path raiz = pasta.path().toStdString();
     fs::path arquivo = raiz / "Nomes.dat";
+    fs::path destino = arquivo;  // para onde o arquivo de nomes aponta, quando é um link
 
     // Os arquivos da pasta além do de nomes: temporários esquecidos apareceriam aqui.
     std::vector<std::string> outros() const
     {
         std::vector<std::string> nomes;
         for (const auto& entrada : fs::directory_iterator(raiz))
-            if (entrada.path() != arquivo)
+            if (entrada.path() != arquivo && entrada.path() != destino)
                 nomes.push_back(entrada.path().filename().string());
         return nomes;
     }
@@ -128,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Estranho{"pasta", [](const fs::path& a) { fs::create_directory(a); }, "é uma pasta"},
         Estranho{"fifo", [](const fs::path& a) { ASSERT_EQ(::mkfifo(a.c_str(), 0644), 0); }, "um FIFO"},
         Estranho{"link_para_dev_zero", [](const fs::path& a) { fs::create_symlink("/dev/zero", a); }, "dispositivo"},
+        Estranho{"link_para_si_mesmo", [](const fs::path& a) { fs::create_symlink(a.filename(), a); }, "links demais"},
         Estranho{"grande_demais",
                  [](const fs::path& a) {
                      gravarBytes(a, "");
@@ -247,11 +249,20 @@ struct Injecao {
     const char* caso;
     int erro;
     std::size_t tamanhoAntigo;  // 160: a leitura não grava; outro: ela recompõe o arquivo
+    bool porLink = false;       // o arquivo de nomes é um link para outro da mesma pasta
 };
 
 class FalhaInjetada : public ArquivoDeNomes, public ::testing::WithParamInterface<Injecao> {
 protected:
     SistemaComFalha sistema;
+
+    void SetUp() override
+    {
+        if (!GetParam().porLink)
+            return;
+        destino = raiz / "guardados.dat";
+        fs::create_symlink(destino.filename(), arquivo);
+    }
 
     // Roda a operação com a enésima chamada ao sistema falhando, para n = 1, 2... até nenhuma falhar;
     // depois de cada uma o arquivo é o antigo ou o novo, e a falha diz qual chamada falhou e por quê.
@@ -263,6 +274,7 @@ protected:
             sistema.falharNa(n, GetParam().erro);
             const std::optional<Arquivos::Falha> falha = operacao();
             SCOPED_TRACE("falha na chamada " + std::to_string(n));
+            EXPECT_EQ(fs::is_symlink(arquivo), GetParam().porLink);
             if (!sistema.falhou()) {
                 EXPECT_FALSE(falha);
                 EXPECT_EQ(lerBytes(arquivo), novo);
@@ -329,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, FalhaInjetada,
                          ::testing::Values(Injecao{"disco_com_defeito", EIO, 160},
                                            Injecao{"disco_cheio", ENOSPC, 160},
                                            Injecao{"disco_so_de_leitura_com_sobra", EROFS, 200},
-                                           Injecao{"arquivo_curto", EIO, 100}),
+                                           Injecao{"arquivo_curto", EIO, 100},
+                                           Injecao{"por_link", EIO, 160, true}),
                          [](const auto& info) { return info.param.caso; });
 
 }
