@@ -35,7 +35,7 @@ std::string motivoDoErro(int erro, std::optional<Operacao> operacao)
 {
     switch (erro) {
     case EACCES:
-    case EPERM: return "sem permissão de acesso";
+    case EPERM: return operacao == Operacao::Criar ? "sem permissão de gravar na pasta" : "sem permissão de acesso";
     case EROFS: return "o disco só permite leitura";
     case EISDIR: return "há uma pasta com esse nome";
     case ENOSPC:
