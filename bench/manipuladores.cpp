@@ -51,7 +51,8 @@ public:
     {
         gravar(pasta_.filePath(Arquivos::NomeArquivoPalavras), bancoDePalavras());
         gravar(pasta_.filePath(Arquivos::NomeArquivoNomes), "Ana" + std::string(157, ' '));
-        janela_ = std::make_unique<Form2>(Ambiente{tempo_, aleatorio_, bipe_, pasta_.path().toStdString()});
+        janela_ = std::make_unique<Form2>(Ambiente{tempo_, aleatorio_, bipe_, pasta_.filePath(Arquivos::NomeArquivoNomes).toStdString(),
+                                                     pasta_.filePath(Arquivos::NomeArquivoPalavras).toStdString()});
         janela_->Load();
         janela_->show();
         processar();

@@ -1,6 +1,8 @@
 // As mensagens das falhas de arquivo, em português, com o caminho e o motivo.
 #include "data/falha.h"
 
+#include "data/caminholegivel.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -103,8 +105,8 @@ std::string Falha::mensagem() const
     if (operacao)
         onde = nomeDaOperacao(*operacao);
     if (!caminho.empty() && caminho != arquivo)
-        onde += (onde.empty() ? "em " : " ") + caminho.string();
-    return "Não foi possível " + acao + " " + arquivo.string() + ": " + motivo()
+        onde += (onde.empty() ? "em " : " ") + caminhoLegivel(caminho);
+    return "Não foi possível " + acao + " " + caminhoLegivel(arquivo) + ": " + motivo()
            + (onde.empty() ? "" : " (" + onde + ")") + ".";
 }
 

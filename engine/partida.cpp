@@ -1,13 +1,12 @@
 // Construção da partida e o relógio que ela lê.
 #include "engine/partida.h"
 
-#include "data/arquivonomes.h"
-#include "data/arquivopalavras.h"
 #include "platform/fontedetempo.h"
 
 Partida::Partida(Controles& controles, FonteDeTempo& tempo, Aleatorio& aleatorio, Bipe& bipe,
-                 std::filesystem::path pasta)
-    : c_(controles), tempo_(tempo), aleatorio_(aleatorio), bipe_(bipe), pasta_(std::move(pasta))
+                 std::filesystem::path arquivoDeNomes, std::filesystem::path arquivoDePalavras)
+    : c_(controles), tempo_(tempo), aleatorio_(aleatorio), bipe_(bipe), arquivoDeNomes_(std::move(arquivoDeNomes)),
+      arquivoDePalavras_(std::move(arquivoDePalavras))
 {
 }
 
@@ -18,10 +17,10 @@ double Partida::Relogio() const
 
 std::filesystem::path Partida::arquivoDeNomes() const
 {
-    return pasta_ / Arquivos::NomeArquivoNomes;
+    return arquivoDeNomes_;
 }
 
 std::filesystem::path Partida::arquivoDePalavras() const
 {
-    return pasta_ / Arquivos::NomeArquivoPalavras;
+    return arquivoDePalavras_;
 }

@@ -16,7 +16,7 @@ class FonteDeTempo;
 class Partida {
 public:
     Partida(Controles& controles, FonteDeTempo& tempo, Aleatorio& aleatorio, Bipe& bipe,
-            std::filesystem::path pasta);
+            std::filesystem::path arquivoDeNomes, std::filesystem::path arquivoDePalavras);
 
     // ---- Estado ----
     std::uint8_t JogadorAtual = 0;
@@ -107,7 +107,8 @@ private:
     FonteDeTempo& tempo_;
     Aleatorio& aleatorio_;
     Bipe& bipe_;
-    std::filesystem::path pasta_;
+    std::filesystem::path arquivoDeNomes_;
+    std::filesystem::path arquivoDePalavras_;
     QString faltaDePalavras_;
     // O Jogar sorteia antes de começar, para não começar sem palavra; a primeira palavra é essa.
     bool palavraDoComeco_ = false;

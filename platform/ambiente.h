@@ -1,4 +1,4 @@
-// O que vem de fora do jogo, entregue às janelas: tempo, acaso, bipe e a pasta dos arquivos.
+// O que vem de fora do jogo, entregue às janelas: tempo, acaso, bipe e onde ficam os arquivos.
 #pragma once
 
 #include <filesystem>
@@ -11,5 +11,6 @@ struct Ambiente {
     FonteDeTempo& tempo;
     Aleatorio& aleatorio;
     Bipe& bipe;
-    std::filesystem::path pasta;
+    std::filesystem::path arquivoDeNomes;
+    std::filesystem::path arquivoDePalavras;
 };

@@ -81,7 +81,8 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     montarQuadro();
     ordenarTabulacao();
 
-    partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe, ambiente.pasta);
+    partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe,
+                                         ambiente.arquivoDeNomes, ambiente.arquivoDePalavras);
     ligarEventos();
 }
 

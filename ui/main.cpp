@@ -1,6 +1,8 @@
 // O programa começa pela janela de abertura; não há outro procedimento de partida.
+#include "data/lugardosarquivos.h"
 #include "platform/aleatorio.h"
 #include "platform/bipe.h"
+#include "platform/pastadoprograma.h"
 #include "platform/temporeal.h"
 #include "ui/aparencia.h"
 #include "ui/form1.h"
@@ -22,7 +24,10 @@ int main(int argc, char** argv)
     TempoReal tempo;
     Aleatorio aleatorio;
     Bipe bipe;
-    const Ambiente ambiente{tempo, aleatorio, bipe, QCoreApplication::applicationDirPath().toStdString()};
+    const Arquivos::LugarDosArquivos arquivos =
+        Arquivos::lugarDosArquivos(pastaDoPrograma(argv[0]), Arquivos::sondasDoSistema());
+    Arquivos::criarPastaQueFalta(arquivos.nomes.parent_path());
+    const Ambiente ambiente{tempo, aleatorio, bipe, arquivos.nomes, arquivos.palavras};
 
     Form1 abertura(ambiente);
     abertura.Load();

@@ -97,7 +97,8 @@ protected:
     Aleatorio aleatorio;
     BipeContado bipe;
     QTemporaryDir pasta;
-    Form1 abertura{Ambiente{tempo, aleatorio, bipe, pasta.path().toStdString()}};
+    std::filesystem::path arquivos{pasta.path().toStdString()};
+    Form1 abertura{Ambiente{tempo, aleatorio, bipe, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
     Form2* jogo = nullptr;
 
     void SetUp() override
