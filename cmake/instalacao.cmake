@@ -1,24 +1,45 @@
-# Instalação para o usuário: programa e palavras numa pasta própria e gravável (os nomes
-# ficam ao lado do programa), o lançador no PATH, a entrada do menu e o ícone no tema hicolor.
-set(ZELVO_PASTA_DO_PROGRAMA lib/zelvo)
-set(ZELVO_DO_LANCADOR_AO_PROGRAMA ../${ZELVO_PASTA_DO_PROGRAMA})
+# Instalação: programa e palavras numa pasta própria, o lançador no PATH, a entrada do menu,
+# os ícones no tema hicolor e as páginas de manual. Para o usuário (~/.local) a pasta do programa
+# é gravável e guarda os nomes; no pacote do Debian segue o leiaute dos jogos (/usr/games,
+# /usr/lib/games/zelvo) e os nomes vão para a pasta de dados de cada usuário.
+option(ZELVO_LEIAUTE_DEBIAN "instala no leiaute dos jogos do Debian, para o pacote" OFF)
+if(ZELVO_LEIAUTE_DEBIAN)
+    set(ZELVO_PASTA_DO_PROGRAMA lib/games/zelvo)
+    set(ZELVO_PASTA_DO_LANCADOR games)
+else()
+    set(ZELVO_PASTA_DO_PROGRAMA lib/zelvo)
+    set(ZELVO_PASTA_DO_LANCADOR bin)
+endif()
+file(RELATIVE_PATH ZELVO_DO_LANCADOR_AO_PROGRAMA /${ZELVO_PASTA_DO_LANCADOR} /${ZELVO_PASTA_DO_PROGRAMA})
 set(ZELVO_EMPACOTAMENTO ${CMAKE_SOURCE_DIR}/packaging)
 
 install(TARGETS zelvo RUNTIME DESTINATION ${ZELVO_PASTA_DO_PROGRAMA})
 # O compilador de palavras vai junto, para o usuário fazer o seu próprio banco.
-install(TARGETS zelvo-palavras RUNTIME DESTINATION bin)
+install(TARGETS zelvo-palavras RUNTIME DESTINATION ${ZELVO_PASTA_DO_LANCADOR})
 install(FILES ${CMAKE_BINARY_DIR}/Zelvo DESTINATION ${ZELVO_PASTA_DO_PROGRAMA})
 
 configure_file(${ZELVO_EMPACOTAMENTO}/zelvo.in ${CMAKE_BINARY_DIR}/packaging/zelvo @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/zelvo DESTINATION bin)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/zelvo DESTINATION ${ZELVO_PASTA_DO_LANCADOR})
 
 # O menu roda o lançador pelo caminho completo: o prefixo só se sabe na hora de instalar.
 install(CODE "
-    set(ZELVO_LANCADOR \"\${CMAKE_INSTALL_PREFIX}/bin/zelvo\")
+    set(ZELVO_LANCADOR \"\${CMAKE_INSTALL_PREFIX}/${ZELVO_PASTA_DO_LANCADOR}/zelvo\")
     configure_file(\"${ZELVO_EMPACOTAMENTO}/zelvo.desktop.in\" \"${CMAKE_BINARY_DIR}/packaging/zelvo.desktop\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE
          FILES \"${CMAKE_BINARY_DIR}/packaging/zelvo.desktop\")
 ")
+
+# Páginas de manual em português, comprimidas como o man-db as lê (gzip -n: sem data, reprodutível).
+foreach(pagina zelvo.6 zelvo-palavras.1)
+    set(comprimida ${CMAKE_BINARY_DIR}/packaging/${pagina}.gz)
+    string(REGEX REPLACE ".*\\." "" secao ${pagina})
+    add_custom_command(OUTPUT ${comprimida}
+        COMMAND gzip -9nc ${ZELVO_EMPACOTAMENTO}/${pagina} > ${comprimida}
+        DEPENDS ${ZELVO_EMPACOTAMENTO}/${pagina})
+    list(APPEND ZELVO_PAGINAS ${comprimida})
+    install(FILES ${comprimida} DESTINATION share/man/pt/man${secao})
+endforeach()
+add_custom_target(paginas ALL DEPENDS ${ZELVO_PAGINAS})
 
 # O de 32 é o das janelas; os maiores são a mesma cena desenhada no seu tamanho (assets/icone-LADO.png).
 install(FILES ${CMAKE_SOURCE_DIR}/assets/icone.png DESTINATION share/icons/hicolor/32x32/apps RENAME zelvo.png)
@@ -27,6 +48,9 @@ foreach(lado 64 128 256)
             DESTINATION share/icons/hicolor/${lado}x${lado}/apps RENAME zelvo.png)
 endforeach()
 
-add_test(NAME instalacao
-    COMMAND bash ${ZELVO_EMPACOTAMENTO}/conferir-instalacao.sh ${CMAKE_BINARY_DIR} ${ZELVO_PASTA_DO_PROGRAMA})
-set_tests_properties(instalacao PROPERTIES LABELS instalacao)
+if(BUILD_TESTING)
+    add_test(NAME instalacao
+        COMMAND bash ${ZELVO_EMPACOTAMENTO}/conferir-instalacao.sh ${CMAKE_BINARY_DIR} ${ZELVO_PASTA_DO_PROGRAMA}
+                ${ZELVO_PASTA_DO_LANCADOR})
+    set_tests_properties(instalacao PROPERTIES LABELS instalacao)
+endif()

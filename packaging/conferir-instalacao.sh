@@ -3,6 +3,7 @@
 set -euo pipefail
 build="$1"
 pasta_do_programa="$2"
+pasta_do_lancador="$3"
 prefixo=$(mktemp -d)
 trap 'rm -rf "$prefixo"' EXIT
 
@@ -11,7 +12,7 @@ erro() { echo "instalação: $*" >&2; falhou=1; }
 
 cmake --install "$build" --prefix "$prefixo" >/dev/null
 
-for arquivo in "$pasta_do_programa/zelvo" bin/zelvo bin/zelvo-palavras; do
+for arquivo in "$pasta_do_programa/zelvo" "$pasta_do_lancador/zelvo" "$pasta_do_lancador/zelvo-palavras"; do
     [ -x "$prefixo/$arquivo" ] || erro "falta o executável $arquivo"
 done
 for arquivo in "$pasta_do_programa/Zelvo" share/applications/zelvo.desktop \
@@ -30,12 +31,12 @@ done
 
 entrada="$prefixo/share/applications/zelvo.desktop"
 desktop-file-validate "$entrada" || erro "a entrada do menu não passa no desktop-file-validate"
-grep -qx "Exec=$prefixo/bin/zelvo" "$entrada" || erro "a entrada do menu não roda o lançador instalado"
+grep -qx "Exec=$prefixo/$pasta_do_lancador/zelvo" "$entrada" || erro "a entrada do menu não roda o lançador instalado"
 grep -qx "Icon=zelvo" "$entrada" || erro "a entrada do menu não usa o ícone do tema"
 
 # O lançador tem de virar o programa instalado (exec, mesmo processo) e ele tem de ficar de pé.
 programa=$(readlink -f "$prefixo/$pasta_do_programa/zelvo")
-QT_QPA_PLATFORM=offscreen "$prefixo/bin/zelvo" >/dev/null 2>&1 &
+QT_QPA_PLATFORM=offscreen "$prefixo/$pasta_do_lancador/zelvo" >/dev/null 2>&1 &
 pid=$!
 virou=0
 for _ in $(seq 50); do

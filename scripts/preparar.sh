@@ -1,7 +1,11 @@
-# Funções comuns de ./jogar e ./testar: instalar o que falta e compilar em build/.
+# Funções comuns de ./jogar, ./instalar, ./empacotar e ./testar: instalar o que falta e compilar.
+# Cada um compila na sua pasta (build-jogo/, build-instalacao/, build-pacote/, build/ dos testes),
+# para nenhum herdar o gerador, o tipo de compilação ou os avisos-erros de outro.
 
 PACOTES_DO_JOGO="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation x11-utils"
-PACOTES_DOS_TESTES="libgtest-dev wbrazilian xvfb x11-xkb-utils xsel xdotool imagemagick openbox desktop-file-utils clang libclang-rt-14-dev"
+# O pacote do Debian: dpkg-shlibdeps (dpkg-dev) e file tiram as dependências das bibliotecas.
+PACOTES_DO_PACOTE="dpkg-dev file"
+PACOTES_DOS_TESTES="lintian appstream libgtest-dev wbrazilian xvfb x11-xkb-utils xsel xdotool imagemagick openbox desktop-file-utils clang libclang-rt-14-dev"
 
 # Núcleos para compilar e testar; ZELVO_NUCLEOS limita quando várias compilações dividem a máquina.
 NUCLEOS="${ZELVO_NUCLEOS:-$(nproc)}"
@@ -32,10 +36,30 @@ compilar() {
     compilar_projeto . "$pasta" "$@"
 }
 
+# Só o que o jogo usa, sem testes, em Release; uma linha de progresso e o registro na pasta.
+compilar_para_usar() {
+    local pasta="$1"; shift
+    local registro="$pasta/compilacao.log"
+    mkdir -p "$pasta"
+    diga "compilando o jogo em $pasta/ (registro em $registro)"
+    { cmake -S . -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" \
+        && cmake --build "$pasta" -- -j"$NUCLEOS"; } >"$registro" 2>&1 \
+        || { tail -20 "$registro" >&2; diga "a compilação falhou em $pasta; o registro inteiro está em $registro"; exit 1; }
+}
+
 # O mesmo para o projeto CMake de outra pasta de fontes (os fuzzers, que só o clang compila).
 compilar_projeto() {
     local fontes="$1" pasta="$2"; shift 2
     cmake -S "$fontes" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null \
         || { diga "a configuração do CMake falhou em $pasta"; exit 1; }
     cmake --build "$pasta" -- -j"$NUCLEOS" || { diga "a compilação falhou em $pasta"; exit 1; }
+}
+
+# O pacote do Debian em build-pacote/; PACOTE fica com o caminho do .deb.
+fazer_pacote() {
+    compilar_para_usar build-pacote -DZELVO_LEIAUTE_DEBIAN=ON
+    rm -f build-pacote/zelvo_*.deb
+    (cd build-pacote && cpack -G DEB) >>build-pacote/compilacao.log 2>&1 \
+        || { tail -20 build-pacote/compilacao.log >&2; diga "o cpack falhou; veja build-pacote/compilacao.log"; exit 1; }
+    PACOTE=$(ls build-pacote/zelvo_*.deb)
 }

@@ -21,7 +21,11 @@ struct Campo {
 // Entre aspas e de volta em UTF-8, para a mensagem mostrar o que o usuário escreveu.
 std::string citado(std::string_view bytes)
 {
-    return "\"" + Arquivos::deWindows1252(bytes) + "\"";
+    // Montado aos pedaços: "\"" + std::string dá um falso -Wrestrict no GCC 12 em -O3.
+    std::string texto = "\"";
+    texto += Arquivos::deWindows1252(bytes);
+    texto += '"';
+    return texto;
 }
 
 // Também os cinco bytes que Windows-1252 deixa sem caractere, que nenhum editor mostra.

@@ -1,0 +1,39 @@
+# O pacote do Debian pelo CPack: "cpack -G DEB" numa pasta configurada com ZELVO_LEIAUTE_DEBIAN.
+set(ZELVO_DOCUMENTOS share/doc/zelvo)
+
+set(ZELVO_METAINFO ${CMAKE_BINARY_DIR}/packaging/io.github.zelvo.Zelvo.metainfo.xml)
+configure_file(${ZELVO_EMPACOTAMENTO}/zelvo.metainfo.xml.in ${ZELVO_METAINFO} @ONLY)
+install(FILES ${ZELVO_METAINFO} DESTINATION share/metainfo)
+install(FILES ${ZELVO_EMPACOTAMENTO}/copyright DESTINATION ${ZELVO_DOCUMENTOS})
+install(FILES ${ZELVO_EMPACOTAMENTO}/zelvo.lintian-overrides DESTINATION share/lintian/overrides RENAME zelvo)
+
+# O registro de mudanças do Debian leva a versão única do projeto; sai comprimido e sem data.
+configure_file(${ZELVO_EMPACOTAMENTO}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+set(ZELVO_REGISTRO ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+add_custom_command(OUTPUT ${ZELVO_REGISTRO}
+    COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog > ${ZELVO_REGISTRO}
+    DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog)
+add_custom_target(registro ALL DEPENDS ${ZELVO_REGISTRO})
+install(FILES ${ZELVO_REGISTRO} DESTINATION ${ZELVO_DOCUMENTOS})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zelvo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Equipe Zelvo <zelvo@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jogo da forca para a família, de um a cinco jogadores")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"Zelvo é um jogo da forca em português para um computador compartilhado:
+de um a cinco jogadores se revezam, cada um com a sua forca e o seu boneco,
+que um lápis desenha parte por parte a cada erro. Cada palavra vem com três
+pistas e um tempo para cada vez. Traz 500 palavras e o compilador
+zelvo-palavras, para fazer o seu próprio banco de palavras.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# As fontes do leiaute fixo ("Arial" e "Courier New") não são bibliotecas: o shlibdeps não as vê.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)
