@@ -4,17 +4,19 @@ set(ZELVO_DOCUMENTOS share/doc/zelvo)
 set(ZELVO_METAINFO ${CMAKE_BINARY_DIR}/packaging/io.github.zelvo.Zelvo.metainfo.xml)
 configure_file(${ZELVO_EMPACOTAMENTO}/zelvo.metainfo.xml.in ${ZELVO_METAINFO} @ONLY)
 install(FILES ${ZELVO_METAINFO} DESTINATION share/metainfo)
-install(FILES ${ZELVO_EMPACOTAMENTO}/copyright DESTINATION ${ZELVO_DOCUMENTOS})
-install(FILES ${ZELVO_EMPACOTAMENTO}/zelvo.lintian-overrides DESTINATION share/lintian/overrides RENAME zelvo)
-
-# O registro de mudanças do Debian leva a versão única do projeto; sai comprimido e sem data.
-configure_file(${ZELVO_EMPACOTAMENTO}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
-set(ZELVO_REGISTRO ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
-add_custom_command(OUTPUT ${ZELVO_REGISTRO}
-    COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog > ${ZELVO_REGISTRO}
-    DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog)
-add_custom_target(registro ALL DEPENDS ${ZELVO_REGISTRO})
-install(FILES ${ZELVO_REGISTRO} DESTINATION ${ZELVO_DOCUMENTOS})
+# O que só o pacote leva: a licença, o registro de mudanças e as explicações ao lintian.
+if(ZELVO_LEIAUTE_DEBIAN)
+    install(FILES ${ZELVO_EMPACOTAMENTO}/copyright DESTINATION ${ZELVO_DOCUMENTOS})
+    install(FILES ${ZELVO_EMPACOTAMENTO}/zelvo.lintian-overrides DESTINATION share/lintian/overrides RENAME zelvo)
+    # O registro leva a versão única do projeto; sai comprimido e sem data, como o Debian pede.
+    configure_file(${ZELVO_EMPACOTAMENTO}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+    set(ZELVO_REGISTRO ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+    add_custom_command(OUTPUT ${ZELVO_REGISTRO}
+        COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog > ${ZELVO_REGISTRO}
+        DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog)
+    add_custom_target(registro ALL DEPENDS ${ZELVO_REGISTRO})
+    install(FILES ${ZELVO_REGISTRO} DESTINATION ${ZELVO_DOCUMENTOS})
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelvo)

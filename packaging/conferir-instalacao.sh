@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Instala num prefixo temporário e confere o que o usuário recebe: arquivos, menu e lançador.
+# Instala num prefixo temporário e confere o que o usuário recebe: arquivos, menu e lançador;
+# depois desinstala e confere que só os nomes dos jogadores ficaram.
 set -euo pipefail
 build="$1"
 pasta_do_programa="$2"
@@ -10,13 +11,19 @@ trap 'rm -rf "$prefixo"' EXIT
 falhou=0
 erro() { echo "instalação: $*" >&2; falhou=1; }
 
+. "$(dirname "$0")/../scripts/preparar.sh"
+# O manifesto vai para uma cópia: o de build/ é do CMake, e a desinstalação o apaga.
 cmake --install "$build" --prefix "$prefixo" >/dev/null
+manifesto="$prefixo.manifesto"
+trap 'rm -rf "$prefixo" "$manifesto"' EXIT
+cp "$build/install_manifest.txt" "$manifesto"
 
 for arquivo in "$pasta_do_programa/zelvo" "$pasta_do_lancador/zelvo" "$pasta_do_lancador/zelvo-palavras"; do
     [ -x "$prefixo/$arquivo" ] || erro "falta o executável $arquivo"
 done
 for arquivo in "$pasta_do_programa/Zelvo" share/applications/zelvo.desktop \
-    share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/zelvo.png; do
+    share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/zelvo.png \
+    share/man/pt/man6/zelvo.6.gz share/man/pt/man1/zelvo-palavras.1.gz; do
     [ -s "$prefixo/$arquivo" ] || erro "falta $arquivo"
 done
 cmp -s "$build/Zelvo" "$prefixo/$pasta_do_programa/Zelvo" || erro "o arquivo de palavras instalado difere do compilado"
@@ -49,5 +56,12 @@ sleep 1
 kill -0 "$pid" 2>/dev/null || erro "o programa instalado não ficou de pé"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
+
+# Desinstalar apaga tudo o que a instalação pôs, menos os nomes, e diz onde eles ficaram.
+printf 'nomes' >"$prefixo/$pasta_do_programa/Nomes.dat"
+aviso=$(remover_instalacao "$manifesto" 2>&1)
+sobrou=$(find "$prefixo" -type f)
+[ "$sobrou" = "$prefixo/$pasta_do_programa/Nomes.dat" ] || erro "a desinstalação deixou: $sobrou"
+grep -qF "$prefixo/$pasta_do_programa/Nomes.dat" <<<"$aviso" || erro "a desinstalação não disse onde ficaram os nomes: $aviso"
 
 exit "$falhou"

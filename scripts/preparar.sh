@@ -63,3 +63,18 @@ fazer_pacote() {
         || { tail -20 build-pacote/compilacao.log >&2; diga "o cpack falhou; veja build-pacote/compilacao.log"; exit 1; }
     PACOTE=$(ls build-pacote/zelvo_*.deb)
 }
+
+# Apaga o que uma instalação pôs no lugar (pelo manifesto do CMake) e a pasta do programa, se vazia;
+# os nomes dos jogadores ficam, e diz onde. As pastas do menu e dos ícones são de todos e ficam.
+remover_instalacao() {
+    local manifesto="$1" pasta_do_programa
+    pasta_do_programa=$(sed -n 's#/Zelvo$##p' "$manifesto" | head -1)
+    xargs -d '\n' rm -f <"$manifesto"
+    rm -f "$manifesto"
+    diga "Zelvo removido."
+    if [ -e "$pasta_do_programa/Nomes.dat" ]; then
+        diga "os nomes dos jogadores ficam em $pasta_do_programa/Nomes.dat; apague a pasta se não os quiser mais."
+    else
+        rmdir "$pasta_do_programa" 2>/dev/null || true
+    fi
+}
