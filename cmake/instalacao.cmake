@@ -2,7 +2,6 @@
 # os ícones no tema hicolor e as páginas de manual. Para o usuário (~/.local) a pasta do programa
 # é gravável e guarda os nomes; no pacote do Debian segue o leiaute dos jogos (/usr/games,
 # /usr/lib/games/zelvo) e os nomes vão para a pasta de dados de cada usuário.
-option(ZELVO_LEIAUTE_DEBIAN "instala no leiaute dos jogos do Debian, para o pacote" OFF)
 if(ZELVO_LEIAUTE_DEBIAN)
     set(ZELVO_PASTA_DO_PROGRAMA lib/games/zelvo)
     set(ZELVO_PASTA_DO_LANCADOR games)
