@@ -29,6 +29,7 @@ install(CODE "
 ")
 
 # Páginas de manual em português, comprimidas como o man-db as lê (gzip -n: sem data, reprodutível).
+# Ficam na pasta de todas as línguas: o jogo só tem o português, e "man zelvo" as acha em qualquer uma.
 foreach(pagina zelvo.6 zelvo-palavras.1)
     set(comprimida ${CMAKE_BINARY_DIR}/packaging/${pagina}.gz)
     string(REGEX REPLACE ".*\\." "" secao ${pagina})
@@ -36,7 +37,7 @@ foreach(pagina zelvo.6 zelvo-palavras.1)
         COMMAND gzip -9nc ${ZELVO_EMPACOTAMENTO}/${pagina} > ${comprimida}
         DEPENDS ${ZELVO_EMPACOTAMENTO}/${pagina})
     list(APPEND ZELVO_PAGINAS ${comprimida})
-    install(FILES ${comprimida} DESTINATION share/man/pt/man${secao})
+    install(FILES ${comprimida} DESTINATION share/man/man${secao})
 endforeach()
 add_custom_target(paginas ALL DEPENDS ${ZELVO_PAGINAS})
 

@@ -4,10 +4,9 @@ set(ZELVO_DOCUMENTOS share/doc/zelvo)
 set(ZELVO_METAINFO ${CMAKE_BINARY_DIR}/packaging/io.github.zelvo.Zelvo.metainfo.xml)
 configure_file(${ZELVO_EMPACOTAMENTO}/zelvo.metainfo.xml.in ${ZELVO_METAINFO} @ONLY)
 install(FILES ${ZELVO_METAINFO} DESTINATION share/metainfo)
-# O que só o pacote leva: a licença, o registro de mudanças e as explicações ao lintian.
+# O que só o pacote leva: a licença e o registro de mudanças.
 if(ZELVO_LEIAUTE_DEBIAN)
     install(FILES ${ZELVO_EMPACOTAMENTO}/copyright DESTINATION ${ZELVO_DOCUMENTOS})
-    install(FILES ${ZELVO_EMPACOTAMENTO}/zelvo.lintian-overrides DESTINATION share/lintian/overrides RENAME zelvo)
     # O registro leva a versão única do projeto; sai comprimido e sem data, como o Debian pede.
     configure_file(${ZELVO_EMPACOTAMENTO}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
     set(ZELVO_REGISTRO ${CMAKE_BINARY_DIR}/packaging/changelog.gz)

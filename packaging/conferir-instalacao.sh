@@ -23,7 +23,7 @@ for arquivo in "$pasta_do_programa/zelvo" "$pasta_do_lancador/zelvo" "$pasta_do_
 done
 for arquivo in "$pasta_do_programa/Zelvo" share/applications/zelvo.desktop \
     share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/zelvo.png \
-    share/man/pt/man6/zelvo.6.gz share/man/pt/man1/zelvo-palavras.1.gz; do
+    share/man/man6/zelvo.6.gz share/man/man1/zelvo-palavras.1.gz; do
     [ -s "$prefixo/$arquivo" ] || erro "falta $arquivo"
 done
 cmp -s "$build/Zelvo" "$prefixo/$pasta_do_programa/Zelvo" || erro "o arquivo de palavras instalado difere do compilado"

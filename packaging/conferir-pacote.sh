@@ -11,7 +11,7 @@ trap 'rm -rf "$raiz" "$registros"' EXIT
 falhou=0
 erro() { echo "pacote: $*" >&2; falhou=1; }
 
-# Nenhum erro nem aviso: o que não se conserta tem o seu motivo em zelvo.lintian-overrides.
+# Nenhum erro nem aviso.
 lintian --fail-on error,warning "$pacote" >"$registros/lintian.log" 2>&1 \
     || { grep -v 'root privileges' "$registros/lintian.log" >&2; erro "o lintian achou erros ou avisos (acima)"; }
 
@@ -20,7 +20,7 @@ desktop-file-validate "$raiz/usr/share/applications/zelvo.desktop" || erro "a en
 for metainfo in "$raiz"/usr/share/metainfo/*.metainfo.xml; do
     appstreamcli validate --no-net "$metainfo" >&2 || erro "$(basename "$metainfo") não passa no appstreamcli validate"
 done
-for pagina in usr/share/man/pt/man6/zelvo.6.gz usr/share/man/pt/man1/zelvo-palavras.1.gz; do
+for pagina in usr/share/man/man6/zelvo.6.gz usr/share/man/man1/zelvo-palavras.1.gz; do
     [ -s "$raiz/$pagina" ] || erro "falta a página de manual $pagina"
 done
 

@@ -63,3 +63,4 @@ teclar z
 esperar_ver 5 "ZZZZ inteira depois do Z: a palavra do usuário" palavra_mostra "####"
 guardar_foto segunda-vez
 conferir_nomes_gravados "$dados/Nomes.dat" "Ana" "" "" "" ""
+[ "$(id -u)" -eq 0 ] || chmod u+w "$programa"
