@@ -31,11 +31,13 @@ install(CODE "
 # Páginas de manual em português, comprimidas como o man-db as lê (gzip -n: sem data, reprodutível).
 # Ficam na pasta de todas as línguas: o jogo só tem o português, e "man zelvo" as acha em qualquer uma.
 foreach(pagina zelvo.6 zelvo-palavras.1)
-    set(comprimida ${CMAKE_BINARY_DIR}/packaging/${pagina}.gz)
+    set(texto ${CMAKE_BINARY_DIR}/packaging/${pagina})
+    set(comprimida ${texto}.gz)
     string(REGEX REPLACE ".*\\." "" secao ${pagina})
+    configure_file(${ZELVO_EMPACOTAMENTO}/${pagina}.in ${texto} @ONLY)
     add_custom_command(OUTPUT ${comprimida}
-        COMMAND gzip -9nc ${ZELVO_EMPACOTAMENTO}/${pagina} > ${comprimida}
-        DEPENDS ${ZELVO_EMPACOTAMENTO}/${pagina})
+        COMMAND gzip -9nc ${texto} > ${comprimida}
+        DEPENDS ${texto})
     list(APPEND ZELVO_PAGINAS ${comprimida})
     install(FILES ${comprimida} DESTINATION share/man/man${secao})
 endforeach()

@@ -30,6 +30,14 @@ instalar_o_que_falta() {
         || { diga "a instalação dos pacotes falhou"; exit 1; }
 }
 
+# Uma pasta configurada antes com outro gerador (o make de uma compilação à mão) recomeça do zero,
+# em vez de o CMake parar com "Does not match the generator used previously".
+do_zero_se_outro_gerador() {
+    local cache="$1/CMakeCache.txt"
+    [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache" && echo --fresh
+    return 0
+}
+
 # Configura (rápido quando já configurado) e recompila só o que mudou.
 compilar() {
     local pasta="$1"; shift
@@ -42,7 +50,7 @@ compilar_para_usar() {
     local registro="$pasta/compilacao.log"
     mkdir -p "$pasta"
     diga "compilando o jogo em $pasta/ (registro em $registro)"
-    { cmake -S . -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" \
+    { cmake $(do_zero_se_outro_gerador "$pasta") -S . -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "$@" \
         && cmake --build "$pasta" -- -j"$NUCLEOS"; } >"$registro" 2>&1 \
         || { tail -20 "$registro" >&2; diga "a compilação falhou em $pasta; o registro inteiro está em $registro"; exit 1; }
 }
@@ -50,7 +58,7 @@ compilar_para_usar() {
 # O mesmo para o projeto CMake de outra pasta de fontes (os fuzzers, que só o clang compila).
 compilar_projeto() {
     local fontes="$1" pasta="$2"; shift 2
-    cmake -S "$fontes" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null \
+    cmake $(do_zero_se_outro_gerador "$pasta") -S "$fontes" -B "$pasta" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null \
         || { diga "a configuração do CMake falhou em $pasta"; exit 1; }
     cmake --build "$pasta" -- -j"$NUCLEOS" || { diga "a compilação falhou em $pasta"; exit 1; }
 }
