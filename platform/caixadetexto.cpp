@@ -7,11 +7,12 @@
 #include <QKeyEvent>
 
 // Sem o foco, a caixa mostra o começo do texto: o Qt deixaria o cursor no fim do que foi posto ou
-// digitado, e um nome comprido apareceria cortado no começo.
+// digitado, e um nome comprido apareceria cortado no começo. Quem vale é o foco da própria janela:
+// sem gerenciador de janelas ela pode receber teclas sem estar ativa, e o que se digita segue em ordem.
 CaixaDeTexto::CaixaDeTexto(QWidget* pai) : QLineEdit(pai)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!hasFocus())
+        if (window()->focusWidget() != this)
             setCursorPosition(0);
     });
 }

@@ -152,6 +152,21 @@ TEST(CaixaDeTexto, semOFocoMostraOComecoDoTexto)
     EXPECT_EQ(nome->cursorPosition(), 0);
 }
 
+// Sem gerenciador de janelas a janela do jogo recebe teclas sem ficar ativa: o nome sai na ordem.
+TEST(CaixaDeTexto, naJanelaInativaODigitadoSegueEmOrdem)
+{
+    QWidget janela, ativa;
+    auto* nome = new CaixaDeTexto(&janela);
+    janela.show();
+    nome->setFocus();
+    ativa.show();
+    QApplication::setActiveWindow(&ativa);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ativa));
+    ASSERT_FALSE(nome->hasFocus());
+    QTest::keyClicks(nome, "Ana");
+    EXPECT_EQ(nome->text(), "Ana");
+}
+
 TEST(Foco, controleQueQuerOFocoOTemDeVoltaSoSeAindaEstiverHabilitado)
 {
     QWidget janela;
