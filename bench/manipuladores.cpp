@@ -1,6 +1,7 @@
 // Quanto custa cada manipulador do jogo, com a repintura que ele pede, na janela fora da tela.
 #include "data/arquivonomes.h"
 #include "data/arquivopalavras.h"
+#include "engine/folhadequadros.h"
 #include "engine/partida.h"
 #include "platform/aleatorio.h"
 #include "platform/bipe.h"
@@ -127,7 +128,7 @@ void PassoDaAnimacao(benchmark::State& estado)
 {
     Partida& p = bancada().p();
     for (auto _ : estado) {
-        if (p.Passo > 147) {
+        if (p.Passo > FolhaDeQuadros::UltimoPasso) {
             estado.PauseTiming();
             p.Erros[p.JogadorAtual] = 1;
             p.IniciarAnimacao();

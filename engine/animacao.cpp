@@ -1,18 +1,10 @@
 // Os quatro quadros da animação do boneco, copiados da folha de quadros.
 #include "engine/partida.h"
 
+#include "engine/folhadequadros.h"
 #include "platform/caixadefiguras.h"
 #include "platform/temporizador.h"
 #include "platform/travadeentrada.h"
-
-namespace {
-
-constexpr int LarguraDoQuadro = 48;
-constexpr int AlturaDoQuadro = 96;
-constexpr int AlturaDaLinha = 97;  // quadro mais a linha preta que o separa do de baixo
-constexpr int UltimoPasso = 147;
-
-}
 
 void Partida::TiqueAnimacao()
 {
@@ -26,13 +18,12 @@ void Partida::AnimarBoneco()
     c_.Form2->setEnabled(false);
     caixa->setAutoRedraw(false);
     DeslocY = Erros[JogadorAtual] == 8 ? 20 : 0;
-    if (Passo == UltimoPasso)
+    if (Passo == FolhaDeQuadros::UltimoPasso)
         caixa->setAutoRedraw(true);
-    caixa->PaintPicture(*c_.Picture2,
-                        QRect(Passo + 1, AlturaDaLinha * Erros[JogadorAtual] + 1, LarguraDoQuadro, AlturaDoQuadro),
+    caixa->PaintPicture(*c_.Picture2, FolhaDeQuadros::quadro(Erros[JogadorAtual], Passo / FolhaDeQuadros::EntreQuadros),
                         0, DeslocY);
-    Passo += 49;
-    if (Passo <= UltimoPasso)
+    Passo += FolhaDeQuadros::EntreQuadros;
+    if (Passo <= FolhaDeQuadros::UltimoPasso)
         return;
     DepoisDaAnimacao();
 }

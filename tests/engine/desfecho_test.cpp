@@ -1,6 +1,7 @@
 // A animação do boneco e o que vem depois dela: vez passada, enforcado, vencedor e fim de jogo.
 #include "mesa.h"
 
+#include "engine/folhadequadros.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -15,12 +16,13 @@ namespace {
 
 QImage celula(const Mesa& mesa, int estagio, int quadro)
 {
-    return mesa.c().Picture2->copy(1 + 49 * quadro, 1 + 97 * estagio, 48, 96).convertToFormat(QImage::Format_RGB32);
+    return mesa.c().Picture2->copy(FolhaDeQuadros::quadro(estagio, quadro)).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage recorte(const QImage& caixa, int y = 0)
 {
-    return caixa.copy(0, y, 48, 96).convertToFormat(QImage::Format_RGB32);
+    return caixa.copy(0, y, FolhaDeQuadros::LarguraDoQuadro, FolhaDeQuadros::AlturaDoQuadro)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 bool todoBranco(const QImage& imagem)
@@ -54,7 +56,7 @@ TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     preparar(mesa, {2, 0, 0, 0, 0});
     CaixaDeFiguras* caixa = mesa.c().Picture3[0];
-    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 2 + 1, 48, 96), 0, 0);
+    caixa->PaintPicture(*mesa.c().Picture2, FolhaDeQuadros::quadro(2, 3), 0, 0);
     const QImage anterior = recorte(caixa->desenhoMantido());
 
     errarLetra(mesa);
@@ -102,7 +104,7 @@ TEST(Animacao, palavraCertaApagaOBonecoEDeixaACaixaEmBranco)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     preparar(mesa, {5, 0, 0, 0, 0});
     CaixaDeFiguras* caixa = mesa.c().Picture3[0];
-    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 5 + 1, 48, 96), 0, 0);
+    caixa->PaintPicture(*mesa.c().Picture2, FolhaDeQuadros::quadro(5, 3), 0, 0);
     mesa.c().Text2->setEnabled(true);
     mesa.c().Text2->setText("CASA");
     mesa.p().ConferirPalavra();

@@ -1,6 +1,7 @@
 // A folha de quadros: a grade que a animação copia e o boneco em cada etapa.
 #include "figuras_do_jogo.h"
 
+#include <QRegion>
 #include <gtest/gtest.h>
 
 using namespace FigurasDoJogo;
@@ -30,18 +31,22 @@ bool temCor(const QImage& imagem, QRgb cor)
 TEST(FolhaDeQuadros, TemAsLinhasPretasDaGradeECelulasSemElas)
 {
     ASSERT_EQ(folha().size(), QSize(197, 874));
+    QRegion celulas;
+    for (int etapa = 0; etapa < FolhaDeQuadros::Estagios; ++etapa)
+        for (int quadro = 0; quadro < FolhaDeQuadros::QuadrosPorEstagio; ++quadro)
+            celulas += FolhaDeQuadros::quadro(etapa, quadro);
     for (int y = 0; y < folha().height(); ++y)
-        for (int x = 0; x < folha().width(); ++x) {
-            const bool naGrade = x % 49 == 0 || y % 97 == 0;
-            if (naGrade) {
+        for (int x = 0; x < folha().width(); ++x)
+            if (!celulas.contains(QPoint(x, y))) {
                 ASSERT_EQ(folha().pixel(x, y), Preto) << x << "," << y;
             }
-        }
     // Cada borda de cada célula copiada tem branco: nenhuma linha da grade entra na cópia.
-    for (int etapa = 0; etapa < 9; ++etapa)
-        for (int quadro = 0; quadro < 4; ++quadro) {
+    for (int etapa = 0; etapa < FolhaDeQuadros::Estagios; ++etapa)
+        for (int quadro = 0; quadro < FolhaDeQuadros::QuadrosPorEstagio; ++quadro) {
             const QImage c = celula(folha(), etapa, quadro);
-            for (const QRect& borda : {QRect(0, 0, 48, 1), QRect(0, 95, 48, 1), QRect(0, 0, 1, 96), QRect(47, 0, 1, 96)})
+            const int direita = c.width() - 1, baixo = c.height() - 1;
+            for (const QRect& borda : {QRect(0, 0, c.width(), 1), QRect(0, baixo, c.width(), 1),
+                                       QRect(0, 0, 1, c.height()), QRect(direita, 0, 1, c.height())})
                 EXPECT_TRUE(temCor(c.copy(borda), Branco)) << etapa << "/" << quadro;
         }
 }
@@ -77,8 +82,8 @@ TEST(FolhaDeQuadros, LapisAcrescentaUmaParteAcadaEtapa)
             continue;
         const QImage anterior = celula(folha(), etapa - 1, 3);
         int novos = 0;
-        for (int y = 0; y < 96; ++y)
-            for (int x = 0; x < 48; ++x) {
+        for (int y = 0; y < pronta.height(); ++y)
+            for (int x = 0; x < pronta.width(); ++x) {
                 if (anterior.pixel(x, y) == Preto)
                     ASSERT_EQ(pronta.pixel(x, y), Preto) << etapa << " perdeu " << x << "," << y;
                 else if (pronta.pixel(x, y) == Preto)
@@ -101,8 +106,8 @@ TEST(FolhaDeQuadros, VencedorEOBonecoDeslocadoComCoroa)
 {
     const QImage enforcado = celula(folha(), 7, 3);
     const QImage vencedor = celula(folha(), 8, 3);
-    for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 48; ++x) {
+    for (int y = 0; y < enforcado.height(); ++y)
+        for (int x = 0; x < enforcado.width(); ++x) {
             const QPoint la = QPoint(x, y) + DeslocamentoDoVencedor;
             const bool debaixoDaCoroa = LugarDaCoroa.contains(la);
             if (enforcado.pixel(x, y) == Preto && !debaixoDaCoroa) {
@@ -125,7 +130,7 @@ TEST(FolhaDeQuadros, CoroaFicaSobreACabecaNosDoisUltimosQuadros)
         EXPECT_GE(ouro.width(), 20) << quadro;
         EXPECT_GE(ouro.height(), 16) << quadro;
         // Acima da cabeça, que começa em y 11, só há coroa.
-        const QImage topo = c.copy(0, 0, 48, 11);
+        const QImage topo = c.copy(0, 0, c.width(), 11);
         EXPECT_TRUE(LugarDaCoroa.contains(areaPintada(topo, [](QRgb cor) { return cor != Branco; }))) << quadro;
     }
     // Nos dois primeiros quadros a coroa está nas mãos, abaixo do alto da cabeça.

@@ -1,6 +1,7 @@
 // Leitura das figuras gravadas e recortes delas, para os testes das figuras do jogo.
 #pragma once
 
+#include "engine/folhadequadros.h"
 #include "tools/figuras/paleta.h"
 
 #include <QImage>
@@ -30,7 +31,7 @@ QRect areaPintada(const QImage& imagem, Criterio criterio)
 // A célula da etapa e do quadro, como a animação a copia da folha de quadros.
 inline QImage celula(const QImage& folha, int etapa, int quadro)
 {
-    return folha.copy(1 + 49 * quadro, 1 + 97 * etapa, 48, 96);
+    return folha.copy(FolhaDeQuadros::quadro(etapa, quadro));
 }
 
 }

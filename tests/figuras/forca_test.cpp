@@ -1,9 +1,12 @@
 // A forca, o enforcado e o urubu: as três figuras que se sobrepõem em cada coluna de jogador.
 #include "figuras_do_jogo.h"
 
+#include "tools/figuras/sobreposicao.h"
+
 #include <gtest/gtest.h>
 
 using namespace FigurasDoJogo;
+using Sobreposicao::CaixaDoBoneco;
 
 namespace {
 
@@ -12,11 +15,6 @@ const QImage& forca()
     static const QImage imagem = abrir("forca.png");
     return imagem;
 }
-
-// Na janela a caixa da animação fica em (25, 31) da forca; o urubu, em (60, 97), sobre a forca em (32, 176):
-// o pixel (x, y) do urubu cobre o (x + 28, y − 79) da forca.
-constexpr QPoint CaixaDoBoneco(25, 31);
-constexpr QPoint DoUrubuParaAForca(60 - 32, 97 - 176);
 
 bool ehCorda(QRgb cor)
 {
@@ -62,8 +60,8 @@ TEST(Enforcado, EAForcaComOBonecoNoLugarDaCaixaEOX)
     const QImage quadroFinal = celula(abrir("bonecos.png"), 7, 3);
     const QRect rosto(16, 8, 16, 16);  // a cara zangada é a única parte que muda
     int iguais = 0;
-    for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 48; ++x) {
+    for (int y = 0; y < quadroFinal.height(); ++y)
+        for (int x = 0; x < quadroFinal.width(); ++x) {
             if (quadroFinal.pixel(x, y) != Preto || rosto.contains(x, y))
                 continue;
             const QRgb la = enforcado.pixel(QPoint(x, y) + CaixaDoBoneco);
@@ -87,7 +85,7 @@ TEST(Urubu, TraveCoincideComADaForcaForaDasGarras)
     for (int y = 86; y <= 95; ++y)
         for (int x = 9; x <= 82; ++x) {
             const QRgb cor = urubu.pixel(x, y);
-            if (cor == forca().pixel(QPoint(x, y) + DoUrubuParaAForca))
+            if (cor == forca().pixel(QPoint(x, y) + Sobreposicao::Urubu))
                 continue;
             ASSERT_LE(y, 89) << x << "," << y;
             ASSERT_TRUE(cor == Preto || cor == CinzaEscuro) << x << "," << y;

@@ -2,6 +2,7 @@
 #include "invariantes.h"
 
 #include "mesa.h"
+#include "engine/folhadequadros.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -102,7 +103,7 @@ std::string conferirContagem(Mesa& mesa)
 }
 
 // Ao fim de um jogo com vencedor: a coroa numa caixa limpa, 20 pixels abaixo, e a mensagem com o nome.
-// O quadro do vencedor é o último da linha 8 da folha: x 148, y 8 × 97 + 1, 48 × 96.
+// O quadro que fica com o vencedor é o último do estágio 8 da folha.
 std::string conferirVencedor(Mesa& mesa)
 {
     const Partida& p = mesa.p();
@@ -116,12 +117,12 @@ std::string conferirVencedor(Mesa& mesa)
     if (c.Timer2->Enabled())
         return {};
     const QImage& caixa = c.Picture3[vencedor]->desenhoMantido();
-    const QImage coroa = c.Picture2->copy(148, 8 * 97 + 1, 48, 96);
+    const QImage coroa = c.Picture2->copy(FolhaDeQuadros::quadro(8, 3));
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 48; ++x)
+        for (int x = 0; x < caixa.width(); ++x)
             if (caixa.pixel(x, y) != 0xFFFFFFFF)
                 return "sobrou desenho acima da coroa do vencedor";
-    if (caixa.copy(0, 20, 48, 96).convertToFormat(coroa.format()) != coroa)
+    if (caixa.copy(0, 20, coroa.width(), coroa.height()).convertToFormat(coroa.format()) != coroa)
         return "a caixa do vencedor não mostra a coroa";
     return {};
 }

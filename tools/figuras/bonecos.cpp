@@ -1,4 +1,4 @@
-// A folha de quadros da animação do boneco: 9 etapas × 4 quadros em células de 48 × 96.
+// A folha de quadros da animação do boneco: uma linha de quadros por etapa, do primeiro traço ao pronto.
 #include "boneco.h"
 #include "coroa.h"
 #include "desenho.h"
@@ -7,13 +7,16 @@
 #include "papel.h"
 #include "paleta.h"
 
+#include "engine/folhadequadros.h"
+
 #include <QPainter>
 
 namespace {
 
-constexpr int Largura = 48, Altura = 96;
-constexpr int Etapas = 9, Quadros = 4;
-constexpr int UltimoQuadro = Quadros - 1;
+using FolhaDeQuadros::AlturaDoQuadro;
+using FolhaDeQuadros::LarguraDoQuadro;
+using FolhaDeQuadros::QuadrosPorEstagio;
+constexpr int UltimoQuadro = QuadrosPorEstagio - 1;
 constexpr int EtapaVencedor = 8;
 
 // O vencedor fica 3 px à esquerda e 11 px abaixo para a coroa caber sobre a cabeça.
@@ -21,12 +24,12 @@ constexpr QPoint Vencedor(-3, 11);
 
 QImage celulaDoPapel(int quadro)
 {
-    QImage celula = Paleta::novaImagem(Largura, Altura, Paleta::Branco);
+    QImage celula = Paleta::novaImagem(LarguraDoQuadro, AlturaDoQuadro, Paleta::Branco);
     // A folha continua abaixo da célula, para a borda de baixo não parecer uma linha da grade.
     if (quadro == 0)
-        desenharPapel(celula, QRect(0, 0, 48, 100), 8);
+        desenharPapel(celula, QRect(0, 0, LarguraDoQuadro, 100), 8);
     else if (quadro == 1)
-        desenharPapel(celula, QRect(0, 33, 48, 70), 14);
+        desenharPapel(celula, QRect(0, 33, LarguraDoQuadro, 70), 14);
     else if (quadro == 2)
         desenharPapel(celula, QRect(0, 56, 38, 50), 12);
     return celula;
@@ -35,13 +38,13 @@ QImage celulaDoPapel(int quadro)
 // Etapas 1 a 7: a etapa anterior pronta e o lápis fazendo a parte nova, pronta no último quadro.
 QImage celulaDoLapis(int etapa, int quadro)
 {
-    QImage celula = Paleta::novaImagem(Largura, Altura, Paleta::Branco);
+    QImage celula = Paleta::novaImagem(LarguraDoQuadro, AlturaDoQuadro, Paleta::Branco);
     if (quadro == UltimoQuadro) {
         desenharPartes(celula, {0, 0}, etapa, Humor::Contente);
         return celula;
     }
     desenharPartes(celula, {0, 0}, etapa - 1, Humor::Contente);
-    const double fracao = (quadro + 1) / double(Quadros);
+    const double fracao = (quadro + 1) / double(QuadrosPorEstagio);
     desenharLapis(celula, desenharParcial(celula, {0, 0}, static_cast<Parte>(etapa - 1), fracao));
     return celula;
 }
@@ -66,7 +69,7 @@ QImage celulaDoVencedor(int quadro)
 {
     constexpr QPoint CoroaNaCabeca(9, 0);
     constexpr QPoint CoroaNasMaos[] = {{9, 54}, {9, 15}};
-    QImage celula = Paleta::novaImagem(Largura, Altura, Paleta::Branco);
+    QImage celula = Paleta::novaImagem(LarguraDoQuadro, AlturaDoQuadro, Paleta::Branco);
     for (Parte parte : {Parte::Cabeca, Parte::Rosto, Parte::Corpo, Parte::PernaEsquerda, Parte::PernaDireita})
         desenharTraco(celula, Vencedor, pixelsDaParte(parte, Humor::Contente));
     desenharTraco(celula, Vencedor, bracosDoVencedor(quadro));
@@ -88,10 +91,10 @@ QImage celula(int etapa, int quadro)
 QImage desenharBonecos()
 {
     // O preto de fundo sobra nas linhas de 1 px entre as células.
-    QImage folha = Paleta::novaImagem(Quadros * (Largura + 1) + 1, Etapas * (Altura + 1) + 1, Paleta::Preto);
+    QImage folha = Paleta::novaImagem(FolhaDeQuadros::Largura, FolhaDeQuadros::Altura, Paleta::Preto);
     QPainter pintor(&folha);
-    for (int etapa = 0; etapa < Etapas; ++etapa)
-        for (int quadro = 0; quadro < Quadros; ++quadro)
-            pintor.drawImage(1 + (Largura + 1) * quadro, 1 + (Altura + 1) * etapa, celula(etapa, quadro));
+    for (int etapa = 0; etapa < FolhaDeQuadros::Estagios; ++etapa)
+        for (int quadro = 0; quadro < QuadrosPorEstagio; ++quadro)
+            pintor.drawImage(FolhaDeQuadros::quadro(etapa, quadro).topLeft(), celula(etapa, quadro));
     return folha;
 }

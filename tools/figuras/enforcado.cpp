@@ -3,11 +3,10 @@
 #include "desenho.h"
 #include "figuras.h"
 #include "paleta.h"
+#include "sobreposicao.h"
 
 namespace {
 
-// Onde a caixa da animação fica sobre a forca.
-constexpr QPoint CaixaDoBoneco(25, 31);
 constexpr double MeiaLarguraDoX = 4.3;
 
 bool noX(int x, int y)
@@ -22,7 +21,7 @@ bool noX(int x, int y)
 QImage desenharEnforcado()
 {
     QImage enforcado = desenharForca();
-    desenharPartes(enforcado, CaixaDoBoneco, TotalDePartes, Humor::Zangado);
+    desenharPartes(enforcado, Sobreposicao::CaixaDoBoneco, TotalDePartes, Humor::Zangado);
     for (int y = 0; y < enforcado.height(); ++y)
         for (int x = 0; x < enforcado.width(); ++x)
             if (noX(x, y))

@@ -2,6 +2,7 @@
 #include "desenho.h"
 #include "figuras.h"
 #include "paleta.h"
+#include "sobreposicao.h"
 
 #include <QPainter>
 #include <cmath>
@@ -10,10 +11,6 @@ namespace {
 
 using Desenho::dentroDaElipse;
 using Desenho::dentroDoPoligono;
-
-// Onde cai o canto da forca no marcador, do jeito que a janela põe os dois: o pixel (x, y) daqui
-// cobre o (x + 28, y − 79) de lá.
-constexpr QPoint CantoDaForca(-28, 79);
 
 // Silhueta do corpo curvado: ombros altos, asas dobradas descendo até a cauda.
 const QVector<QPointF> Corpo = {{31, 14}, {38, 8},  {47, 5},  {57, 5},  {66, 8},  {74, 15}, {81, 26},
@@ -155,7 +152,7 @@ QImage desenharUrubu()
     {
         // A parte da forca que o marcador cobre, para a trave coincidir com a de baixo.
         QPainter pintor(&urubu);
-        pintor.drawImage(CantoDaForca, desenharForca());
+        pintor.drawImage(-Sobreposicao::Urubu, desenharForca());
     }
     desenharCorpo(urubu);
     desenharPeito(urubu);
