@@ -1,9 +1,10 @@
-// O que vem de fora do jogo, entregue às janelas: tempo, acaso, bipe e onde ficam os arquivos.
+// O que vem de fora do jogo, entregue às janelas: tempo, acaso, bipe, área de trabalho e onde ficam os arquivos.
 #pragma once
 
 #include <filesystem>
 
 class Aleatorio;
+class AreaDeTrabalho;
 class Bipe;
 class FonteDeTempo;
 
@@ -11,6 +12,7 @@ struct Ambiente {
     FonteDeTempo& tempo;
     Aleatorio& aleatorio;
     Bipe& bipe;
+    AreaDeTrabalho& areaDeTrabalho;
     std::filesystem::path arquivoDeNomes;
     std::filesystem::path arquivoDePalavras;
 };

@@ -1,6 +1,7 @@
 // A abertura e a passagem para a janela do jogo, que dali em diante é a única.
 #include "ui/form1.h"
 
+#include "platform/areadetrabalho.h"
 #include "platform/botao.h"
 #include "platform/controlesleves.h"
 #include "ui/figuras.h"
@@ -21,8 +22,6 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
 {
     setWindowTitle(TituloDasJanelas);
     setWindowIcon(Figuras::icone());
-    // Ferramenta sem moldura: o sistema de janelas não lhe dá botão na barra de tarefas.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setGeometry(105, 147, 446, 276);
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, QColor(0, 0, 128));
@@ -38,8 +37,6 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
     ok_->setAutoDefault(true);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &Form1::Command1_Click);
-
-    mostrarJogo = [](Form2& jogo) { jogo.showMaximized(); };
 }
 
 QRect Form1::pontoEscondido() const
@@ -68,7 +65,7 @@ void Form1::Command1_Click()
     if (jogo->falhou())
         return;
     close();
-    mostrarJogo(*jogo);
+    ambiente_.areaDeTrabalho.mostrarFixaMaximizada(*jogo);
 }
 
 void Form1::closeEvent(QCloseEvent* evento)

@@ -4,9 +4,6 @@
 #include "platform/ambiente.h"
 #include "platform/quadro.h"
 
-#include <functional>
-
-class Form2;
 class QPushButton;
 
 class Form1 : public Quadro {
@@ -21,9 +18,6 @@ public:
     bool MostrarResposta() const { return mostrarResposta_; }
     // O ponto escondido sobre o floreio do monograma.
     QRect pontoEscondido() const;
-
-    // Como a janela do jogo é mostrada; os testes a mostram sem maximizar.
-    std::function<void(Form2&)> mostrarJogo;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

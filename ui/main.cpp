@@ -1,6 +1,7 @@
 // O programa começa pela janela de abertura; não há outro procedimento de partida.
 #include "data/lugardosarquivos.h"
 #include "platform/aleatorio.h"
+#include "platform/areadetrabalho.h"
 #include "platform/bipe.h"
 #include "platform/pastadoprograma.h"
 #include "platform/temporeal.h"
@@ -8,7 +9,6 @@
 #include "ui/form1.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +19,8 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    // No Wayland é o nome da entrada do menu que dá à janela o ícone e o grupo na barra.
+    QGuiApplication::setDesktopFileName("zelvo");
     aplicarAparencia(app);
 
     TempoReal tempo;
@@ -27,12 +29,11 @@ int main(int argc, char** argv)
     const Arquivos::LugarDosArquivos arquivos =
         Arquivos::lugarDosArquivos(pastaDoPrograma(argv[0]), Arquivos::sondasDoSistema());
     Arquivos::criarPastaQueFalta(arquivos.nomes.parent_path());
-    const Ambiente ambiente{tempo, aleatorio, bipe, arquivos.nomes, arquivos.palavras};
+    const auto areaDeTrabalho = areaDeTrabalhoDoSistema();
+    const Ambiente ambiente{tempo, aleatorio, bipe, *areaDeTrabalho, arquivos.nomes, arquivos.palavras};
 
     Form1 abertura(ambiente);
     abertura.Load();
-    // Sem moldura, nenhum gerenciador de janelas a maximiza: ela mesma toma a tela.
-    abertura.setGeometry(abertura.screen()->geometry());
-    abertura.showMaximized();
+    areaDeTrabalho->mostrarSemBordaForaDaBarra(abertura);
     return app.exec();
 }

@@ -65,7 +65,8 @@ void Mesa::ouvirFalhas(Partida& partida)
 
 void Mesa::abrir()
 {
-    janela = std::make_unique<Form2>(Ambiente{tempo, aleatorio, bipe, arquivoDeNomes(), arquivoDePalavras()});
+    janela = std::make_unique<Form2>(
+        Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, arquivoDeNomes(), arquivoDePalavras()});
     ouvirFalhas(janela->partida());
     janela->Load();
     janela->show();
@@ -77,21 +78,20 @@ void Mesa::abrir()
 // por isso o arquivo de nomes tem de estar são aqui.
 void Mesa::abrirPelaAbertura(const std::function<void(Form1&)>& apertarOk)
 {
-    Form1 abertura(Ambiente{tempo, aleatorio, bipe, arquivoDeNomes(), arquivoDePalavras()});
-    abertura.mostrarJogo = [this](Form2& jogo) {
-        jogo.setAttribute(Qt::WA_DeleteOnClose, false);
-        janela.reset(&jogo);
-        ouvirFalhas(jogo.partida());
-        jogo.show();
-    };
+    Form1 abertura(Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, arquivoDeNomes(), arquivoDePalavras()});
     abertura.Load();
     abertura.show();
     ativar(&abertura);
     processar();
+    areaDeTrabalho.pedidos.clear();
     apertarOk(abertura);
-    processar();
-    if (!janela)
+    auto* jogo = areaDeTrabalho.pedidos.empty() ? nullptr : dynamic_cast<Form2*>(areaDeTrabalho.pedidos.back().janela);
+    if (!jogo)
         throw std::runtime_error("o OK da abertura não abriu o jogo");
+    jogo->setAttribute(Qt::WA_DeleteOnClose, false);
+    janela.reset(jogo);
+    ouvirFalhas(jogo->partida());
+    processar();
     ativar(janela.get());
     processar();
 }

@@ -1,6 +1,7 @@
 // A janela do jogo montada para teste: tempo virtual, bipe contado e uma pasta temporária.
 #pragma once
 
+#include "areadetrabalhogravada.h"
 #include "bytes.h"
 #include "data/arquivopalavras.h"
 #include "engine/partida.h"
@@ -74,6 +75,7 @@ public:
     TempoVirtual tempo;
     AleatorioContado aleatorio;
     BipeContado bipe;
+    AreaDeTrabalhoGravada areaDeTrabalho;
     std::unique_ptr<Form2> janela;
     QStringList falhasDeNomes;
     QStringList faltasDePalavras;

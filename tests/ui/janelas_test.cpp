@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,14 +97,25 @@ protected:
     TempoVirtual tempo;
     Aleatorio aleatorio;
     BipeContado bipe;
+    AreaDeTrabalhoGravada areaDeTrabalho;
     QTemporaryDir pasta;
     std::filesystem::path arquivos{pasta.path().toStdString()};
-    Form1 abertura{Ambiente{tempo, aleatorio, bipe, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
+    Form1 abertura{Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
     Form2* jogo = nullptr;
+
+    // O OK pede à área de trabalho a janela do jogo fixa e maximizada, uma vez só.
+    void apertarOk(const std::function<void()>& apertar)
+    {
+        apertar();
+        ASSERT_EQ(areaDeTrabalho.pedidos.size(), 1u);
+        EXPECT_EQ(areaDeTrabalho.pedidos[0].pedido, AreaDeTrabalhoGravada::Pedido::FixaMaximizada);
+        jogo = dynamic_cast<Form2*>(areaDeTrabalho.pedidos[0].janela);
+        ASSERT_NE(jogo, nullptr);
+        EXPECT_TRUE(jogo->isVisible());
+    }
 
     void SetUp() override
     {
-        abertura.mostrarJogo = [this](Form2& janela) { jogo = &janela; };
         abertura.Load();
         abertura.show();
         QApplication::setActiveWindow(&abertura);
@@ -116,7 +128,7 @@ TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
 {
     EXPECT_TRUE(abertura.Command1()->hasFocus());
     EXPECT_TRUE(abertura.Command1()->font().bold());
-    QTest::keyClick(abertura.Command1(), Qt::Key_Return);
+    apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Return); });
     ASSERT_NE(jogo, nullptr);
     EXPECT_FALSE(abertura.isVisible());
     EXPECT_EQ(lerBytes(pasta.filePath("Nomes.dat").toStdString()), std::string(160, ' '));
@@ -134,7 +146,7 @@ TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
     QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.center());
     QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.bottomRight());
     EXPECT_TRUE(abertura.MostrarResposta());
-    abertura.Command1()->click();
+    apertarOk([this] { abertura.Command1()->click(); });
     ASSERT_NE(jogo, nullptr);
     EXPECT_TRUE(jogo->partida().MostrarResposta);
 }

@@ -1,0 +1,23 @@
+// X11: as dicas ao gerenciador de janelas (Motif e EWMH) postas na janela nativa antes de mapeá-la.
+#pragma once
+
+#include "platform/areadetrabalho.h"
+
+#include <cstdint>
+
+struct xcb_connection_t;
+
+class AreaDeTrabalhoX11 : public AreaDeTrabalho {
+public:
+    // A conexão é a do próprio Qt, para que as dicas cheguem ao servidor na ordem dos pedidos dele.
+    explicit AreaDeTrabalhoX11(xcb_connection_t& conexao);
+
+    void mostrarFixaMaximizada(QWidget& janela) override;
+    void mostrarSemBordaForaDaBarra(QWidget& janela) override;
+
+private:
+    std::uint32_t atomo(const char* nome) const;
+    bool haGerenciadorDeJanelas(std::uint32_t janela) const;
+
+    xcb_connection_t& conexao_;
+};
