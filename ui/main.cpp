@@ -3,6 +3,7 @@
 #include "platform/aleatorio.h"
 #include "platform/areadetrabalho.h"
 #include "platform/bipe.h"
+#include "platform/fimporsinal.h"
 #include "platform/pastadoprograma.h"
 #include "platform/temporeal.h"
 #include "ui/aparencia.h"
@@ -35,5 +36,10 @@ int main(int argc, char** argv)
     Form1 abertura(ambiente);
     abertura.Load();
     areaDeTrabalho->mostrarSemBordaForaDaBarra(abertura);
+    // O sistema pede o fim (saída da sessão, kill): é como fechar a janela, sem gravar nada.
+    const FimPorSinal fim([] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
     return app.exec();
 }
