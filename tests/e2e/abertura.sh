@@ -49,7 +49,7 @@ for maneira in Return space alt+o clique; do
     [ "$JANELA" != "$abertura" ] || falhar "a janela do jogo é a própria abertura"
     esperar_ver 10 "as cinco forcas em (32+112i, 176)" cinco_forcas
     conferir "o painel de baixo sem o relevo" painel_em_relevo
-    # Além da janela do jogo (sem gerenciador, em 127,200, 638 × 460) já não há azul-marinho da abertura.
+    # A janela do jogo cobre a tela (sem gerenciador ela mesma a toma): já não há azul-marinho da abertura.
     conferir "a abertura ainda aparece fora da janela do jogo" pixel_nao_e $((1000 - ORIGEM_X)) $((900 - ORIGEM_Y)) "$MARINHO"
     conferir "a abertura ainda está mapeada" [ -z "$(janelas_do_jogo | grep -vx "$JANELA")" ]
     conferir "o jogo não criou o arquivo de nomes ao carregar" [ -f "$PASTA_DO_JOGO/Nomes.dat" ]

@@ -91,6 +91,34 @@ iniciar_openbox() {
     aguardar 20 "o openbox mostrar uma janela de sonda" sonda_aparece
 }
 
+# Uma barra de tarefas (tint2) embaixo, só com a lista de janelas: sem relógio, a foto dela só muda
+# quando muda a lista. Segue quando a barra aparece e o openbox já reservou a faixa dela.
+iniciar_tint2() {
+    command -v tint2 >/dev/null || falhar "falta o tint2: rode ./testar, que instala os pacotes dos testes"
+    cat >"$PASTA/tint2rc" <<'FIM'
+panel_items = T
+panel_position = bottom center horizontal
+panel_size = 100% 30
+strut_policy = follow_size
+taskbar_mode = single_desktop
+task_text = 1
+task_icon = 0
+task_maximum_size = 200 30
+FIM
+    tint2 -c "$PASTA/tint2rc" >"$PASTA/tint2.log" 2>&1 &
+    PROCESSOS+=($!)
+    aguardar 10 "a barra do tint2 aparecer" eval 'xdotool search --onlyvisible --classname tint2 >/dev/null 2>&1'
+    aguardar 10 "o openbox reservar a faixa da barra" area_util_sem_a_barra
+}
+
+area_util_sem_a_barra() {
+    local util altura
+    util=$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '{print $5 + 0}')
+    altura=$(xwininfo -root | awk '/Height:/ {print $NF}')
+    MOTIVO="a área útil tem $util de $altura linhas"
+    [ "${util:-0}" -gt 0 ] && [ "$util" -lt "$altura" ]
+}
+
 sonda_aparece() {
     local sonda limite=$(($(agora_ms) + 2000)) achou=1
     display -title zelvo-sonda -geometry 16x16+0+0 "$ESPERADO/urubu-alto.png" >/dev/null 2>&1 &

@@ -1,37 +1,38 @@
 #!/usr/bin/env bash
 # Gera as fotos do README: docs/abertura.png (a abertura) e docs/jogo.png (uma partida a dois em andamento),
-# cada uma recortada à sua janela. O andamento é sempre o mesmo, para a foto só mudar quando o jogo mudar.
+# recortadas à abertura inteira e ao leiaute da janela do jogo. O andamento é sempre o mesmo, para a foto só mudar quando o jogo mudar.
 # Uso: fotos_da_documentacao.sh PROGRAMA PASTA_DAS_FIGURAS PASTA_DOCS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste fotos "$1" "$2"
 DOCS=$3
 [ -d "$DOCS" ] || falhar "a pasta $DOCS não existe"
-# 1024 × 768: cabem a abertura inteira e, sem gerenciador de janelas, a janela do jogo em (127,200).
+# 1024 × 768: cabe a abertura inteira; sem gerenciador de janelas, cada janela cobre a tela.
 iniciar_x 1024x768
 preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CORACAO|CORAÇÃO|Bate no peito|Órgão da vida|Símbolo do amor"
 gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Ana" "Bia" "" "" ""
 
-# A janela de agora, recortada da foto, sem data nos blocos do PNG.
+# gravar_janela NOME LARGURA ALTURA: o canto de cima da janela de agora, recortado da foto, sem data nos
+# blocos do PNG.
 gravar_janela() {
     local destino="$DOCS/$1.png" tamanho
-    recortar 0 0 "$LARGURA" "$ALTURA" "$PASTA/$1.png"
+    recortar 0 0 "$2" "$3" "$PASTA/$1.png"
     convert "$PASTA/$1.png" -strip -define png:exclude-chunks=date,time "$destino"
     tamanho=$(identify -format '%wx%h' "$destino")
-    [ "$tamanho" = "${LARGURA}x$ALTURA" ] || falhar "$destino saiu com $tamanho, e não ${LARGURA}x$ALTURA"
+    [ "$tamanho" = "${2}x$3" ] || falhar "$destino saiu com $tamanho, e não ${2}x$3"
     diga "gravei $destino ($tamanho)"
 }
 
 abrir_jogo
 esperar_ver 10 "a abertura com o título" eval 'pixel_e 10 10 "$MARINHO" && ha_cor 160 8 320 200 0,0,0 200'
 conferir "a abertura não cobre a tela" [ "${LARGURA}x$ALTURA" = 1024x768 ]
-gravar_janela abertura
+gravar_janela abertura "$LARGURA" "$ALTURA"
 
 teclar Return
 esperar_janela_nova
 esperar_ver 10 "a forca da coluna 1" forca_em 1
 guardar_continuar_desabilitado
-conferir "a janela do jogo não tem o tamanho do leiaute" [ "${LARGURA}x$ALTURA" = 638x460 ]
+conferir "a janela do jogo não cobre a tela" [ "${LARGURA}x$ALTURA" = 1024x768 ]
 teclar alt+j
 esperar_ver 10 "o marcador sobre Ana ou Bia" eval "jogador_da_vez >/dev/null"
 
@@ -74,4 +75,4 @@ esperar_vez 1
 revelar_e_passar r "-###-##"
 conferir "a faixa com as seis letras usadas" faixa_com ZOXAYR
 conferir "o boneco de Ana" boneco_em 0 3
-gravar_janela jogo
+gravar_janela jogo 638 460

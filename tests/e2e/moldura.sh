@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Num desktop com gerenciador (openbox) e barra de tarefas (tint2): a abertura fora da barra, e a janela do
+# jogo com moldura fixa, sem maximizar nem redimensionar, ocupando a área útil com o leiaute no canto.
+# Uso: moldura.sh PROGRAMA PASTA_DAS_FIGURAS
+. "$(dirname "$0")/comum.sh"
+iniciar_teste moldura "$1" "$2"
+iniciar_x 1280x1024
+iniciar_openbox
+iniciar_tint2
+preparar_pasta_do_jogo
+gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
+
+# A barra, as 30 linhas de baixo da tela, em coordenadas da raiz.
+fotografar_barra() {
+    import -window root -depth 8 "$PASTA/raiz.png"
+    convert "$PASTA/raiz.png" -crop 1280x30+0+994 +repage "$PASTA/$1.png"
+}
+barra_igual() {
+    local diferentes
+    fotografar_barra barra-agora
+    diferentes=$(compare -metric AE "$PASTA/barra-agora.png" "$PASTA/$1.png" null: 2>&1 || true)
+    MOTIVO="$diferentes pixels da barra diferem de $1.png"
+    [ "$diferentes" = 0 ]
+}
+barra_diferente() {
+    barra_igual "$1" && { MOTIVO="a barra continua igual a $1.png"; return 1; }
+    return 0
+}
+
+estados() { xprop -id "$1" _NET_WM_STATE; }
+acoes() { xprop -id "$JANELA" _NET_WM_ALLOWED_ACTIONS; }
+tem() {
+    MOTIVO="$1 não tem $2: $($1 "${@:3}")"
+    "$1" "${@:3}" | grep -qw "$2"
+}
+nao_tem() {
+    MOTIVO="$1 tem $2: $($1 "${@:3}")"
+    ! "$1" "${@:3}" | grep -qw "$2"
+}
+
+fotografar_barra barra-vazia
+
+abrir_jogo
+abertura=$JANELA
+conferir "a abertura não é gerenciada pelo openbox" eval 'xprop -root _NET_CLIENT_LIST | grep -qi "$(printf "0x%x" "$abertura")"'
+for estado in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+    conferir "a abertura sem $estado" tem estados "$estado" "$abertura"
+done
+# A barra tem até 10 s para mostrar a janela do jogo, abaixo; a abertura teve 2 s e não pode estar nela.
+sleep 2
+conferir "a abertura ganhou um botão na barra de tarefas" barra_igual barra-vazia
+fotografar
+guardar_foto abertura-e-barra
+
+teclar Return
+esperar_janela_nova
+esperar_ver 10 "as forcas no canto de cima da janela do jogo" eval 'forca_em 0 && forca_em 4'
+aguardar 10 "o botão da janela do jogo na barra" barra_diferente barra-vazia
+fotografar
+guardar_foto jogo-e-barra
+
+# Moldura: título com menu, minimizar e fechar; nem redimensionar (bit 1) nem maximizar (bit 4) nas funções
+# Motif, nem a alça (bit 2) nem o botão de maximizar (bit 6) nas decorações.
+read -r campos funcoes decoracoes < <(xprop -id "$JANELA" _MOTIF_WM_HINTS | awk -F'[=,]' '{print $2, $3, $4}')
+diga "dicas Motif: campos $campos, funções $funcoes, decorações $decoracoes"
+conferir "as dicas Motif não trazem funções e decorações" [ $((campos & 3)) -eq 3 ]
+conferir "as funções Motif deixam redimensionar ou maximizar" [ $((funcoes & 0x13)) -eq 0 ]
+conferir "as funções Motif não têm minimizar e fechar" [ $((funcoes & 0x28)) -eq $((0x28)) ]
+conferir "as decorações Motif têm alça ou maximizar" [ $((decoracoes & 0x45)) -eq 0 ]
+for acao in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+    conferir "o openbox permite $acao" nao_tem acoes "$acao"
+done
+for acao in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE _NET_WM_ACTION_MOVE; do
+    conferir "o openbox não permite $acao" tem acoes "$acao"
+done
+
+# Maximizada: a moldura cobre a área útil inteira (a tela menos a barra).
+read -r util_l util_a < <(xprop -root _NET_WORKAREA | awk -F'[=,]' '{print $4 + 0, $5 + 0}')
+read -r m_esq m_dir m_cima m_baixo < <(xprop -id "$JANELA" _NET_FRAME_EXTENTS | awk -F'[=,]' '{print $2, $3, $4, $5}')
+medir_janela
+moldura="$((ORIGEM_X - m_esq)),$((ORIGEM_Y - m_cima)),$((LARGURA + m_esq + m_dir))x$((ALTURA + m_cima + m_baixo))"
+conferir "a moldura ($moldura) não cobre a área útil ${util_l}x$util_a" [ "$moldura" = "0,0,${util_l}x$util_a" ]
+tamanho="${LARGURA}x$ALTURA"
+diga "janela do jogo: área cliente em ($ORIGEM_X,$ORIGEM_Y), $tamanho"
+# Além do leiaute (638 × 460) só o fundo da janela, da cor do canto de fora do painel.
+fundo=$(cor_em 800 20)
+conferir "fora do leiaute não é só fundo" eval 'pixel_e $((LARGURA - 1)) $((ALTURA - 1)) "$fundo" && pixel_e 700 600 "$fundo" && pixel_e 20 600 "$fundo"'
+
+mesmo_tamanho() {
+    medir_janela
+    MOTIVO="a janela foi a ${LARGURA}x$ALTURA em ($ORIGEM_X,$ORIGEM_Y), era $tamanho"
+    [ "${LARGURA}x$ALTURA" = "$tamanho" ] && [ "$ORIGEM_X,$ORIGEM_Y" = "$m_esq,$m_cima" ]
+}
+# Cada tentativa tem 2 s para fazer efeito; com o tamanho preso, nada muda.
+diga "pedido de outro programa para mudar o tamanho"
+xdotool windowsize "$JANELA" 700 500
+sleep 2
+conferir "o pedido de tamanho pegou" mesmo_tamanho
+diga "arrasto com Alt e o botão direito, o redimensionar do openbox"
+focar
+xdotool mousemove --sync 1000 800 keydown alt mousedown 3 mousemove --sync 900 700 mousemove --sync 700 500 mouseup 3 keyup alt
+sleep 2
+conferir "o arrasto redimensionou a janela" mesmo_tamanho
+diga "clique no lugar do botão de maximizar, que o openbox deixa inerte"
+xdotool mousemove --sync $((util_l - 27)) 9 click 1
+sleep 2
+conferir "o botão de maximizar mudou a janela" mesmo_tamanho
+jogo_rodando || falhar "o clique fechou o jogo em vez de cair no botão de maximizar"
+
+diga "minimizar e voltar"
+xdotool windowminimize --sync "$JANELA"
+conferir "minimizada, a janela não está oculta" tem estados _NET_WM_STATE_HIDDEN "$JANELA"
+xdotool windowactivate --sync "$JANELA" 2>/dev/null
+aguardar 5 "a janela voltar do minimizado" nao_tem estados _NET_WM_STATE_HIDDEN "$JANELA"
+# O openbox anima a volta: a moldura passa por outros lugares até parar onde estava.
+aguardar 5 "a janela voltar ao mesmo lugar e tamanho" mesmo_tamanho
+esperar_ver 10 "as forcas de novo no lugar" eval 'forca_em 0 && forca_em 4'

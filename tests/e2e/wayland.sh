@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Num desktop Wayland (weston sem tela, com o renderizador de CPU): o jogo abre como cliente Wayland, a
+# abertura aparece maximizada, o jogo roda uns segundos sem um aviso e fecha limpo ao pedido de fim.
+# O weston não aceita entrada sintética: jogar por teclas e mouse fica para os testes no X.
+# Uso: wayland.sh PROGRAMA PASTA_DAS_FIGURAS
+. "$(dirname "$0")/comum.sh"
+iniciar_teste wayland "$1" "$2"
+command -v weston >/dev/null || falhar "falta o weston: rode ./testar, que instala os pacotes dos testes"
+command -v weston-screenshooter >/dev/null || falhar "falta o weston-screenshooter (pacote weston)"
+[ -n "$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
+    falhar "falta o qt6-wayland: rode ./testar, que instala os pacotes dos testes"
+preparar_pasta_do_jogo
+gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
+
+export XDG_RUNTIME_DIR="$PASTA/xdg"
+export WAYLAND_DISPLAY=zelvo-e2e
+unset DISPLAY
+# --debug libera a captura de tela; o painel do desktop-shell ocupa as 32 linhas de cima.
+weston --backend=headless-backend.so --use-pixman --debug --width=1024 --height=768 --idle-time=0 \
+    --socket="$WAYLAND_DISPLAY" --log="$PASTA/weston.log" >/dev/null 2>&1 &
+PROCESSOS+=($!)
+aguardar 15 "o weston abrir o soquete" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
+
+# O rastro do próprio cliente Wayland (WAYLAND_DEBUG) vai para a saída de erros, uma linha "[tempo] ..."
+# por mensagem; qualquer outra linha ali é um aviso do jogo ou do Qt.
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$PASTA_DO_JOGO/zelvo" >"$PASTA/jogo.log" 2>"$PASTA/rastro.log" &
+PID_DO_JOGO=$!
+PROCESSOS+=("$PID_DO_JOGO")
+
+avisos() { grep -v '^\[[0-9. ]*\] ' "$PASTA/rastro.log" "$PASTA/jogo.log" || true; }
+sem_avisos() {
+    MOTIVO="o jogo escreveu: $(avisos | head -5)"
+    [ -z "$(avisos)" ]
+}
+# Mapeada: o título pedido, uma configuração do compositor do tamanho da saída (maximizada, 1024 de largura)
+# aceita, e um quadro desenhado e entregue à superfície.
+abertura_mapeada() {
+    local rastro="$PASTA/rastro.log"
+    MOTIVO="faltam no rastro: título, configuração maximizada ou quadro entregue"
+    grep -q 'xdg_toplevel@[0-9]*\.set_title("Zelvo 3\.0' "$rastro" &&
+        grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$rastro" &&
+        grep -q 'xdg_toplevel@[0-9]*\.configure(1024, [0-9]*, array' "$rastro" &&
+        grep -q 'xdg_surface@[0-9]*\.ack_configure(' "$rastro" &&
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$rastro" &&
+        grep -q 'wl_surface@[0-9]*\.commit()' "$rastro"
+}
+aguardar 20 "a abertura mapeada como janela Wayland" abertura_mapeada
+
+# A tela como o compositor a compõe: a abertura azul-marinho até o canto de baixo, abaixo do painel.
+capturar() {
+    rm -f "$PASTA"/captura/wayland-screenshot-*.png
+    mkdir -p "$PASTA/captura"
+    (cd "$PASTA/captura" && weston-screenshooter >/dev/null 2>&1) || { MOTIVO="o weston-screenshooter falhou"; return 1; }
+    FOTO=$(ls "$PASTA"/captura/wayland-screenshot-*.png 2>/dev/null | head -1)
+    [ -n "$FOTO" ] || { MOTIVO="a captura não gravou foto"; return 1; }
+    ORIGEM_X=0
+    ORIGEM_Y=32
+    pixel_e 0 0 "$MARINHO" && pixel_e 1023 735 "$MARINHO" && pixel_e 900 300 "$MARINHO" &&
+        ha_cor 160 8 320 200 0,0,0 200 && ha_cor 264 400 65 25 0,0,0 10
+}
+aguardar 15 "a abertura maximizada na tela do weston" capturar
+cp "$FOTO" "$PASTA/abertura.png"
+
+diga "jogo no ar; alguns segundos sem avisos"
+sleep 3
+jogo_rodando || falhar "o jogo terminou sozinho (saída em $PASTA/jogo.log)"
+conferir "avisos com o jogo no ar" sem_avisos
+
+kill -TERM "$PID_DO_JOGO"
+resultado=0
+wait "$PID_DO_JOGO" || resultado=$?
+PID_DO_JOGO=""
+conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
+conferir "avisos ao fechar" sem_avisos
