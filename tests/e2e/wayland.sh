@@ -15,7 +15,7 @@ gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 export XDG_RUNTIME_DIR="$PASTA/xdg"
 export WAYLAND_DISPLAY=zelvo-e2e
 unset DISPLAY
-# --debug libera a captura de tela; o painel do desktop-shell ocupa as 32 linhas de cima.
+# --debug libera a captura de tela.
 weston --backend=headless-backend.so --use-pixman --debug --width=1024 --height=768 --idle-time=0 \
     --socket="$WAYLAND_DISPLAY" --log="$PASTA/weston.log" >/dev/null 2>&1 &
 PROCESSOS+=($!)
@@ -46,7 +46,10 @@ abertura_mapeada() {
 }
 aguardar 20 "a abertura mapeada como janela Wayland" abertura_mapeada
 
-# A tela como o compositor a compõe: a abertura azul-marinho até o canto de baixo, abaixo do painel.
+# A tela como o compositor a compõe: a abertura azul-marinho até o canto de baixo. Se o painel do
+# desktop-shell chegou antes, ela começa abaixo dele (maximizada em 1024 × 736); senão, cobre a saída toda.
+altura=$(grep -o 'xdg_toplevel@[0-9]*\.configure(1024, [0-9]*' "$PASTA/rastro.log" | tail -1 | sed 's/.*, //')
+diga "abertura maximizada em 1024x$altura"
 capturar() {
     rm -f "$PASTA"/captura/wayland-screenshot-*.png
     mkdir -p "$PASTA/captura"
@@ -54,8 +57,8 @@ capturar() {
     FOTO=$(ls "$PASTA"/captura/wayland-screenshot-*.png 2>/dev/null | head -1)
     [ -n "$FOTO" ] || { MOTIVO="a captura não gravou foto"; return 1; }
     ORIGEM_X=0
-    ORIGEM_Y=32
-    pixel_e 0 0 "$MARINHO" && pixel_e 1023 735 "$MARINHO" && pixel_e 900 300 "$MARINHO" &&
+    ORIGEM_Y=$((768 - altura))
+    pixel_e 0 40 "$MARINHO" && pixel_e 1023 $((altura - 1)) "$MARINHO" && pixel_e 900 300 "$MARINHO" &&
         ha_cor 160 8 320 200 0,0,0 200 && ha_cor 264 400 65 25 0,0,0 10
 }
 aguardar 15 "a abertura maximizada na tela do weston" capturar
