@@ -54,6 +54,7 @@ protected:
     {
         if (evento->type() != QEvent::Expose || !janela_.windowHandle()->isExposed())
             return false;
+        janela_.windowHandle()->removeEventFilter(this);
         const QRect moldura = janela_.frameGeometry(), cliente = janela_.geometry();
         fixarEm(janela_, janela_.screen()->availableGeometry().adjusted(
                              cliente.left() - moldura.left(), cliente.top() - moldura.top(),
