@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Num desktop Wayland (weston sem tela, com o renderizador de CPU): o jogo abre como cliente Wayland, a
 # abertura aparece maximizada, o jogo roda uns segundos sem um aviso e fecha limpo ao pedido de fim.
-# O weston não aceita entrada sintética: jogar por teclas e mouse fica para os testes no X.
-# Uso: wayland.sh PROGRAMA PASTA_DAS_FIGURAS
+# O weston não aceita entrada sintética: as teclas e cliques vão pelo Qt, às janelas Wayland de verdade,
+# no teste de dentro (no_wayland); pelo teclado e mouse do usuário, só nos testes no X.
+# Uso: wayland.sh PROGRAMA PASTA_DAS_FIGURAS TESTE_DE_DENTRO
 . "$(dirname "$0")/comum.sh"
 iniciar_teste wayland "$1" "$2"
+TESTE_DE_DENTRO=$3
+[ -x "$TESTE_DE_DENTRO" ] || falhar "o teste $TESTE_DE_DENTRO não existe: compile antes"
 command -v weston >/dev/null || falhar "falta o weston: rode ./testar, que instala os pacotes dos testes"
 command -v weston-screenshooter >/dev/null || falhar "falta o weston-screenshooter (pacote weston)"
 [ -n "$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
@@ -75,3 +78,11 @@ wait "$PID_DO_JOGO" || resultado=$?
 PID_DO_JOGO=""
 conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
 conferir "avisos ao fechar" sem_avisos
+
+diga "as duas janelas e uma jogada pelo Qt, no mesmo weston"
+# Este weston não tem assento (wl_seat) e anuncia entrada de texto: uma tecla que não veio de teclado
+# nenhum derruba o método de entrada do Qt 6.4 (textInput() de um dispositivo nulo). Num desktop há
+# sempre um assento; aqui o teste vai sem método de entrada.
+QT_QPA_PLATFORM=wayland QT_IM_MODULE=none "$TESTE_DE_DENTRO" >"$PASTA/dentro.log" 2>&1 ||
+    falhar "o teste de dentro falhou (saída em $PASTA/dentro.log): $(grep -m3 -A3 Failure "$PASTA/dentro.log")"
+conferir "avisos no teste de dentro" eval '! grep -v "^\[\|^Note: Google Test filter\|^ *$" "$PASTA/dentro.log" | grep -qiE "warn|qt\.|erro"'

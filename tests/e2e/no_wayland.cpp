@@ -1,0 +1,82 @@
+// Sob um compositor Wayland de verdade: as duas janelas pedidas à área de trabalho do sistema abrem
+// maximizadas, e teclas e cliques, entregues pelo Qt às janelas Wayland, jogam como no X. Roda no weston
+// do wayland.sh, que não aceita entrada sintética pelo compositor.
+#include "mesa.h"
+
+#include "platform/areadetrabalho.h"
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+#include "platform/controlesleves.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int EsperaMs = 15000;  // folga para uma máquina de dois núcleos ocupada
+
+Form2* janelaDoJogo()
+{
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* jogo = dynamic_cast<Form2*>(janela); jogo && jogo->isVisible())
+            return jogo;
+    return nullptr;
+}
+
+void esperarMaximizada(QWidget& janela)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela, EsperaMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela.isMaximized(); }, EsperaMs));
+    // A largura é a da saída inteira; no Wayland a moldura desenhada pelo Qt entra na conta.
+    EXPECT_EQ(janela.frameGeometry().width(), janela.screen()->geometry().width());
+}
+
+TEST(NoWayland, asDuasJanelasAbremMaximizadasEOJogoAndaPorTeclasECliques)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "wayland");
+    QTemporaryDir pasta;
+    const std::filesystem::path raiz = pasta.path().toStdString();
+    gravarPalavras(raiz / "Zelvo", {{"CASA", "CASA"}});
+    gravarBytes(raiz / "Nomes.dat", registroDeNomes({"Ana", "", "", "", ""}));
+    TempoVirtual tempo;
+    Aleatorio aleatorio;
+    BipeContado bipe;
+    const auto area = areaDeTrabalhoDoSistema();
+
+    Form1 abertura(Ambiente{tempo, aleatorio, bipe, *area, raiz / "Nomes.dat", raiz / "Zelvo"});
+    abertura.Load();
+    area->mostrarSemBordaForaDaBarra(abertura);
+    esperarMaximizada(abertura);
+
+    QTest::keyClick(abertura.Command1(), Qt::Key_Return);
+    Form2* jogo = janelaDoJogo();
+    ASSERT_NE(jogo, nullptr);
+    // A janela morre antes do tempo e do bipe de que depende.
+    jogo->setAttribute(Qt::WA_DeleteOnClose, false);
+    const std::unique_ptr<Form2> dono(jogo);
+    esperarMaximizada(*jogo);
+    EXPECT_FALSE(abertura.isVisible());
+
+    QTest::keyClicks(jogo->Text1(1), "Bia");
+    EXPECT_EQ(jogo->Text1(1)->text(), "Bia");
+    QTest::mouseClick(jogo->Command3(), Qt::LeftButton);
+    const Controles& c = jogo->controles();
+    ASSERT_TRUE(c.Picture1->isVisible());
+    QTest::keyClick(c.Picture1, Qt::Key_C);
+    EXPECT_TRUE(c.Label4->Caption().startsWith('C')) << c.Label4->Caption().toStdString();
+    jogo->close();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
