@@ -49,11 +49,12 @@ abertura_mapeada() {
 }
 aguardar 20 "a abertura mapeada como janela Wayland" abertura_mapeada
 
-# A tela como o compositor a compõe: a abertura azul-marinho até o canto de baixo. Se o painel do
-# desktop-shell chegou antes, ela começa abaixo dele (maximizada em 1024 × 736); senão, cobre a saída toda.
-altura=$(grep -o 'xdg_toplevel@[0-9]*\.configure(1024, [0-9]*' "$PASTA/rastro.log" | tail -1 | sed 's/.*, //')
-diga "abertura maximizada em 1024x$altura"
+# A tela como o compositor a compõe: a abertura azul-marinho até o canto de baixo. Com o painel do
+# desktop-shell já no ar, ela fica abaixo dele (maximizada em 1024 × 736); antes dele, cobre a saída toda
+# até o compositor a configurar de novo. Vale a última configuração.
 capturar() {
+    local altura
+    altura=$(grep -o 'xdg_toplevel@[0-9]*\.configure(1024, [0-9]*' "$PASTA/rastro.log" | tail -1 | sed 's/.*, //')
     rm -f "$PASTA"/captura/wayland-screenshot-*.png
     mkdir -p "$PASTA/captura"
     (cd "$PASTA/captura" && weston-screenshooter >/dev/null 2>&1) || { MOTIVO="o weston-screenshooter falhou"; return 1; }
@@ -66,6 +67,7 @@ capturar() {
 }
 aguardar 15 "a abertura maximizada na tela do weston" capturar
 cp "$FOTO" "$PASTA/abertura.png"
+diga "abertura maximizada, área cliente em (0,$ORIGEM_Y) e largura 1024"
 
 diga "jogo no ar; alguns segundos sem avisos"
 sleep 3
