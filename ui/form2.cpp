@@ -60,8 +60,6 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 {
     setWindowTitle(TituloDasJanelas);
     setWindowIcon(Figuras::icone());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setGeometry(127, 200, 636, 458);
     setMinimumSize(638, 460);
 
