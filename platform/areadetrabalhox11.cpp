@@ -109,9 +109,11 @@ void AreaDeTrabalhoX11::mostrarFixaMaximizada(QWidget& janela)
         new OcupanteDaAreaUtil(janela);
         janela.show();
     } else {
-        // Sem gerenciador ninguém atende ao "maximizada": a janela toma sozinha a tela.
+        // Sem gerenciador ninguém atende ao "maximizada" nem dá o foco: a janela toma sozinha a tela
+        // e o teclado, senão as teclas de acesso não valem e o foco fica com quem estiver sob o mouse.
         fixarEm(janela, janela.screen()->geometry());
         janela.showMaximized();
+        janela.activateWindow();
     }
 }
 
@@ -123,7 +125,10 @@ void AreaDeTrabalhoX11::mostrarSemBordaForaDaBarra(QWidget& janela)
     const std::uint32_t estados[] = {atomo("_NET_WM_STATE_SKIP_TASKBAR"), atomo("_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(&conexao_, XCB_PROP_MODE_APPEND, nativa, atomo("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2,
                         estados);
-    if (!haGerenciadorDeJanelas(nativa))
+    const bool semGerenciador = !haGerenciadorDeJanelas(nativa);
+    if (semGerenciador)
         janela.setGeometry(janela.screen()->geometry());
     janela.showMaximized();
+    if (semGerenciador)
+        janela.activateWindow();
 }

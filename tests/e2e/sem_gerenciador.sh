@@ -20,6 +20,9 @@ esperar_ver 10 "a abertura azul-marinho" eval 'pixel_e 799 599 "$MARINHO" && ha_
 teclar Return
 esperar_janela_nova
 conferir "a janela do jogo não cobre a tela" cobre_a_tela "a janela do jogo"
+# Ninguém dá o foco sem gerenciador: a janela o toma ela mesma, ou as teclas de acesso não valem.
+tem_o_teclado() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$JANELA" ]; }
+aguardar 5 "a janela do jogo tomar o teclado sozinha" tem_o_teclado
 # O painel inteiro à vista: contorno escuro embaixo (y 458), caixas da palavra e da pista, o slider.
 esperar_ver 10 "o painel de baixo inteiro" eval 'forca_em 0 && pixel_e 300 458 0,0,0 && pixel_e 300 457 128,128,128'
 fundo=$(cor_em 700 500)
