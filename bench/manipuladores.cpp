@@ -4,6 +4,7 @@
 #include "engine/folhadequadros.h"
 #include "engine/partida.h"
 #include "platform/aleatorio.h"
+#include "platform/anunciador.h"
 #include "platform/bipe.h"
 #include "platform/tempovirtual.h"
 #include "ui/aparencia.h"
@@ -52,7 +53,8 @@ public:
     {
         gravar(pasta_.filePath(Arquivos::NomeArquivoPalavras), bancoDePalavras());
         gravar(pasta_.filePath(Arquivos::NomeArquivoNomes), "Ana" + std::string(157, ' '));
-        janela_ = std::make_unique<Form2>(Ambiente{tempo_, aleatorio_, bipe_, pasta_.filePath(Arquivos::NomeArquivoNomes).toStdString(),
+        janela_ = std::make_unique<Form2>(Ambiente{tempo_, aleatorio_, bipe_, anunciador_,
+                                                     pasta_.filePath(Arquivos::NomeArquivoNomes).toStdString(),
                                                      pasta_.filePath(Arquivos::NomeArquivoPalavras).toStdString()});
         janela_->Load();
         janela_->show();
@@ -74,6 +76,7 @@ private:
     TempoVirtual tempo_;
     Aleatorio aleatorio_;
     BipeMudo bipe_;
+    Anunciador anunciador_;
     std::unique_ptr<Form2> janela_;
 };
 

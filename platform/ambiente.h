@@ -1,9 +1,10 @@
-// O que vem de fora do jogo, entregue às janelas: tempo, acaso, bipe e onde ficam os arquivos.
+// O que vem de fora do jogo, entregue às janelas: tempo, acaso, bipe, leitor de tela e onde ficam os arquivos.
 #pragma once
 
 #include <filesystem>
 
 class Aleatorio;
+class Anunciador;
 class Bipe;
 class FonteDeTempo;
 
@@ -11,6 +12,7 @@ struct Ambiente {
     FonteDeTempo& tempo;
     Aleatorio& aleatorio;
     Bipe& bipe;
+    Anunciador& anunciador;
     std::filesystem::path arquivoDeNomes;
     std::filesystem::path arquivoDePalavras;
 };

@@ -1,6 +1,7 @@
 // O programa começa pela janela de abertura; não há outro procedimento de partida.
 #include "data/lugardosarquivos.h"
 #include "platform/aleatorio.h"
+#include "platform/anunciador.h"
 #include "platform/bipe.h"
 #include "platform/pastadoprograma.h"
 #include "platform/temporeal.h"
@@ -27,7 +28,8 @@ int main(int argc, char** argv)
     const Arquivos::LugarDosArquivos arquivos =
         Arquivos::lugarDosArquivos(pastaDoPrograma(argv[0]), Arquivos::sondasDoSistema());
     Arquivos::criarPastaQueFalta(arquivos.nomes.parent_path());
-    const Ambiente ambiente{tempo, aleatorio, bipe, arquivos.nomes, arquivos.palavras};
+    Anunciador anunciador;
+    const Ambiente ambiente{tempo, aleatorio, bipe, anunciador, arquivos.nomes, arquivos.palavras};
 
     Form1 abertura(ambiente);
     abertura.Load();

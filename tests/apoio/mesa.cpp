@@ -65,7 +65,7 @@ void Mesa::ouvirFalhas(Partida& partida)
 
 void Mesa::abrir()
 {
-    janela = std::make_unique<Form2>(Ambiente{tempo, aleatorio, bipe, arquivoDeNomes(), arquivoDePalavras()});
+    janela = std::make_unique<Form2>(Ambiente{tempo, aleatorio, bipe, anunciador, arquivoDeNomes(), arquivoDePalavras()});
     ouvirFalhas(janela->partida());
     janela->Load();
     janela->show();
@@ -77,7 +77,7 @@ void Mesa::abrir()
 // por isso o arquivo de nomes tem de estar são aqui.
 void Mesa::abrirPelaAbertura(const std::function<void(Form1&)>& apertarOk)
 {
-    Form1 abertura(Ambiente{tempo, aleatorio, bipe, arquivoDeNomes(), arquivoDePalavras()});
+    Form1 abertura(Ambiente{tempo, aleatorio, bipe, anunciador, arquivoDeNomes(), arquivoDePalavras()});
     abertura.mostrarJogo = [this](Form2& jogo) {
         jogo.setAttribute(Qt::WA_DeleteOnClose, false);
         janela.reset(&jogo);

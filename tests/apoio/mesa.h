@@ -5,6 +5,7 @@
 #include "data/arquivopalavras.h"
 #include "engine/partida.h"
 #include "platform/aleatorio.h"
+#include "platform/anunciador.h"
 #include "platform/bipe.h"
 #include "platform/tempovirtual.h"
 #include "ui/form2.h"
@@ -14,8 +15,15 @@
 #include <QTemporaryDir>
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// O GoogleTest mostra textos do Qt como texto, não como bytes.
+inline void PrintTo(const QString& texto, std::ostream* saida)
+{
+    *saida << '"' << texto.toStdString() << '"';
+}
 
 class BipeContado : public Bipe {
 public:
@@ -32,6 +40,13 @@ public:
         ++sementes;
         Aleatorio::semear(relogio);
     }
+};
+
+// Grava cada fala em vez de mostrá-la ao leitor de tela.
+class AnunciadorGravado : public Anunciador {
+public:
+    QStringList falas;
+    void falar(const QString& fala) override { falas << fala; }
 };
 
 // Palavra, exibição e três pistas em UTF-8, gravadas em Windows-1252.
@@ -74,6 +89,7 @@ public:
     TempoVirtual tempo;
     AleatorioContado aleatorio;
     BipeContado bipe;
+    AnunciadorGravado anunciador;
     std::unique_ptr<Form2> janela;
     QStringList falhasDeNomes;
     QStringList faltasDePalavras;

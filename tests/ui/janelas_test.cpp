@@ -96,9 +96,10 @@ protected:
     TempoVirtual tempo;
     Aleatorio aleatorio;
     BipeContado bipe;
+    AnunciadorGravado anunciador;
     QTemporaryDir pasta;
     std::filesystem::path arquivos{pasta.path().toStdString()};
-    Form1 abertura{Ambiente{tempo, aleatorio, bipe, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
+    Form1 abertura{Ambiente{tempo, aleatorio, bipe, anunciador, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
     Form2* jogo = nullptr;
 
     void SetUp() override
