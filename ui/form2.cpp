@@ -214,7 +214,7 @@ void Form2::nomearParaLeitor()
     c_.Slider1->setAccessibleName("Velocidade");
     c_.Slider1->setAccessibleDescription("De 0, rápido, a 10, calmo");
     c_.Picture1->setAccessibleName("Faixa de letras");
-    c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z; F2 repete a situação do jogo");
+    c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
 }
 
 void Form2::ligarEventos()
