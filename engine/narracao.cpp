@@ -143,6 +143,17 @@ QString Partida::situacao() const
     return partes.join(' ');
 }
 
+QString Partida::Estagio(int jogador) const
+{
+    if (!Ativo[jogador])
+        return "Sem jogador.";
+    if (Erros[jogador] == 8)
+        return nomeFalado(jogador) + " venceu.";
+    if (Erros[jogador] == ErrosAteAForca)
+        return nomeFalado(jogador) + " foi à forca.";
+    return errosDe(jogador);
+}
+
 void Partida::RepetirSituacao()
 {
     narrar(Lance::Situacao);

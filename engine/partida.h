@@ -123,6 +123,8 @@ public:
     QString Narracao(Lance lance) const;
     // A tecla que repete a situação.
     void RepetirSituacao();
+    // O estágio do boneco do jogador, para a forca da coluna.
+    QString Estagio(int jogador) const;
 
 private:
     void narrar(Lance lance);

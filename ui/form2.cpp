@@ -201,18 +201,24 @@ void Form2::ordenarTabulacao()
         setTabOrder(ordem[i - 1], ordem[i]);
 }
 
-// O que o leitor de tela diz de cada controle quando o foco chega nele.
+// O que o leitor de tela diz de cada controle: ao receber o foco, ou lido na árvore da janela.
 void Form2::nomearParaLeitor()
 {
     for (int i = 0; i < 5; ++i) {
         c_.Text1[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
         c_.Picture3[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
+        c_.Image1[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
+        c_.Image1[i]->descricaoAcessivel = [this, i] { return partida_ ? partida_->Estagio(i) : QString(); };
     }
     c_.Text2->setAccessibleName("Palavra");
     c_.Text2->setAccessibleDescription("Digite a palavra inteira e tecle Enter");
     c_.Text3->setAccessibleName("Pista");
     c_.Slider1->setAccessibleName("Velocidade");
     c_.Slider1->setAccessibleDescription("De 0, rápido, a 10, calmo");
+    c_.Label3->nomeAcessivel = "Tempo";
+    c_.Label4->nomeAcessivel = "Palavra até agora";
+    c_.Label5->nomeAcessivel = "Mensagem";
+    c_.Label6->nomeAcessivel = "Resposta";
     c_.Picture1->setAccessibleName("Faixa de letras");
     c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
 }
