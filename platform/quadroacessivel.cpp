@@ -11,7 +11,8 @@
 
 namespace {
 
-class ControleLeveAcessivel : public QAccessibleInterface {
+// Um rótulo também se lê como texto, letra a letra, pela interface de texto (só leitura).
+class ControleLeveAcessivel : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     ControleLeveAcessivel(Quadro* quadro, const ControleLeve* controle) : quadro_(quadro), controle_(controle) {}
 
@@ -26,6 +27,32 @@ public:
     QString text(QAccessible::Text tipo) const override { return isValid() ? controle_->textoAcessivel(tipo) : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return controle_->papelAcessivel(); }
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override
+    {
+        if (tipo == QAccessible::TextInterface && controle_->papelAcessivel() == QAccessible::StaticText)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
+    }
+
+    QString text(int inicio, int fim) const override { return texto().mid(inicio, fim - inicio); }
+    int characterCount() const override { return int(texto().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* inicio, int* fim) const override { *inicio = *fim = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* inicio, int* fim) const override
+    {
+        *inicio = 0;
+        *fim = characterCount();
+        return {};
+    }
 
     QRect rect() const override
     {
@@ -42,6 +69,8 @@ public:
     }
 
 private:
+    QString texto() const { return text(QAccessible::Name); }
+
     QPointer<Quadro> quadro_;
     const ControleLeve* controle_;
 };

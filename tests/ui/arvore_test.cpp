@@ -39,6 +39,18 @@ std::optional<NaArvore> procurar(QWidget* janela, const QString& chave)
     return std::nullopt;
 }
 
+// O texto de um filho do quadro pela interface de texto, vazio se ele não a tem.
+QString textoDe(QWidget* janela, const QString& descricao)
+{
+    QAccessibleInterface* quadro = QAccessible::queryAccessibleInterface(janela);
+    for (int i = 0; i < quadro->childCount(); ++i) {
+        QAccessibleInterface* filho = quadro->child(i);
+        if (filho->text(QAccessible::Description) == descricao && filho->textInterface())
+            return filho->textInterface()->text(0, filho->textInterface()->characterCount());
+    }
+    return {};
+}
+
 // Rótulos dão o texto como nome e dizem para que servem; cada forca diz o estágio do seu jogador.
 TEST(Arvore, palavraTempoMensagemEForcasComNomePapelEEstado)
 {
@@ -54,11 +66,13 @@ TEST(Arvore, palavraTempoMensagemEForcasComNomePapelEEstado)
     QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
     EXPECT_EQ(procurar(janela, "Palavra até agora"), (NaArvore{QAccessible::StaticText, "-A-A", "Palavra até agora", true}));
     EXPECT_EQ(procurar(janela, "Tempo"), (NaArvore{QAccessible::StaticText, "9", "Tempo", true}));
+    EXPECT_EQ(textoDe(janela, "Palavra até agora"), "-A-A");
     mesa.p().Erros[1] = 2;
     EXPECT_EQ(procurar(janela, "Forca do jogador 2"),
               (NaArvore{QAccessible::Graphic, "Forca do jogador 2", "Bia, 2 erros de 7.", true}));
     EXPECT_EQ(procurar(janela, "Mensagem")->visivel, false);
     EXPECT_FALSE(procurar(janela, "Tempo:").has_value());  // legendas fixas ficam de fora
+    EXPECT_EQ(textoDe(janela, "Ana, 0 erros de 7."), "");   // figura não é texto
 }
 
 }
