@@ -61,6 +61,13 @@ disse() {
 # ouvir SEGUNDOS FALA: o Orca diz, depois da marca, uma linha que contém a fala.
 ouvir() { aguardar "$1" "o Orca dizer \"$2\"" disse "$2"; }
 
+# Desde a linha N das falas, nenhuma diz um controle que o jogo não pôs em foco.
+sem_foco_perdido_desde() {
+    local perdidas
+    perdidas=$(falas | tail -n +$(($1 + 1)) | grep -E '^(Nome do jogador|Boneco do jogador|Pista )' || true)
+    [ -z "$perdidas" ] || falhar "o foco passou por controles que o jogo não focou: $(tr '\n' '|' <<<"$perdidas")"
+}
+
 # A fala foi dita exatamente N vezes em todo o teste.
 dita_vezes() {
     local n

@@ -31,6 +31,7 @@ teclar F2
 ouvir 10 "Velocidade 0."
 
 marcar
+COMECO=$MARCA
 teclar alt+j
 ouvir 20 "Jogo novo, com Ana. Palavra nova, 4 letras. Vez de Ana."
 ouvir 10 "Faixa de letras"
@@ -66,6 +67,8 @@ teclar Return
 ouvir 10 "Você acertou, ANA, a palavra é CASA."
 ouvir 15 "Continuar"
 
+# O foco ficou onde o jogo o pôs: nenhuma caixa de nome, boneco ou pista falada desde o Jogar.
+sem_foco_perdido_desde "$COMECO"
 # Cada lance, uma vez só.
 dita_vezes 1 "Letra A, certa."
 dita_vezes 1 "Letra Z, errada."
