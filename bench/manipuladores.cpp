@@ -4,6 +4,7 @@
 #include "engine/folhadequadros.h"
 #include "engine/partida.h"
 #include "platform/aleatorio.h"
+#include "platform/anunciador.h"
 #include "platform/areadetrabalho.h"
 #include "platform/bipe.h"
 #include "platform/tempovirtual.h"
@@ -53,7 +54,7 @@ public:
     {
         gravar(pasta_.filePath(Arquivos::NomeArquivoPalavras), bancoDePalavras());
         gravar(pasta_.filePath(Arquivos::NomeArquivoNomes), "Ana" + std::string(157, ' '));
-        janela_ = std::make_unique<Form2>(Ambiente{tempo_, aleatorio_, bipe_, *areaDeTrabalho_,
+        janela_ = std::make_unique<Form2>(Ambiente{tempo_, aleatorio_, bipe_, *areaDeTrabalho_, anunciador_,
                                                      pasta_.filePath(Arquivos::NomeArquivoNomes).toStdString(),
                                                      pasta_.filePath(Arquivos::NomeArquivoPalavras).toStdString()});
         janela_->Load();
@@ -77,6 +78,7 @@ private:
     Aleatorio aleatorio_;
     BipeMudo bipe_;
     std::unique_ptr<AreaDeTrabalho> areaDeTrabalho_ = areaDeTrabalhoDoSistema();
+    Anunciador anunciador_;
     std::unique_ptr<Form2> janela_;
 };
 

@@ -42,10 +42,12 @@ void Partida::JogadorEliminado()
     c_.Timer1->setEnabled(false);
     c_.Picture3[JogadorAtual]->setVisible(false);
     c_.Image2[JogadorAtual]->setVisible(true);
+    narrar(Lance::Enforcado);
     if (NumJogadores == 1) {
         c_.Label5->setCaption("Você Perdeu, " + c_.Text1[JogadorAtual]->text() + " !!! A palavra era, "
                               + PalavraExibida + " !");
         c_.Label5->setVisible(true);
+        narrar(Lance::Mensagem);
         FimDeJogo();
         return;
     }
@@ -63,6 +65,7 @@ void Partida::JogadorEliminado()
     c_.Label5->setCaption("Você Venceu, " + c_.Text1[UltimoRestante]->text().toUpper() + " !!! A palavra era, "
                           + PalavraExibida + " !");
     c_.Label5->setVisible(true);
+    narrar(Lance::Mensagem);
     JogadorAtual = static_cast<std::uint8_t>(UltimoRestante);
     Erros[UltimoRestante] = 8;
     c_.Picture3[JogadorAtual]->limpar();

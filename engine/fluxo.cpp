@@ -63,6 +63,7 @@ void Partida::IniciarJogo()
     c_.Slider1->setEnabled(false);
     agendarPista();
     palavraDoComeco_ = true;
+    narrar(Lance::JogoNovo);
     GravarNomes();
     palavraDoComeco_ = false;
 }
@@ -76,6 +77,7 @@ void Partida::NovaPalavra()
     }
     c_.Label4->setCaption(QString(Palavra.size(), '-'));
     c_.Label4->setVisible(true);
+    narrar(Lance::PalavraNova);
     c_.Text3->setText(QString());
     if (MostrarResposta) {
         c_.Label6->setVisible(true);
@@ -117,6 +119,7 @@ void Partida::ProximoJogador()
     c_.Timer1->setEnabled(true);
     c_.Label3->setCaption("9");
     c_.Label3->setVisible(true);
+    narrar(Lance::Vez);
 }
 
 void Partida::FimDeJogo()
@@ -127,6 +130,7 @@ void Partida::FimDeJogo()
     c_.Command1->setEnabled(false);
     c_.Picture1->setEnabled(false);
     c_.Command3->setVisible(true);
+    narrar(Lance::FimDeJogo);
 }
 
 void Partida::Continuar()

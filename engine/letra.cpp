@@ -32,6 +32,7 @@ void Partida::Picture1_KeyPress(int& codigo)
     codigo = static_cast<int>(QChar::toUpper(static_cast<char32_t>(codigo)));
     if (codigo > 'Z' || codigo < 'A') {
         bipe_.tocar();
+        narrar(Lance::TeclaRecusada);
         return;
     }
     LetraTecla = static_cast<std::uint8_t>(codigo - 64);
@@ -56,6 +57,7 @@ void Partida::EscolherLetra()
     }
     if (!LetraLivre[LetraEscolhida]) {
         bipe_.tocar();
+        narrar(Lance::LetraUsada);
         c_.Picture1->setEnabled(true);
         c_.Picture1->setFocus();
         return;
@@ -74,6 +76,7 @@ void Partida::AplicarLetra()
     const QChar letra(LetraEscolhida + 64);
     if (!Palavra.contains(letra)) {
         ++Erros[JogadorAtual];
+        narrar(Lance::Letra);
         IniciarAnimacao();
         return;
     }
@@ -89,6 +92,7 @@ void Partida::AplicarLetra()
     }
     Mudou = mostrada != Revelada;
     c_.Label4->setCaption(Revelada);
+    narrar(Lance::Letra);
     c_.Timer1->setEnabled(true);
     if (Acertos == Palavra.size()) {
         c_.Timer1->setEnabled(false);

@@ -38,9 +38,12 @@ void Partida::Text2_KeyPress(int& codigo)
         ConferirPalavra();
         return;
     }
+    if (codigo == 8)
+        return;
     const char32_t caractere = static_cast<char32_t>(codigo);
-    if (codigo != 8 && !CabeNaCaixaDaPalavra(c_.Text2->text() + QString::fromUcs4(&caractere, 1))) {
+    if (!CabeNaCaixaDaPalavra(c_.Text2->text() + QString::fromUcs4(&caractere, 1))) {
         bipe_.tocar();
+        narrar(codigo >= 'A' && codigo <= 'Z' ? Lance::EntradaCheia : Lance::TeclaRecusada);
         codigo = 0;
     }
 }
@@ -56,6 +59,7 @@ void Partida::ConferirPalavra()
     if (c_.Text2->text() != Palavra) {
         c_.Text2->setText(QString());
         ++Erros[JogadorAtual];
+        narrar(Lance::PalavraErrada);
     } else {
         c_.Text2->setText(QString());
         Erros[JogadorAtual] = 0;
@@ -63,6 +67,7 @@ void Partida::ConferirPalavra()
         c_.Label5->setCaption("Você acertou, " + c_.Text1[JogadorAtual]->text().toUpper() + ", a palavra é "
                               + PalavraExibida + ".");
         c_.Label5->setVisible(true);
+        narrar(Lance::Mensagem);
     }
     IniciarAnimacao();
 }

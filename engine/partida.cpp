@@ -4,9 +4,9 @@
 #include "platform/fontedetempo.h"
 
 Partida::Partida(Controles& controles, FonteDeTempo& tempo, Aleatorio& aleatorio, Bipe& bipe,
-                 std::filesystem::path arquivoDeNomes, std::filesystem::path arquivoDePalavras)
-    : c_(controles), tempo_(tempo), aleatorio_(aleatorio), bipe_(bipe), arquivoDeNomes_(std::move(arquivoDeNomes)),
-      arquivoDePalavras_(std::move(arquivoDePalavras))
+                 Anunciador& anunciador, std::filesystem::path arquivoDeNomes, std::filesystem::path arquivoDePalavras)
+    : c_(controles), tempo_(tempo), aleatorio_(aleatorio), bipe_(bipe), anunciador_(anunciador),
+      arquivoDeNomes_(std::move(arquivoDeNomes)), arquivoDePalavras_(std::move(arquivoDePalavras))
 {
 }
 

@@ -10,12 +10,33 @@
 #include <functional>
 
 class Aleatorio;
+class Anunciador;
 class Bipe;
 class FonteDeTempo;
 
+// O que acabou de mudar no jogo, para o leitor de tela dizer.
+enum class Lance {
+    JogoNovo,              // quem joga
+    PalavraNova,           // quantas letras
+    Vez,                   // de quem é a vez
+    Letra,                 // a letra, certa ou errada, e a palavra até aqui
+    LetraUsada,            // letra recusada por já ter saído nesta palavra
+    TeclaRecusada,         // tecla que não é letra de A a Z
+    EntradaCheia,          // a caixa da palavra já tem todas as letras
+    PalavraErrada,         // palavra digitada errada: mais um erro
+    Mensagem,              // acerto, derrota ou vitória, como a mensagem mostra
+    Pista,                 // a pista que acabou de aparecer
+    Tempo,                 // a contagem, só quando faltam poucos tiques
+    TempoEsgotado,         // a vez passa sem erro
+    TempoEsgotadoComErro,  // escolhendo letra ou digitando: mais um erro
+    Enforcado,             // o jogador da vez chegou ao sétimo erro
+    FimDeJogo,
+    Situacao,              // tudo o que se vê agora, a pedido do jogador
+};
+
 class Partida {
 public:
-    Partida(Controles& controles, FonteDeTempo& tempo, Aleatorio& aleatorio, Bipe& bipe,
+    Partida(Controles& controles, FonteDeTempo& tempo, Aleatorio& aleatorio, Bipe& bipe, Anunciador& anunciador,
             std::filesystem::path arquivoDeNomes, std::filesystem::path arquivoDePalavras);
 
     // ---- Estado ----
@@ -97,7 +118,21 @@ public:
     void TiqueRelogio();
     void TiquePisca();
 
+    // ---- O que o leitor de tela diz ----
+    // A frase do lance no estado de agora; vazia quando não há o que dizer.
+    QString Narracao(Lance lance) const;
+    // A tecla que repete a situação.
+    void RepetirSituacao();
+    // O estágio do boneco do jogador, para a forca da coluna.
+    QString Estagio(int jogador) const;
+
 private:
+    void narrar(Lance lance);
+    QString nomeFalado(int jogador) const;
+    QString errosDe(int jogador) const;
+    QString palavraSoletrada() const;
+    QString situacao() const;
+
     bool sortearPalavra();
     bool gravarNomesNoArquivo();
     void avisarFaltaDePalavras();
@@ -107,6 +142,7 @@ private:
     FonteDeTempo& tempo_;
     Aleatorio& aleatorio_;
     Bipe& bipe_;
+    Anunciador& anunciador_;
     std::filesystem::path arquivoDeNomes_;
     std::filesystem::path arquivoDePalavras_;
     QString faltaDePalavras_;

@@ -33,6 +33,7 @@ void Partida::TiqueRelogio()
         agendarPista();
         PiscarAte = Relogio() + 5;
         c_.Timer3->setEnabled(true);
+        narrar(Lance::Pista);
     }
     --Contagem;
     if (Contagem < 0) {
@@ -42,15 +43,18 @@ void Partida::TiqueRelogio()
         if (!c_.Command1->isEnabled()) {
             c_.Text2->setText(QString());
             ++Erros[JogadorAtual];
+            narrar(Lance::TempoEsgotadoComErro);
             IniciarAnimacao();
             return;
         }
         c_.Command2->setEnabled(false);
         c_.Command1->setEnabled(false);
         c_.Timer1->setEnabled(false);
+        narrar(Lance::TempoEsgotado);
         ProximoJogador();
     }
     c_.Label3->setCaption(QString::number(Contagem));
+    narrar(Lance::Tempo);
 }
 
 void Partida::TiquePisca()

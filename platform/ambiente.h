@@ -1,9 +1,10 @@
-// O que vem de fora do jogo, entregue às janelas: tempo, acaso, bipe, área de trabalho e onde ficam os arquivos.
+// O que vem de fora do jogo, entregue às janelas: tempo, acaso, bipe, área de trabalho, leitor de tela e onde ficam os arquivos.
 #pragma once
 
 #include <filesystem>
 
 class Aleatorio;
+class Anunciador;
 class AreaDeTrabalho;
 class Bipe;
 class FonteDeTempo;
@@ -13,6 +14,7 @@ struct Ambiente {
     Aleatorio& aleatorio;
     Bipe& bipe;
     AreaDeTrabalho& areaDeTrabalho;
+    Anunciador& anunciador;
     std::filesystem::path arquivoDeNomes;
     std::filesystem::path arquivoDePalavras;
 };

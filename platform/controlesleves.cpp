@@ -29,6 +29,24 @@ void ControleLeve::atualizar() const
     quadro_.atualizar(retangulo_);
 }
 
+QString ControleLeve::textoAcessivel(QAccessible::Text tipo) const
+{
+    if (tipo == QAccessible::Name)
+        return nomeAcessivel;
+    if (tipo == QAccessible::Description && descricaoAcessivel)
+        return descricaoAcessivel();
+    return {};
+}
+
+QString Rotulo::textoAcessivel(QAccessible::Text tipo) const
+{
+    if (tipo == QAccessible::Name)
+        return legenda_;
+    if (tipo == QAccessible::Description)
+        return nomeAcessivel;
+    return {};
+}
+
 Rotulo::Rotulo(Quadro& quadro, QRect retangulo, QString legenda)
     : ControleLeve(quadro, retangulo), legenda_(std::move(legenda))
 {

@@ -2,6 +2,7 @@
 // sempre abaixo dos controles com janela própria, na ordem em que o quadro os guarda.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QCursor>
 #include <QFont>
@@ -27,6 +28,12 @@ public:
 
     virtual void pintar(QPainter& pintor) const = 0;
 
+    // Para o leitor de tela; sem nome, o controle fica fora da árvore de acessibilidade.
+    QString nomeAcessivel;
+    std::function<QString()> descricaoAcessivel;
+    virtual QAccessible::Role papelAcessivel() const { return QAccessible::Graphic; }
+    virtual QString textoAcessivel(QAccessible::Text tipo) const;
+
 protected:
     void atualizar() const;
 
@@ -49,6 +56,10 @@ public:
     void setBackColor(std::optional<QColor> cor);
 
     void pintar(QPainter& pintor) const override;
+
+    // O texto do rótulo é o seu nome; o nome dado diz para que ele serve.
+    QAccessible::Role papelAcessivel() const override { return QAccessible::StaticText; }
+    QString textoAcessivel(QAccessible::Text tipo) const override;
 
 private:
     QString legenda_;

@@ -3,6 +3,7 @@
 
 #include "platform/controlesleves.h"
 #include "platform/foco.h"
+#include "platform/quadroacessivel.h"
 
 #include <QChildEvent>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@ Quadro::Quadro(QWidget* pai) : QWidget(pai)
 {
     setMouseTracking(true);
     setAutoFillBackground(true);
+    instalarQuadroAcessivel();
 }
 
 Quadro::~Quadro() = default;
@@ -29,6 +31,15 @@ Imagem* Quadro::imagemEm(QPoint ponto, bool soHabilitadas) const
             return imagem;
     }
     return nullptr;
+}
+
+std::vector<const ControleLeve*> Quadro::controlesAcessiveis() const
+{
+    std::vector<const ControleLeve*> nomeados;
+    for (const auto& controle : controles_)
+        if (!controle->nomeAcessivel.isEmpty())
+            nomeados.push_back(controle.get());
+    return nomeados;
 }
 
 void Quadro::paintEvent(QPaintEvent* evento)

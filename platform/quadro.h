@@ -26,6 +26,9 @@ public:
     // A imagem visível (e habilitada, se pedido) mais à frente sob o ponto, se houver.
     Imagem* imagemEm(QPoint ponto, bool soHabilitadas = true) const;
 
+    // Os controles leves com nome para o leitor de tela, de trás para a frente.
+    std::vector<const ControleLeve*> controlesAcessiveis() const;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;

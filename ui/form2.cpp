@@ -1,6 +1,7 @@
 // Leiaute da janela do jogo, em pixels, e a ligação de cada evento ao seu procedimento.
 #include "ui/form2.h"
 
+#include "platform/anunciador.h"
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 
 namespace {
@@ -78,8 +80,10 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     montarPainel();
     montarQuadro();
     ordenarTabulacao();
+    nomearParaLeitor();
+    ambiente.anunciador.morarEm(this);
 
-    partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe,
+    partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe, ambiente.anunciador,
                                          ambiente.arquivoDeNomes, ambiente.arquivoDePalavras);
     ligarEventos();
 }
@@ -195,6 +199,28 @@ void Form2::ordenarTabulacao()
         setTabOrder(ordem[i - 1], ordem[i]);
 }
 
+// O que o leitor de tela diz de cada controle: ao receber o foco, ou lido na árvore da janela.
+void Form2::nomearParaLeitor()
+{
+    for (int i = 0; i < 5; ++i) {
+        c_.Text1[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
+        c_.Picture3[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
+        c_.Image1[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
+        c_.Image1[i]->descricaoAcessivel = [this, i] { return partida_ ? partida_->Estagio(i) : QString(); };
+    }
+    c_.Text2->setAccessibleName("Palavra");
+    c_.Text2->setAccessibleDescription("Digite a palavra inteira e tecle Enter");
+    c_.Text3->setAccessibleName("Pista");
+    c_.Slider1->setAccessibleName("Velocidade");
+    c_.Slider1->setAccessibleDescription("De 0, rápido, a 10, calmo");
+    c_.Label3->nomeAcessivel = "Tempo";
+    c_.Label4->nomeAcessivel = "Palavra até agora";
+    c_.Label5->nomeAcessivel = "Mensagem";
+    c_.Label6->nomeAcessivel = "Resposta";
+    c_.Picture1->setAccessibleName("Faixa de letras");
+    c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
+}
+
 void Form2::ligarEventos()
 {
     Partida& p = *partida_;
@@ -225,6 +251,7 @@ void Form2::ligarEventos()
     c_.Timer1->aoTique = [&p] { p.TiqueRelogio(); };
     c_.Timer2->aoTique = [&p] { p.TiqueAnimacao(); };
     c_.Timer3->aoTique = [&p] { p.TiquePisca(); };
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [&p] { p.RepetirSituacao(); });
 }
 
 void Form2::Load()

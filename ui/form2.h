@@ -31,6 +31,7 @@ private:
     void montarQuadro();
     void montarPainel();
     void ordenarTabulacao();
+    void nomearParaLeitor();
     void ligarEventos();
 
     Controles c_;

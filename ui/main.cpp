@@ -1,6 +1,7 @@
 // O programa começa pela janela de abertura; não há outro procedimento de partida.
 #include "data/lugardosarquivos.h"
 #include "platform/aleatorio.h"
+#include "platform/anunciador.h"
 #include "platform/areadetrabalho.h"
 #include "platform/bipe.h"
 #include "platform/fimporsinal.h"
@@ -30,8 +31,9 @@ int main(int argc, char** argv)
     const Arquivos::LugarDosArquivos arquivos =
         Arquivos::lugarDosArquivos(pastaDoPrograma(argv[0]), Arquivos::sondasDoSistema());
     Arquivos::criarPastaQueFalta(arquivos.nomes.parent_path());
+    Anunciador anunciador;
     const auto areaDeTrabalho = areaDeTrabalhoDoSistema();
-    const Ambiente ambiente{tempo, aleatorio, bipe, *areaDeTrabalho, arquivos.nomes, arquivos.palavras};
+    const Ambiente ambiente{tempo, aleatorio, bipe, *areaDeTrabalho, anunciador, arquivos.nomes, arquivos.palavras};
 
     Form1 abertura(ambiente);
     abertura.Load();

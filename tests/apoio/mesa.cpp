@@ -66,7 +66,7 @@ void Mesa::ouvirFalhas(Partida& partida)
 void Mesa::abrir()
 {
     janela = std::make_unique<Form2>(
-        Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, arquivoDeNomes(), arquivoDePalavras()});
+        Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivoDeNomes(), arquivoDePalavras()});
     ouvirFalhas(janela->partida());
     janela->Load();
     janela->show();
@@ -78,7 +78,7 @@ void Mesa::abrir()
 // por isso o arquivo de nomes tem de estar são aqui.
 void Mesa::abrirPelaAbertura(const std::function<void(Form1&)>& apertarOk)
 {
-    Form1 abertura(Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, arquivoDeNomes(), arquivoDePalavras()});
+    Form1 abertura(Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivoDeNomes(), arquivoDePalavras()});
     abertura.Load();
     abertura.show();
     ativar(&abertura);

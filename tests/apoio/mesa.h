@@ -6,6 +6,7 @@
 #include "data/arquivopalavras.h"
 #include "engine/partida.h"
 #include "platform/aleatorio.h"
+#include "platform/anunciador.h"
 #include "platform/bipe.h"
 #include "platform/tempovirtual.h"
 #include "ui/form2.h"
@@ -15,8 +16,15 @@
 #include <QTemporaryDir>
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// O GoogleTest mostra textos do Qt como texto, não como bytes.
+inline void PrintTo(const QString& texto, std::ostream* saida)
+{
+    *saida << '"' << texto.toStdString() << '"';
+}
 
 class BipeContado : public Bipe {
 public:
@@ -33,6 +41,13 @@ public:
         ++sementes;
         Aleatorio::semear(relogio);
     }
+};
+
+// Grava cada fala em vez de mostrá-la ao leitor de tela.
+class AnunciadorGravado : public Anunciador {
+public:
+    QStringList falas;
+    void falar(const QString& fala) override { falas << fala; }
 };
 
 // Palavra, exibição e três pistas em UTF-8, gravadas em Windows-1252.
@@ -76,6 +91,7 @@ public:
     AleatorioContado aleatorio;
     BipeContado bipe;
     AreaDeTrabalhoGravada areaDeTrabalho;
+    AnunciadorGravado anunciador;
     std::unique_ptr<Form2> janela;
     QStringList falhasDeNomes;
     QStringList faltasDePalavras;

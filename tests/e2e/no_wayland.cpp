@@ -46,9 +46,10 @@ TEST(NoWayland, asDuasJanelasAbremMaximizadasEOJogoAndaPorTeclasECliques)
     TempoVirtual tempo;
     Aleatorio aleatorio;
     BipeContado bipe;
+    AnunciadorGravado anunciador;
     const auto area = areaDeTrabalhoDoSistema();
 
-    Form1 abertura(Ambiente{tempo, aleatorio, bipe, *area, raiz / "Nomes.dat", raiz / "Zelvo"});
+    Form1 abertura(Ambiente{tempo, aleatorio, bipe, *area, anunciador, raiz / "Nomes.dat", raiz / "Zelvo"});
     abertura.Load();
     area->mostrarSemBordaForaDaBarra(abertura);
     esperarMaximizada(abertura);

@@ -98,9 +98,10 @@ protected:
     Aleatorio aleatorio;
     BipeContado bipe;
     AreaDeTrabalhoGravada areaDeTrabalho;
+    AnunciadorGravado anunciador;
     QTemporaryDir pasta;
     std::filesystem::path arquivos{pasta.path().toStdString()};
-    Form1 abertura{Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
+    Form1 abertura{Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
     Form2* jogo = nullptr;
 
     // O OK pede à área de trabalho a janela do jogo fixa e maximizada, uma vez só.

@@ -1,0 +1,165 @@
+// O jogo em palavras: a frase que o leitor de tela diz a cada lance, tirada só do estado e dos controles.
+#include "engine/partida.h"
+
+#include "platform/anunciador.h"
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+#include "platform/controlesleves.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <QStringList>
+
+namespace {
+
+constexpr int ErrosAteAForca = 7;
+
+// "Ana", "Ana e Bia", "Ana, Bia e Caio".
+QString enumerar(const QStringList& itens)
+{
+    if (itens.size() < 2)
+        return itens.join(QString());
+    return itens.first(itens.size() - 1).join(", ") + " e " + itens.last();
+}
+
+// Um ponto final, se o texto não termina já com pontuação.
+QString frase(const QString& texto)
+{
+    return texto.endsWith('.') || texto.endsWith('!') || texto.endsWith('?') ? texto : texto + '.';
+}
+
+}
+
+// Um nome só de espaços conta como jogador; o leitor diz então o número da coluna.
+QString Partida::nomeFalado(int jogador) const
+{
+    const QString nome = c_.Text1[jogador]->text().trimmed();
+    return nome.isEmpty() ? QString("jogador %1").arg(jogador + 1) : nome;
+}
+
+QString Partida::errosDe(int jogador) const
+{
+    const int n = Erros[jogador];
+    return QString("%1, %2 %3 de %4.").arg(nomeFalado(jogador)).arg(n).arg(n == 1 ? "erro" : "erros").arg(ErrosAteAForca);
+}
+
+// Casa por casa, como a palavra aparece: "traço, A, traço, A".
+QString Partida::palavraSoletrada() const
+{
+    QStringList casas;
+    for (const QChar casa : c_.Label4->Caption())
+        casas << (casa == '-' ? QString("traço") : QString(casa));
+    return casas.join(", ");
+}
+
+QString Partida::Narracao(Lance lance) const
+{
+    const QChar letra(LetraEscolhida + 64);
+    const QString nomeDaLetra = QString("Letra ") + letra;
+    switch (lance) {
+    case Lance::JogoNovo: {
+        QStringList nomes;
+        for (int i = 0; i < 5; ++i)
+            if (Ativo[i])
+                nomes << nomeFalado(i);
+        return "Jogo novo, com " + enumerar(nomes) + ".";
+    }
+    case Lance::PalavraNova:
+        return QString("Palavra nova, %1 letras.").arg(Palavra.size());
+    case Lance::Vez:
+        return "Vez de " + nomeFalado(JogadorAtual) + ".";
+    case Lance::Letra:
+        if (!Palavra.contains(letra))
+            return nomeDaLetra + ", errada. " + errosDe(JogadorAtual);
+        if (Acertos == Palavra.size())
+            return nomeDaLetra + ", certa. Palavra completa, " + PalavraExibida + ".";
+        return nomeDaLetra + ", certa. " + palavraSoletrada() + ".";
+    case Lance::LetraUsada:
+        return nomeDaLetra + " já foi usada.";
+    case Lance::TeclaRecusada:
+        return "Só letras de A a Z.";
+    case Lance::EntradaCheia:
+        return QString("A palavra tem %1 letras.").arg(Palavra.size());
+    case Lance::PalavraErrada:
+        return "Palavra errada. " + errosDe(JogadorAtual);
+    case Lance::Mensagem:
+        return c_.Label5->Caption();
+    case Lance::Pista:
+        return frase("Pista, " + c_.Text3->text());
+    case Lance::Tempo:
+        // A cada tique seria demais; no 3 e no 1, quem não vê a contagem ainda tem tempo de agir.
+        return Contagem == 3 || Contagem == 1 ? QString("Tempo, %1.").arg(Contagem) : QString();
+    case Lance::TempoEsgotado:
+        return "Tempo esgotado.";
+    case Lance::TempoEsgotadoComErro:
+        return "Tempo esgotado. " + errosDe(JogadorAtual);
+    case Lance::Enforcado:
+        return nomeFalado(JogadorAtual) + (NumJogadores == 1 ? " foi à forca." : " foi à forca e sai do jogo.");
+    case Lance::FimDeJogo:
+        return "Fim de jogo. Jogar de novo com Alt+J.";
+    case Lance::Situacao:
+        return situacao();
+    }
+    return {};
+}
+
+// Antes do primeiro jogo, no fim de um jogo ou no meio de uma vez: o que a tela mostra agora.
+QString Partida::situacao() const
+{
+    if (!c_.Command3->isHidden()) {
+        if (!c_.Picture1->isHidden())
+            return (c_.Label5->Visible() ? c_.Label5->Caption() + ' ' : QString()) + Narracao(Lance::FimDeJogo);
+        QStringList nomes;
+        for (int i = 0; i < 5; ++i)
+            if (!c_.Text1[i]->text().isEmpty())
+                nomes << nomeFalado(i);
+        const QString jogadores =
+            nomes.isEmpty() ? QString("Escreva o nome de um jogador.") : "Jogadores, " + enumerar(nomes) + ".";
+        return jogadores + QString(" Velocidade %1. Jogar com Alt+J.").arg(c_.Slider1->value());
+    }
+    QStringList partes{Narracao(Lance::Vez), "Palavra, " + palavraSoletrada() + "."};
+    QStringList usadas;
+    for (int i = 1; i <= 26; ++i)
+        if (!LetraLivre[i])
+            usadas << QString(QChar(i + 64));
+    partes << (usadas.isEmpty() ? QString("Nenhuma letra usada.") : "Letras usadas, " + enumerar(usadas) + ".");
+    QStringList erros;
+    for (int i = 0; i < 5; ++i)
+        if (Ativo[i])
+            erros << QString("%1 %2").arg(nomeFalado(i)).arg(Erros[i]);
+    partes << QString("Erros de %1, ").arg(ErrosAteAForca) + erros.join(", ") + ".";
+    if (!c_.Text3->text().isEmpty())
+        partes << Narracao(Lance::Pista);
+    if (c_.Label3->Visible())
+        partes << "Tempo, " + c_.Label3->Caption() + ".";
+    if (c_.Text2->isEnabled())
+        partes << "Digite a palavra e tecle Enter.";
+    else if (c_.Command1->isEnabled())
+        partes << "Digitar a palavra com Alt+D, ou passar a vez com Alt+C.";
+    else if (FimDaRodada)
+        partes << "Palavra completa. Continuar com Alt+C.";
+    else if (c_.Picture1->isEnabled())
+        partes << "Tecle uma letra.";
+    return partes.join(' ');
+}
+
+QString Partida::Estagio(int jogador) const
+{
+    if (!Ativo[jogador])
+        return "Sem jogador.";
+    if (Erros[jogador] == 8)
+        return nomeFalado(jogador) + " venceu.";
+    if (Erros[jogador] == ErrosAteAForca)
+        return nomeFalado(jogador) + " foi à forca.";
+    return errosDe(jogador);
+}
+
+void Partida::RepetirSituacao()
+{
+    narrar(Lance::Situacao);
+}
+
+void Partida::narrar(Lance lance)
+{
+    anunciador_.anunciar(Narracao(lance));
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Uma partida só pelo teclado, ouvida pelo Orca: os controles com nome, a velocidade no 0, uma letra certa
+# soletrando a palavra, uma errada com os erros, a pista quando aparece e a palavra inteira digitada.
+# Uso: leitor_de_tela.sh PROGRAMA PASTA_DAS_FIGURAS
+. "$(dirname "$0")/comum.sh"
+. "$E2E/leitor.sh"
+iniciar_teste leitor_de_tela "$1" "$2"
+iniciar_x 1280x1024
+iniciar_leitor
+preparar_pasta_do_jogo
+gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Lar|Lar"
+gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Ana" "" "" "" ""
+
+abrir_jogo
+marcar
+teclar Return
+esperar_janela_nova
+focar
+ouvir 20 "Nome do jogador 1"
+marcar
+teclar F2
+ouvir 10 "Jogadores, Ana. Velocidade 3. Jogar com Alt+J."
+
+# Da caixa do nome 1 ao controle deslizante: as outras quatro caixas; os botões e caixas desabilitados ficam de fora.
+marcar
+teclar Tab Tab Tab Tab Tab
+ouvir 10 "Velocidade slider 3"
+teclar Home
+marcar
+teclar F2
+ouvir 10 "Velocidade 0."
+
+marcar
+COMECO=$MARCA
+teclar alt+j
+ouvir 20 "Jogo novo, com Ana. Palavra nova, 4 letras. Vez de Ana."
+ouvir 10 "Faixa de letras"
+
+marcar
+teclar a
+ouvir 10 "Letra A, certa. traço, A, traço, A."
+ouvir 10 "Digitar a Palavra"
+marcar
+teclar alt+c
+ouvir 10 "Vez de Ana."
+
+marcar
+teclar z
+ouvir 10 "Letra Z, errada. Ana, 1 erro de 7."
+ouvir 10 "Vez de Ana."
+
+# No 0, a pista vem no primeiro tique depois de 20 s de jogo; as vezes que se esgotam até lá custam erros.
+marcar
+ouvir 60 "Pista, Lar."
+# Uma vez inteira pela frente para a letra e a palavra.
+marcar
+ouvir 30 "Vez de Ana."
+marcar
+teclar c
+ouvir 10 "Letra C, certa. C, A, traço, A."
+marcar
+teclar alt+d
+ouvir 10 "Palavra"
+digitar casa
+marcar
+teclar Return
+ouvir 10 "Você acertou, ANA, a palavra é CASA."
+ouvir 15 "Continuar"
+
+# O foco ficou onde o jogo o pôs: nenhuma caixa de nome, boneco ou pista falada desde o Jogar.
+sem_foco_perdido_desde "$COMECO"
+# Cada lance, uma vez só.
+dita_vezes 1 "Letra A, certa."
+dita_vezes 1 "Letra Z, errada."
+dita_vezes 1 "Letra C, certa."
+dita_vezes 1 "Você acertou"

@@ -1,0 +1,300 @@
+// O que o leitor de tela diz a cada lance: uma fala por evento, tirada do estado do jogo.
+#include "mesa.h"
+
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::array<std::string, 5> AnaEBia{"Ana", "Bia", "", "", ""};
+const std::vector<Palavra> Casa{{"CASA", "CASA", "Lar", "Lar", "Lar"}};
+
+void tecla(Mesa& mesa, Qt::Key k)
+{
+    QTest::keyClick(mesa.c().Picture1, k);
+    mesa.processar();
+}
+
+void continuar(Mesa& mesa)
+{
+    mesa.c().Command2->click();
+    mesa.processar();
+}
+
+void digitar(Mesa& mesa, const QString& palavra)
+{
+    mesa.c().Command1->click();
+    QTest::keyClicks(mesa.c().Text2, palavra);
+    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
+    mesa.processar();
+}
+
+// A animação de um estágio: quatro quadros de 600 ms.
+void animar(Mesa& mesa)
+{
+    mesa.avancar(2.5);
+}
+
+struct Lances {
+    const char* nome;
+    std::function<void(Mesa&)> jogar;
+    QStringList falas;
+    std::array<std::string, 5> nomes = AnaEBia;
+    std::vector<Palavra> palavras = Casa;
+};
+
+void PrintTo(const Lances& caso, std::ostream* saida)
+{
+    *saida << caso.nome;
+}
+
+class FalaDoLance : public ::testing::TestWithParam<Lances> {};
+
+// Cada lance começa na vez de Ana (coluna 0), numa palavra nova, com as falas do começo já ouvidas.
+TEST_P(FalaDoLance, dizOQueMudouNumaFalaSoPorEvento)
+{
+    const Lances& caso = GetParam();
+    Mesa mesa(caso.palavras, caso.nomes);
+    mesa.abrir();
+    mesa.p().JogadorAtual = 4;
+    mesa.jogar();
+    mesa.processar();
+    mesa.anunciador.falas.clear();
+    caso.jogar(mesa);
+    mesa.processar();
+    EXPECT_EQ(mesa.anunciador.falas, caso.falas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jogo, FalaDoLance,
+    ::testing::Values(
+        Lances{"letraCertaSoletraAPalavraComOsTracos", [](Mesa& m) { tecla(m, Qt::Key_A); },
+               {"Letra A, certa. traço, A, traço, A."}},
+        Lances{"letraCertaDizAFormaExibida", [](Mesa& m) { tecla(m, Qt::Key_C); },
+               {"Letra C, certa. traço, Ç, traço, traço."}, AnaEBia, {{"ACAO", "AÇÃO"}}},
+        Lances{"letraQueCompletaDizAPalavra", [](Mesa& m) { tecla(m, Qt::Key_O); },
+               {"Letra O, certa. Palavra completa, OVOS."}, AnaEBia, {{"OOOO", "OVOS"}}},
+        Lances{"letraErradaDizOsErrosEDepoisAVez",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_Z);
+                   animar(m);
+               },
+               {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
+        Lances{"errosNoPlural",
+               [](Mesa& m) {
+                   m.p().Erros[0] = 3;
+                   tecla(m, Qt::Key_Z);
+               },
+               {"Letra Z, errada. Ana, 4 erros de 7."}},
+        Lances{"letraUsadaAlemDoBipe",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_A);
+                   continuar(m);
+                   tecla(m, Qt::Key_A);
+               },
+               {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
+        Lances{"teclaQueNaoELetra", [](Mesa& m) { tecla(m, Qt::Key_1); }, {"Só letras de A a Z."}},
+        Lances{"palavraCertaDizAMensagem",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_A);
+                   m.anunciador.falas.clear();
+                   digitar(m, "casa");
+               },
+               {"Você acertou, ANA, a palavra é CASA."}},
+        Lances{"palavraErradaDizOsErros",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_A);
+                   m.anunciador.falas.clear();
+                   digitar(m, "CAMA");
+               },
+               {"Palavra errada. Ana, 1 erro de 7."}},
+        Lances{"entradaCheiaDizOTamanho",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_A);
+                   m.anunciador.falas.clear();
+                   m.c().Command1->click();
+                   QTest::keyClicks(m.c().Text2, "CASAS");
+                   m.processar();
+                   QTest::keyClicks(m.c().Text2, "1");
+               },
+               {"A palavra tem 4 letras.", "Só letras de A a Z."}},
+        Lances{"pistaQuandoAparece",
+               [](Mesa& m) {
+                   m.p().HoraPista = 0;
+                   m.avancar(4);
+               },
+               {"Pista, Lar."}},
+        Lances{"contagemSoNoTresENoUm",
+               [](Mesa& m) {
+                   for (int tique = 0; tique < 9; ++tique)
+                       m.avancar(4);
+               },
+               {"Tempo, 3.", "Tempo, 1."}},
+        Lances{"pistaEContagemNoMesmoTiqueNumaFalaSo",
+               [](Mesa& m) {
+                   m.avancar(4 * 5);
+                   m.p().HoraPista = 0;
+                   m.avancar(4);
+               },
+               {"Pista, Lar. Tempo, 3."}},
+        Lances{"tempoEsgotadoEscolhendoCustaUmErro",
+               [](Mesa& m) {
+                   m.p().Contagem = 0;
+                   m.avancar(4);
+               },
+               {"Tempo esgotado. Ana, 1 erro de 7."}},
+        Lances{"tempoEsgotadoDecidindoPassaAVez",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_A);
+                   m.anunciador.falas.clear();
+                   m.p().Contagem = 0;
+                   m.avancar(4);
+               },
+               {"Tempo esgotado. Vez de Bia."}},
+        Lances{"palavraNovaDepoisDeCompletar",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_A);
+                   m.anunciador.falas.clear();
+                   digitar(m, "CASA");
+                   animar(m);
+                   continuar(m);
+               },
+               {"Você acertou, ANA, a palavra é CASA.", "Palavra nova, 4 letras. Vez de Bia."}},
+        Lances{"enforcadoComTresJogadoresPassaAVez",
+               [](Mesa& m) {
+                   m.p().Erros[0] = 6;
+                   tecla(m, Qt::Key_Z);
+                   m.anunciador.falas.clear();
+                   animar(m);
+               },
+               {"Ana foi à forca e sai do jogo. Vez de Bia."}, {"Ana", "Bia", "Caio", "", ""}},
+        Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
+               [](Mesa& m) {
+                   m.p().Erros[0] = 6;
+                   tecla(m, Qt::Key_Z);
+                   m.anunciador.falas.clear();
+                   animar(m);
+                   animar(m);
+               },
+               {"Ana foi à forca e sai do jogo. Você Venceu, BIA !!! A palavra era, CASA !",
+                "Fim de jogo. Jogar de novo com Alt+J."}},
+        Lances{"sozinhoNaForcaDizADerrotaEOFim",
+               [](Mesa& m) {
+                   m.p().Erros[0] = 6;
+                   tecla(m, Qt::Key_Z);
+                   m.anunciador.falas.clear();
+                   animar(m);
+               },
+               {"Ana foi à forca. Você Perdeu, Ana !!! A palavra era, CASA ! Fim de jogo. Jogar de novo com Alt+J."},
+               {"Ana", "", "", "", ""}}),
+    [](const ::testing::TestParamInfo<Lances>& info) { return std::string(info.param.nome); });
+
+// O começo junta numa fala só o jogo, a palavra e a vez; um nome só de espaços vira o número da coluna.
+TEST(Narracao, comecoDoJogoNumaFalaSo)
+{
+    Mesa mesa(Casa, {"", "Bia", "Caio", "", ""});
+    mesa.abrir();
+    mesa.c().Text1[0]->setText("   ");
+    mesa.p().JogadorAtual = 4;
+    mesa.jogar();
+    mesa.processar();
+    EXPECT_EQ(mesa.anunciador.falas,
+              QStringList{"Jogo novo, com jogador 1, Bia e Caio. Palavra nova, 4 letras. Vez de jogador 1."});
+}
+
+struct Situacao {
+    const char* nome;
+    std::function<void(Mesa&)> preparar;
+    QString fala;
+};
+
+void PrintTo(const Situacao& caso, std::ostream* saida)
+{
+    *saida << caso.nome;
+}
+
+class SituacaoAPedido : public ::testing::TestWithParam<Situacao> {};
+
+// F2, de onde estiver o foco, diz tudo o que se vê; não muda nada no jogo.
+TEST_P(SituacaoAPedido, F2DizOQueATelaMostra)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.p().JogadorAtual = 4;
+    GetParam().preparar(mesa);
+    mesa.processar();
+    mesa.anunciador.falas.clear();
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClick(foco, Qt::Key_F2);
+    mesa.processar();
+    EXPECT_EQ(mesa.anunciador.falas, QStringList{GetParam().fala});
+    EXPECT_EQ(QApplication::focusWidget(), foco);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fases, SituacaoAPedido,
+    ::testing::Values(
+        Situacao{"antesDoJogo", [](Mesa&) {}, "Jogadores, Ana e Bia. Velocidade 3. Jogar com Alt+J."},
+        Situacao{"semNomes",
+                 [](Mesa& m) {
+                     m.c().Text1[0]->clear();
+                     m.c().Text1[1]->clear();
+                 },
+                 "Escreva o nome de um jogador. Velocidade 3. Jogar com Alt+J."},
+        Situacao{"escolhendo",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_Z);
+                     animar(m);
+                 },
+                 "Vez de Bia. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
+                 "Tempo, 9. Tecle uma letra."},
+        Situacao{"decidindo",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_Z);
+                     animar(m);
+                     tecla(m, Qt::Key_A);
+                     m.p().HoraPista = 0;
+                     m.avancar(4);
+                 },
+                 "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1, Bia 0. "
+                 "Pista, Lar. Tempo, 8. Digitar a palavra com Alt+D, ou passar a vez com Alt+C."},
+        Situacao{"digitando",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_A);
+                     m.c().Command1->click();
+                 },
+                 "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Tempo, 9. Digite a palavra e tecle Enter."},
+        Situacao{"palavraCompleta",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_A);
+                     continuar(m);
+                     tecla(m, Qt::Key_C);
+                     continuar(m);
+                     tecla(m, Qt::Key_S);
+                 },
+                 "Vez de Ana. Palavra, C, A, S, A. Letras usadas, A, C e S. Erros de 7, Ana 0, Bia 0. "
+                 "Tempo, 9. Palavra completa. Continuar com Alt+C."},
+        Situacao{"fimDeJogo",
+                 [](Mesa& m) {
+                     m.jogar();
+                     m.p().Erros[0] = 6;
+                     tecla(m, Qt::Key_Z);
+                     animar(m);
+                     animar(m);
+                 },
+                 "Você Venceu, BIA !!! A palavra era, CASA ! Fim de jogo. Jogar de novo com Alt+J."}),
+    [](const ::testing::TestParamInfo<Situacao>& info) { return std::string(info.param.nome); });
+
+}

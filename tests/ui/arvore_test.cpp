@@ -1,0 +1,78 @@
+// A janela do jogo vista pelo leitor de tela: os controles pintados no quadro também têm nome e papel.
+#include "mesa.h"
+
+#include "platform/caixadefiguras.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NaArvore {
+    QAccessible::Role papel;
+    QString nome, descricao;
+    bool visivel;
+    bool operator==(const NaArvore&) const = default;
+};
+
+void PrintTo(const NaArvore& no, std::ostream* saida)
+{
+    *saida << no.papel << " \"" << no.nome.toStdString() << "\" (" << no.descricao.toStdString() << ")"
+           << (no.visivel ? "" : " escondido");
+}
+
+// O filho do quadro com a descrição ou o nome dado, se houver.
+std::optional<NaArvore> procurar(QWidget* janela, const QString& chave)
+{
+    QAccessibleInterface* quadro = QAccessible::queryAccessibleInterface(janela);
+    for (int i = 0; i < quadro->childCount(); ++i) {
+        QAccessibleInterface* filho = quadro->child(i);
+        const NaArvore no{filho->role(), filho->text(QAccessible::Name), filho->text(QAccessible::Description),
+                          !filho->state().invisible};
+        if (no.nome == chave || no.descricao == chave) {
+            EXPECT_EQ(quadro->indexOfChild(filho), i);
+            EXPECT_EQ(filho->parent(), quadro);
+            return no;
+        }
+    }
+    return std::nullopt;
+}
+
+// O texto de um filho do quadro pela interface de texto, vazio se ele não a tem.
+QString textoDe(QWidget* janela, const QString& descricao)
+{
+    QAccessibleInterface* quadro = QAccessible::queryAccessibleInterface(janela);
+    for (int i = 0; i < quadro->childCount(); ++i) {
+        QAccessibleInterface* filho = quadro->child(i);
+        if (filho->text(QAccessible::Description) == descricao && filho->textInterface())
+            return filho->textInterface()->text(0, filho->textInterface()->characterCount());
+    }
+    return {};
+}
+
+// Rótulos dão o texto como nome e dizem para que servem; cada forca diz o estágio do seu jogador.
+TEST(Arvore, palavraTempoMensagemEForcasComNomePapelEEstado)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    mesa.abrir();
+    Form2* janela = mesa.janela.get();
+    EXPECT_EQ(procurar(janela, "Palavra até agora"), (NaArvore{QAccessible::StaticText, "", "Palavra até agora", false}));
+    EXPECT_EQ(procurar(janela, "Forca do jogador 3"),
+              (NaArvore{QAccessible::Graphic, "Forca do jogador 3", "Sem jogador.", true}));
+
+    mesa.p().JogadorAtual = 4;
+    mesa.jogar();
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
+    EXPECT_EQ(procurar(janela, "Palavra até agora"), (NaArvore{QAccessible::StaticText, "-A-A", "Palavra até agora", true}));
+    EXPECT_EQ(procurar(janela, "Tempo"), (NaArvore{QAccessible::StaticText, "9", "Tempo", true}));
+    EXPECT_EQ(textoDe(janela, "Palavra até agora"), "-A-A");
+    mesa.p().Erros[1] = 2;
+    EXPECT_EQ(procurar(janela, "Forca do jogador 2"),
+              (NaArvore{QAccessible::Graphic, "Forca do jogador 2", "Bia, 2 erros de 7.", true}));
+    EXPECT_EQ(procurar(janela, "Mensagem")->visivel, false);
+    EXPECT_FALSE(procurar(janela, "Tempo:").has_value());  // legendas fixas ficam de fora
+    EXPECT_EQ(textoDe(janela, "Ana, 0 erros de 7."), "");   // figura não é texto
+}
+
+}
