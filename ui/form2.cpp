@@ -1,6 +1,7 @@
 // Leiaute da janela do jogo, em pixels, e a ligação de cada evento ao seu procedimento.
 #include "ui/form2.h"
 
+#include "engine/cores.h"
 #include "platform/anunciador.h"
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
@@ -64,6 +65,7 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     setWindowIcon(Figuras::icone());
     setGeometry(127, 200, 636, 458);
     setMinimumSize(638, 460);
+    usarCorDeDialogo();
 
     c_.Form2 = new TravaDeEntrada(this);
     timer1_ = ambiente.tempo.novoTemporizador();
@@ -93,6 +95,22 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 Form2::~Form2()
 {
     hide();
+}
+
+// Os quadros do pisca foram desenhados sobre o cinza claro do painel: com ele de fundo, a janela, os
+// botões e as caixas desabilitadas não deixam um quadrado à volta das figuras. O branco das caixas
+// habilitadas fica; o texto desabilitado escurece para o cinza escuro, senão some no cinza claro.
+void Form2::usarCorDeDialogo()
+{
+    const QColor dialogo = QColor::fromRgb(Cores::CinzaClaro);
+    const QColor desabilitado(128, 128, 128);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, dialogo);
+    paleta.setColor(QPalette::Button, dialogo);
+    paleta.setColor(QPalette::Disabled, QPalette::Base, dialogo);
+    for (const auto papel : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        paleta.setColor(QPalette::Disabled, papel, desabilitado);
+    setPalette(paleta);
 }
 
 // Controles leves de trás para a frente: o último acrescentado fica por cima.

@@ -28,6 +28,7 @@ public:
     QPushButton* Command3() const { return c_.Command3; }
 
 private:
+    void usarCorDeDialogo();
     void montarQuadro();
     void montarPainel();
     void ordenarTabulacao();

@@ -1,6 +1,7 @@
 // As duas janelas depois de carregadas: estado inicial, foco, cliques e o ponto escondido.
 #include "mesa.h"
 
+#include "engine/cores.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -90,6 +91,30 @@ TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
     EXPECT_EQ(tela.pixel(300, 458), 0xFF000000);  // contorno escuro embaixo
     EXPECT_EQ(tela.pixel(300, 457), 0xFF808080);  // sombra cinza por dentro
     EXPECT_EQ(tela.pixel(3, 457), 0xFFFFFFFF);    // luz à esquerda até o pé do painel
+}
+
+// O fundo cinza claro dos quadros do pisca é o do painel: um quadro à mostra muda só a seta.
+TEST(JanelaDoJogo, quadroDoPiscaNaoDeixaQuadradoNoPainel)
+{
+    Mesa mesa;
+    mesa.abrir();
+    const auto foto = [&] { return mesa.janela->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage semQuadro = foto();
+    for (int q = 0; q < 3; ++q) {
+        Imagem* quadro = mesa.c().Image3[q];
+        quadro->setVisible(true);
+        const QImage comQuadro = foto();
+        quadro->setVisible(false);
+        int fundoMudado = 0, setaMudada = 0;
+        for (int y = 0; y < quadro->Picture().height(); ++y)
+            for (int x = 0; x < quadro->Picture().width(); ++x) {
+                const QPoint p = quadro->retangulo().topLeft() + QPoint(x, y);
+                const bool mudou = comQuadro.pixel(p) != semQuadro.pixel(p);
+                (quadro->Picture().pixel(x, y) == Cores::CinzaClaro ? fundoMudado : setaMudada) += mudou;
+            }
+        EXPECT_EQ(fundoMudado, 0) << "quadro " << q;
+        EXPECT_GT(setaMudada, 100) << "quadro " << q;
+    }
 }
 
 class Abertura : public ::testing::Test {
