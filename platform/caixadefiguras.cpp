@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 CaixaDeFiguras::CaixaDeFiguras(QWidget* pai, QColor fundo) : QWidget(pai), fundo_(fundo)
 {
@@ -64,8 +65,22 @@ void CaixaDeFiguras::PaintPicture(const QImage& origem, const QRect& retangulo, 
             transitorio_ = mantido_;
         copiar(*transitorio_);
         pinturaPropria_ = true;
+        // A janela nativa pode ter sido trocada desde o último quadro; instalar de novo não duplica.
+        if (QWindow* janela = window()->windowHandle())
+            janela->installEventFilter(this);
     }
     update();
+}
+
+// Uma janela descoberta ou restaurada é reposta pelo Qt da cópia que ele guarda da tela, sem
+// paintEvent: o quadro transitório voltaria com ela. Largado aqui, a reposição pinta o mantido.
+bool CaixaDeFiguras::eventFilter(QObject* janela, QEvent* evento)
+{
+    if (evento->type() == QEvent::Expose && transitorio_) {
+        transitorio_.reset();
+        update();
+    }
+    return QWidget::eventFilter(janela, evento);
 }
 
 void CaixaDeFiguras::paintEvent(QPaintEvent*)

@@ -16,7 +16,8 @@ public:
     void limpar();
 
     // Ligado, o desenho vai para a imagem mantida; desligado, só para a tela, até a
-    // próxima repintura que não tenha sido pedida pelo próprio desenho.
+    // próxima repintura que não tenha sido pedida pelo próprio desenho, como a da janela
+    // descoberta ou restaurada.
     void setAutoRedraw(bool ligado) { autoRedraw_ = ligado; }
     bool AutoRedraw() const { return autoRedraw_; }
 
@@ -36,6 +37,7 @@ public:
     std::function<void()> aoPerderFoco;
 
 protected:
+    bool eventFilter(QObject* janela, QEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;

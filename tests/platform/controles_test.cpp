@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +87,42 @@ TEST(Quadro, controleSemCursorProprioMostraASetaMesmoVindoDeUmaImagemComCursor)
     EXPECT_EQ(caixa->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(comCursor->cursor().shape(), Qt::PointingHandCursor);
 }
+
+// Descoberta ou restaurada, a janela é reposta pelo Qt da cópia que guarda da tela, sem pintar de novo:
+// o quadro só da tela não pode voltar com ela. O que a tela mostra é a cópia do Qt (grabWindow).
+class CaixaExposta : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CaixaExposta, quadroSoDaTelaNaoVoltaQuandoAJanelaReaparece)
+{
+    QWidget janela;
+    janela.resize(20, 20);
+    CaixaDeFiguras caixa(&janela, Qt::white);
+    caixa.setGeometry(0, 0, 10, 10);
+    caixa.limpar();
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    const auto naTela = [&] { return janela.screen()->grabWindow(janela.winId()).toImage().pixel(3, 3); };
+
+    caixa.setAutoRedraw(false);
+    caixa.PaintPicture(quadrado(0xFFFF0000), QRect(0, 0, 4, 4), 2, 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(naTela(), 0xFFFF0000);
+
+    if (std::string(GetParam()) == "descoberta") {
+        QExposeEvent exposicao(QRegion(janela.rect()));
+        QCoreApplication::sendEvent(janela.windowHandle(), &exposicao);
+    } else {
+        janela.showMinimized();
+        QCoreApplication::processEvents();
+        janela.showNormal();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naTela(), 0xFFFFFFFF);
+    EXPECT_EQ(caixa.desenhoNaTela().pixel(3, 3), 0xFFFFFFFF);
+}
+
+INSTANTIATE_TEST_SUITE_P(CaixaDeFiguras, CaixaExposta, ::testing::Values("descoberta", "restaurada"));
 
 TEST(TravaDeEntrada, janelaTravadaNaoRecebeCliqueTeclaNemAtalhoENaoFicaCinza)
 {
