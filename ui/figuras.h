@@ -1,4 +1,4 @@
-// As figuras do jogo, embutidas no programa e decodificadas uma vez só.
+// As figuras do jogo, embutidas no programa e montadas uma vez só.
 #pragma once
 
 #include <QCursor>

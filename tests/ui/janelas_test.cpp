@@ -6,10 +6,14 @@
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
 #include "platform/temporizador.h"
+#include "ui/figuras.h"
+#include "ui/figurasembutidas.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -83,7 +87,7 @@ TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
     Mesa mesa;
     mesa.abrir();
     const QImage tela = mesa.janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage forca = QImage(":/figuras/forca.png").convertToFormat(QImage::Format_RGB32);
+    const QImage forca = QImage(PASTA_FIGURAS "/forca.png").convertToFormat(QImage::Format_RGB32);
     for (int i = 0; i < 5; ++i)
         for (const QPoint p : {QPoint(104, 10), QPoint(48, 20), QPoint(60, 100)})
             EXPECT_EQ(tela.pixel(QPoint(32 + 112 * i, 176) + p), forca.pixel(p)) << i;
@@ -91,6 +95,20 @@ TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
     EXPECT_EQ(tela.pixel(300, 458), 0xFF000000);  // contorno escuro embaixo
     EXPECT_EQ(tela.pixel(300, 457), 0xFF808080);  // sombra cinza por dentro
     EXPECT_EQ(tela.pixel(3, 457), 0xFFFFFFFF);    // luz à esquerda até o pé do painel
+}
+
+// Cada figura embutida no programa é, pixel a pixel e com seus textos, o PNG de assets/.
+TEST(FigurasEmbutidas, saoOsPngDeAssets)
+{
+    const QStringList arquivos = QDir(PASTA_FIGURAS).entryList({"*.png"});
+    ASSERT_EQ(arquivos.size(), QuantasFigurasEmbutidas);
+    for (const QString& arquivo : arquivos) {
+        const QImage png = QImage(PASTA_FIGURAS "/" + arquivo).convertToFormat(QImage::Format_ARGB32);
+        const QImage& embutida = Figuras::imagem(QFileInfo(arquivo).completeBaseName().toLatin1().constData());
+        EXPECT_EQ(embutida, png) << arquivo.toStdString();
+        EXPECT_EQ(embutida.text("PontoAtivo"), png.text("PontoAtivo")) << arquivo.toStdString();
+    }
+    EXPECT_TRUE(Figuras::imagem("nenhuma").isNull());
 }
 
 // O fundo cinza claro dos quadros do pisca é o do painel: um quadro à mostra muda só a seta.
