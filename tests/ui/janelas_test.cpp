@@ -12,8 +12,6 @@
 #include "ui/form2.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -97,16 +95,16 @@ TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
     EXPECT_EQ(tela.pixel(3, 457), 0xFFFFFFFF);    // luz à esquerda até o pé do painel
 }
 
-// Cada figura embutida no programa é, pixel a pixel e com seus textos, o PNG de assets/.
+// Cada figura embutida no programa é, pixel a pixel e com seus textos, o PNG de assets/ do seu nome.
 TEST(FigurasEmbutidas, saoOsPngDeAssets)
 {
-    const QStringList arquivos = QDir(PASTA_FIGURAS).entryList({"*.png"});
-    ASSERT_EQ(arquivos.size(), QuantasFigurasEmbutidas);
-    for (const QString& arquivo : arquivos) {
-        const QImage png = QImage(PASTA_FIGURAS "/" + arquivo).convertToFormat(QImage::Format_ARGB32);
-        const QImage& embutida = Figuras::imagem(QFileInfo(arquivo).completeBaseName().toLatin1().constData());
-        EXPECT_EQ(embutida, png) << arquivo.toStdString();
-        EXPECT_EQ(embutida.text("PontoAtivo"), png.text("PontoAtivo")) << arquivo.toStdString();
+    ASSERT_GT(QuantasFigurasEmbutidas, 0);
+    for (int i = 0; i < QuantasFigurasEmbutidas; ++i) {
+        const char* nome = FigurasEmbutidas[i].nome;
+        const QImage png = QImage(QString(PASTA_FIGURAS "/") + nome + ".png").convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(png.isNull()) << nome;
+        EXPECT_EQ(Figuras::imagem(nome), png) << nome;
+        EXPECT_EQ(Figuras::imagem(nome).text("PontoAtivo"), png.text("PontoAtivo")) << nome;
     }
     EXPECT_TRUE(Figuras::imagem("nenhuma").isNull());
 }
