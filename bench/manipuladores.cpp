@@ -7,7 +7,7 @@
 #include "platform/anunciador.h"
 #include "platform/areadetrabalho.h"
 #include "platform/bipe.h"
-#include "platform/tempovirtual.h"
+#include "tempovirtual.h"
 #include "ui/aparencia.h"
 #include "ui/form2.h"
 

@@ -1,14 +1,14 @@
 // A janela do jogo montada para teste: tempo virtual, bipe contado e uma pasta temporária.
 #pragma once
 
+#include "aleatoriocontado.h"
+#include "anunciadorgravado.h"
 #include "areadetrabalhogravada.h"
+#include "bipecontado.h"
 #include "bytes.h"
 #include "data/arquivopalavras.h"
 #include "engine/partida.h"
-#include "platform/aleatorio.h"
-#include "platform/anunciador.h"
-#include "platform/bipe.h"
-#include "platform/tempovirtual.h"
+#include "tempovirtual.h"
 #include "ui/form2.h"
 
 #include <QStringList>
@@ -25,30 +25,6 @@ inline void PrintTo(const QString& texto, std::ostream* saida)
 {
     *saida << '"' << texto.toStdString() << '"';
 }
-
-class BipeContado : public Bipe {
-public:
-    int toques = 0;
-    void tocar() override { ++toques; }
-};
-
-// Conta os sorteios: cada um ressemeia a fonte pelo relógio.
-class AleatorioContado : public Aleatorio {
-public:
-    int sementes = 0;
-    void semear(double relogio) override
-    {
-        ++sementes;
-        Aleatorio::semear(relogio);
-    }
-};
-
-// Grava cada fala em vez de mostrá-la ao leitor de tela.
-class AnunciadorGravado : public Anunciador {
-public:
-    QStringList falas;
-    void falar(const QString& fala) override { falas << fala; }
-};
 
 // Palavra, exibição e três pistas em UTF-8, gravadas em Windows-1252.
 struct Palavra {

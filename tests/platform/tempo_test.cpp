@@ -1,5 +1,5 @@
 // O tempo virtual: tiques em ordem, ligar recomeça o intervalo, o relógio não volta à meia-noite.
-#include "platform/tempovirtual.h"
+#include "tempovirtual.h"
 
 #include <gtest/gtest.h>
 #include <string>

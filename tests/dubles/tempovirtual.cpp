@@ -1,5 +1,5 @@
 // Agenda dos temporizadores virtuais, percorrida em ordem de vencimento.
-#include "platform/tempovirtual.h"
+#include "tempovirtual.h"
 
 #include <algorithm>
 #include <cmath>
