@@ -17,7 +17,7 @@ void Partida::AnimarBoneco()
     CaixaDeFiguras* caixa = c_.Picture3[JogadorAtual];
     c_.Form2->setEnabled(false);
     caixa->setAutoRedraw(false);
-    DeslocY = Erros[JogadorAtual] == 8 ? 20 : 0;
+    DeslocY = Erros[JogadorAtual] == Regras::EstagioVencedor ? 20 : 0;
     if (Passo == FolhaDeQuadros::UltimoPasso)
         caixa->setAutoRedraw(true);
     caixa->PaintPicture(*c_.Picture2, FolhaDeQuadros::quadro(Erros[JogadorAtual], Passo / FolhaDeQuadros::EntreQuadros),

@@ -14,30 +14,30 @@ class Temporizador;
 class TravaDeEntrada;
 
 struct Controles {
-    TravaDeEntrada* Form2 = nullptr;
+    TravaDeEntrada* Form2 = nullptr;  // a janela do jogo, desligada a cada passo da animação
 
-    std::array<CaixaDeTexto*, 5> Text1{};
-    std::array<Imagem*, 5> Image1{};
-    std::array<Imagem*, 5> Image2{};
-    std::array<CaixaDeFiguras*, 5> Picture3{};
-    CaixaDeFiguras* Picture1 = nullptr;
+    std::array<CaixaDeTexto*, 5> Text1{};  // o nome de cada jogador, um por coluna
+    std::array<Imagem*, 5> Image1{};  // a forca de cada coluna; o clique foca o nome abaixo
+    std::array<Imagem*, 5> Image2{};  // o enforcado de cada coluna, quando o jogador está fora
+    std::array<CaixaDeFiguras*, 5> Picture3{};  // onde o lápis desenha o boneco de cada coluna
+    CaixaDeFiguras* Picture1 = nullptr;  // a faixa de letras de A a Z
     const QImage* Picture2 = nullptr;  // a folha de quadros, sempre escondida
 
-    Imagem* Image7 = nullptr;
-    Rotulo* Label3 = nullptr;
-    Rotulo* Label4 = nullptr;
-    Rotulo* Label5 = nullptr;
-    Rotulo* Label6 = nullptr;
-    std::array<Imagem*, 3> Image3{};
+    Imagem* Image7 = nullptr;  // a marca sobre a coluna de quem joga
+    Rotulo* Label3 = nullptr;  // a contagem regressiva, com o rótulo "Tempo:"
+    Rotulo* Label4 = nullptr;  // o padrão da palavra revelada
+    Rotulo* Label5 = nullptr;  // a mensagem do resultado
+    Rotulo* Label6 = nullptr;  // a palavra na forma simples, só no modo de revelar a resposta
+    std::array<Imagem*, 3> Image3{};  // os quadros do pisca da pista
 
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    CaixaDeTexto* Text2 = nullptr;
-    CaixaDeTexto* Text3 = nullptr;
-    QSlider* Slider1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "&Digitar a Palavra"
+    QPushButton* Command2 = nullptr;  // "&Continuar": passa a vez ou segue para a próxima palavra
+    QPushButton* Command3 = nullptr;  // "&Jogar": começa um jogo
+    CaixaDeTexto* Text2 = nullptr;  // onde se digita a palavra
+    CaixaDeTexto* Text3 = nullptr;  // a pista, com o rótulo "Pista:"
+    QSlider* Slider1 = nullptr;  // a velocidade, de 0 a 10
 
-    Temporizador* Timer1 = nullptr;
-    Temporizador* Timer2 = nullptr;
-    Temporizador* Timer3 = nullptr;
+    Temporizador* Timer1 = nullptr;  // o relógio da vez: conta Label3 e mostra as pistas
+    Temporizador* Timer2 = nullptr;  // a animação do boneco
+    Temporizador* Timer3 = nullptr;  // o pisca da pista
 };

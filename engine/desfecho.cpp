@@ -20,12 +20,12 @@ void Partida::DepoisDaAnimacao()
         c_.Command2->setFocus();
         FimDaRodada = true;
         break;
-    case 8:
+    case Regras::EstagioVencedor:
         c_.Timer2->setEnabled(false);
         c_.Form2->setEnabled(true);
         FimDeJogo();
         break;
-    case 7:
+    case Regras::EstagioEnforcado:
         c_.Timer2->setEnabled(false);
         JogadorEliminado();
         break;
@@ -53,7 +53,7 @@ void Partida::JogadorEliminado()
     }
     Restantes = 0;
     for (int i = 0; i < 5; ++i) {
-        if (Erros[i] < 7 && Ativo[i]) {
+        if (Erros[i] < Regras::EstagioEnforcado && Ativo[i]) {
             ++Restantes;
             UltimoRestante = static_cast<std::int16_t>(i);
         }
@@ -67,7 +67,7 @@ void Partida::JogadorEliminado()
     c_.Label5->setVisible(true);
     narrar(Lance::Mensagem);
     JogadorAtual = static_cast<std::uint8_t>(UltimoRestante);
-    Erros[UltimoRestante] = 8;
+    Erros[UltimoRestante] = Regras::EstagioVencedor;
     c_.Picture3[JogadorAtual]->limpar();
     c_.Picture3[JogadorAtual]->setVisible(true);
     c_.Timer2->setEnabled(true);

@@ -88,7 +88,7 @@ void Partida::NovaPalavra()
 
 void Partida::PrepararRodada()
 {
-    for (int i = 1; i <= 26; ++i)
+    for (int i = 1; i <= Regras::Letras; ++i)
         LetraLivre[i] = true;
     // x de 0 a 420 e y de 0 a 23: o que passa da caixa não existe.
     c_.Picture1->trocarCor(QRect(QPoint(0, 0), QPoint(420, 23)), Cores::CinzaClaro, Cores::Preto);
@@ -109,15 +109,15 @@ void Partida::ProximoJogador()
     c_.Label5->setVisible(false);
     do
         JogadorAtual = JogadorAtual >= 4 ? 0 : JogadorAtual + 1;
-    while (Erros[JogadorAtual] > 6 || !Ativo[JogadorAtual]);
+    while (Erros[JogadorAtual] >= Regras::EstagioEnforcado || !Ativo[JogadorAtual]);
     c_.Form2->setEnabled(true);
     c_.Image7->setVisible(true);
-    c_.Image7->setLeft(JogadorAtual * 112 + 60);
+    c_.Image7->setLeft(JogadorAtual * Regras::DistanciaEntreColunas + Regras::MarcaNaPrimeiraColuna);
     c_.Picture1->setEnabled(true);
     c_.Picture1->setFocus();
-    Contagem = 9;
+    Contagem = Regras::ContagemDaVez;
     c_.Timer1->setEnabled(true);
-    c_.Label3->setCaption("9");
+    c_.Label3->setCaption(QString::number(Contagem));
     c_.Label3->setVisible(true);
     narrar(Lance::Vez);
 }

@@ -35,7 +35,7 @@ void Partida::Picture1_KeyPress(int& codigo)
         narrar(Lance::TeclaRecusada);
         return;
     }
-    LetraTecla = static_cast<std::uint8_t>(codigo - 64);
+    LetraTecla = static_cast<std::uint8_t>(codigo - 'A' + 1);
     EscolherLetra();
 }
 
@@ -50,7 +50,7 @@ void Partida::EscolherLetra()
     c_.Picture1->setEnabled(false);
     // MouseX / 16 arredondado para baixo, também para x negativo.
     const int sobMouse = static_cast<int>(std::floor(MouseX / double(LarguraDaCelula))) + 1;
-    LetraEscolhida = static_cast<std::int16_t>(std::clamp(sobMouse, 1, 26));
+    LetraEscolhida = static_cast<std::int16_t>(std::clamp(sobMouse, 1, Regras::Letras));
     if (LetraTecla != 0) {
         LetraEscolhida = LetraTecla;
         LetraTecla = 0;
@@ -73,7 +73,7 @@ void Partida::EscolherLetra()
 
 void Partida::AplicarLetra()
 {
-    const QChar letra(LetraEscolhida + 64);
+    const QChar letra(u'A' + LetraEscolhida - 1);
     if (!Palavra.contains(letra)) {
         ++Erros[JogadorAtual];
         narrar(Lance::Letra);

@@ -16,8 +16,8 @@ void Partida::DigitarPalavra()
     c_.Command1->setEnabled(false);
     c_.Command2->setEnabled(false);
     c_.Text2->setFocus();
-    Contagem = 9;
-    c_.Label3->setCaption("9");
+    Contagem = Regras::ContagemDaVez;
+    c_.Label3->setCaption(QString::number(Contagem));
     c_.Label3->setVisible(true);
 }
 
@@ -32,13 +32,13 @@ bool Partida::CabeNaCaixaDaPalavra(const QString& texto) const
 void Partida::Text2_KeyPress(int& codigo)
 {
     codigo = static_cast<int>(QChar::toUpper(static_cast<char32_t>(codigo)));
-    if (codigo == 13) {
+    if (codigo == 13) {  // Enter
         codigo = 0;
         c_.Text2->setEnabled(false);
         ConferirPalavra();
         return;
     }
-    if (codigo == 8)
+    if (codigo == 8)  // Backspace
         return;
     const char32_t caractere = static_cast<char32_t>(codigo);
     if (!CabeNaCaixaDaPalavra(c_.Text2->text() + QString::fromUcs4(&caractere, 1))) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/controles.h"
+#include "engine/regras.h"
 
 #include <QString>
 #include <array>
@@ -44,7 +45,7 @@ public:
     std::uint8_t NumJogadores = 0;
     std::array<std::uint8_t, 5> Erros{};  // 0 forca limpa, 1–6 erros, 7 enforcado, 8 vencedor
     std::array<bool, 5> Ativo{};
-    std::array<bool, 27> LetraLivre{};  // 1 a 26; a posição 0 não se usa
+    std::array<bool, Regras::Letras + 1> LetraLivre{};  // 1 a 26; a posição 0 não se usa
     std::int16_t LetraEscolhida = 0;
     std::uint8_t LetraTecla = 0;
     std::int16_t MouseX = 0;

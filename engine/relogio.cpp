@@ -13,7 +13,7 @@
 
 void Partida::Slider1_Change()
 {
-    c_.Timer1->setInterval(c_.Slider1->value() * 1000 + 1000);
+    c_.Timer1->setInterval(c_.Slider1->value() * 1000 + 1000);  // um segundo a mais por ponto, de 1 a 11 s
 }
 
 // A próxima pista vem value × 20 + 20 segundos depois de agora, em segundos inteiros
@@ -26,17 +26,17 @@ void Partida::agendarPista()
 void Partida::TiqueRelogio()
 {
     if (Relogio() > HoraPista) {
-        const int k = static_cast<int>(1000 * aleatorio_.proximo()) % 3;
+        const int k = static_cast<int>(1000 * aleatorio_.proximo()) % 3;  // uma das três pistas
         c_.Text3->setText(Pistas[k]);
         c_.Text3->setEnabled(true);
         c_.Text3->setLocked(true);
         agendarPista();
-        PiscarAte = Relogio() + 5;
+        PiscarAte = Relogio() + 5;  // a pista nova pisca por cinco segundos
         c_.Timer3->setEnabled(true);
         narrar(Lance::Pista);
     }
     --Contagem;
-    if (Contagem < 0) {
+    if (Contagem < 0) {  // passou do 0: o tempo da vez acabou
         c_.Timer1->setEnabled(false);
         c_.Text2->setEnabled(false);
         c_.Picture1->setEnabled(false);
@@ -61,7 +61,7 @@ void Partida::TiquePisca()
 {
     QuadroPisca -= 1;
     if (QuadroPisca < 0)
-        QuadroPisca = 2;
+        QuadroPisca = 2;  // os três quadros vão do 2 ao 0 e recomeçam
     for (Imagem* quadro : c_.Image3)
         quadro->setVisible(false);
     if (Relogio() > PiscarAte) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int Coluna = 112;
+constexpr int Coluna = Regras::DistanciaEntreColunas;
 const QColor Branco(255, 255, 255);
 const QColor Preto(0, 0, 0);
 const QColor Cinza(128, 128, 128);
@@ -176,7 +176,7 @@ void Form2::montarQuadro()
         c_.Image2[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
         c_.Image2[i]->setVisible(false);
     }
-    c_.Image7 = criar<Imagem>(QRect(60, 97, 96, 96), Figuras::imagem("urubu"));
+    c_.Image7 = criar<Imagem>(QRect(Regras::MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
     c_.Image7->setVisible(false);
     c_.Label5 = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
     c_.Label5->setForeColor(QColor(0, 0, 255));
