@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int ErrosAteAForca = 7;
-
 // "Ana", "Ana e Bia", "Ana, Bia e Caio".
 QString enumerar(const QStringList& itens)
 {
@@ -40,7 +38,7 @@ QString Partida::nomeFalado(int jogador) const
 QString Partida::errosDe(int jogador) const
 {
     const int n = Erros[jogador];
-    return QString("%1, %2 %3 de %4.").arg(nomeFalado(jogador)).arg(n).arg(n == 1 ? "erro" : "erros").arg(ErrosAteAForca);
+    return QString("%1, %2 %3 de %4.").arg(nomeFalado(jogador)).arg(n).arg(n == 1 ? "erro" : "erros").arg(Regras::EstagioEnforcado);
 }
 
 // Casa por casa, como a palavra aparece: "traço, A, traço, A".
@@ -54,7 +52,7 @@ QString Partida::palavraSoletrada() const
 
 QString Partida::Narracao(Lance lance) const
 {
-    const QChar letra(LetraEscolhida + 64);
+    const QChar letra(u'A' + LetraEscolhida - 1);
     const QString nomeDaLetra = QString("Letra ") + letra;
     switch (lance) {
     case Lance::JogoNovo: {
@@ -119,15 +117,15 @@ QString Partida::situacao() const
     }
     QStringList partes{Narracao(Lance::Vez), "Palavra, " + palavraSoletrada() + "."};
     QStringList usadas;
-    for (int i = 1; i <= 26; ++i)
+    for (int i = 1; i <= Regras::Letras; ++i)
         if (!LetraLivre[i])
-            usadas << QString(QChar(i + 64));
+            usadas << QString(QChar(u'A' + i - 1));
     partes << (usadas.isEmpty() ? QString("Nenhuma letra usada.") : "Letras usadas, " + enumerar(usadas) + ".");
     QStringList erros;
     for (int i = 0; i < 5; ++i)
         if (Ativo[i])
             erros << QString("%1 %2").arg(nomeFalado(i)).arg(Erros[i]);
-    partes << QString("Erros de %1, ").arg(ErrosAteAForca) + erros.join(", ") + ".";
+    partes << QString("Erros de %1, ").arg(Regras::EstagioEnforcado) + erros.join(", ") + ".";
     if (!c_.Text3->text().isEmpty())
         partes << Narracao(Lance::Pista);
     if (c_.Label3->Visible())
@@ -147,9 +145,9 @@ QString Partida::Estagio(int jogador) const
 {
     if (!Ativo[jogador])
         return "Sem jogador.";
-    if (Erros[jogador] == 8)
+    if (Erros[jogador] == Regras::EstagioVencedor)
         return nomeFalado(jogador) + " venceu.";
-    if (Erros[jogador] == ErrosAteAForca)
+    if (Erros[jogador] == Regras::EstagioEnforcado)
         return nomeFalado(jogador) + " foi à forca.";
     return errosDe(jogador);
 }
