@@ -2,6 +2,8 @@
 #include "mesa.h"
 
 #include "data/windows1252.h"
+#include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -118,6 +120,33 @@ void Mesa::jogar()
 {
     c().Command3->click();
     processar();
+}
+
+void Mesa::naVezDe(int jogador)
+{
+    if (!janela)
+        abrir();
+    p().JogadorAtual = static_cast<std::uint8_t>((jogador + 4) % 5);
+    jogar();
+    if (p().JogadorAtual != jogador || !c().Picture1->isEnabled())
+        throw std::logic_error("a partida não começou na vez do jogador " + std::to_string(jogador));
+}
+
+void Mesa::decidindo(int jogador)
+{
+    naVezDe(jogador);
+    QTest::keyClick(c().Picture1, static_cast<char>(p().Palavra[0].toLatin1()));
+    if (!c().Command1->isEnabled())
+        throw std::logic_error("a primeira letra não levou à decisão");
+}
+
+void Mesa::digitando(int jogador)
+{
+    decidindo(jogador);
+    c().Command1->click();
+    processar();
+    if (!c().Text2->hasFocus())
+        throw std::logic_error("a caixa da palavra não ficou com o foco");
 }
 
 void Mesa::processar()

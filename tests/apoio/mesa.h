@@ -51,6 +51,12 @@ public:
     void desfocar(double segundos);
     void jogar();  // clique em Jogar
 
+    // As fases de uma vez, a partir da janela recém-aberta (abre-a se preciso); falham alto se a
+    // partida não chegar lá. O jogador dado precisa ter nome.
+    void naVezDe(int jogador);       // escolhendo letra, no começo do jogo
+    void decidindo(int jogador = 0);  // depois da primeira letra da palavra, que revela e não completa
+    void digitando(int jogador = 0);  // a caixa da palavra aberta, vazia
+
     Partida& p() { return janela->partida(); }
     const Controles& c() const { return janela->controles(); }
     void processar();

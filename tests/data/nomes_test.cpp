@@ -57,6 +57,10 @@ TEST_P(TamanhoErrado, recomecaComCincoNomesEmBranco)
     EXPECT_EQ(bytes.substr(0, 160), std::string(160, ' '));
     EXPECT_EQ(bytes.substr(160), std::string(t.esperado - 160, 'Z'));
     EXPECT_TRUE(outros().empty());
+
+    // A gravação seguinte troca só os cinco registros.
+    ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {"Ana", "", "", "", ""}));
+    EXPECT_EQ(lerBytes(arquivo), registroDeNomes({"Ana", "", "", "", ""}) + bytes.substr(160));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TamanhoErrado,
@@ -66,19 +70,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, TamanhoErrado,
                                                    Arquivos::TamanhoMaximoArquivoNomes}),
                          [](const auto& info) { return info.param.caso; });
 
-TEST_F(ArquivoDeNomes, guardaCadaNomeCortadoEmTrintaEDoisEVoltaSemBrancosNoFim)
+TEST_F(ArquivoDeNomes, guardaCadaNomeCortadoEmTrintaEDoisEVoltaSemBrancosNoFimMasComOsDoComeco)
 {
     const std::string longo(40, 'L');
-    ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {longo, "Bia  ", "   ", "", "Z\xE9"}));
+    ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {longo, "  Bia  ", "   ", "", "Z\xE9"}));
     const std::string bytes = lerBytes(arquivo);
     ASSERT_EQ(bytes.size(), 160u);
     EXPECT_EQ(bytes.substr(0, 32), std::string(32, 'L'));
-    EXPECT_EQ(bytes.substr(32, 32), "Bia" + std::string(29, ' '));
+    EXPECT_EQ(bytes.substr(32, 32), "  Bia" + std::string(27, ' '));
     EXPECT_EQ(bytes.substr(128, 3), "Z\xE9 ");
 
+    // Os brancos do começo são do nome e voltam com ele.
     const auto lidos = Arquivos::lerNomes(arquivo);
     ASSERT_TRUE(lidos);
-    EXPECT_EQ(lidos.valor(), (Arquivos::Nomes{std::string(32, 'L'), "Bia", "", "", "Z\xE9"}));
+    EXPECT_EQ(lidos.valor(), (Arquivos::Nomes{std::string(32, 'L'), "  Bia", "", "", "Z\xE9"}));
 }
 
 // A caixa de nome não mostra nem aceita controles: o nome lido é o que ela mostra e o que se grava.

@@ -35,13 +35,10 @@ bool todoBranco(const QImage& imagem)
 }
 
 // Uma partida já no jogador 0, com a palavra dada e os estágios dados.
-Mesa& preparar(Mesa& mesa, std::array<std::uint8_t, 5> erros)
+void preparar(Mesa& mesa, std::array<std::uint8_t, 5> erros)
 {
-    mesa.abrir();
-    mesa.p().JogadorAtual = 4;
-    mesa.jogar();
+    mesa.naVezDe(0);
     mesa.p().Erros = erros;
-    return mesa;
 }
 
 void errarLetra(Mesa& mesa)
@@ -87,9 +84,8 @@ TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
 TEST(Animacao, palavraErradaNoFimDaContagemCustaUmErroSo)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    preparar(mesa, {5, 0, 0, 0, 0});
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    mesa.c().Command1->click();
+    mesa.digitando(0);
+    mesa.p().Erros[0] = 5;
     mesa.p().Contagem = 0;
     mesa.c().Text2->setText("XXXX");
     QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
@@ -147,16 +143,19 @@ TEST(Desfecho, comTresJogadoresUmEnforcadoOJogoSegueSemMensagem)
     EXPECT_EQ(mesa.p().JogadorAtual, 1);  // o enforcado não joga mais
 }
 
-// O último que sobra ganha a coroa, desenhada 20 pixels abaixo numa caixa limpa, e o jogo acaba.
+// O último que sobra ganha a coroa, desenhada 20 pixels abaixo numa caixa limpa (nada do boneco
+// que ela guardava aparece acima da coroa), e o jogo acaba.
 TEST(Desfecho, comDoisJogadoresOQueSobraVenceComCoroaEOJogoAcaba)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "bia", "", "", ""});
+    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"Ana", "bia", "", "", ""});
     preparar(mesa, {6, 4, 0, 0, 0});
     CaixaDeFiguras* caixa = mesa.c().Picture3[1];
+    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
+    ASSERT_FALSE(todoBranco(caixa->desenhoMantido().copy(0, 0, 48, 20)));
     errarLetra(mesa);
     mesa.avancar(2.4);
     EXPECT_TRUE(mesa.c().Image2[0]->Visible());
-    EXPECT_EQ(mesa.c().Label5->Caption(), "Você Venceu, BIA !!! A palavra era, CASA !");
+    EXPECT_EQ(mesa.c().Label5->Caption(), "Você Venceu, BIA !!! A palavra era, AÇÃO !");
     EXPECT_EQ(mesa.p().JogadorAtual, 1);
     EXPECT_EQ(mesa.p().Erros[1], 8);
     EXPECT_TRUE(caixa->isVisible());

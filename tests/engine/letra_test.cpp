@@ -97,7 +97,10 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     QInputMethodEvent composto;
     composto.setCommitString("ã");
     QApplication::sendEvent(mesa.c().Picture1, &composto);
-    EXPECT_EQ(mesa.bipe.toques, 7);
+    // Os vizinhos de A a Z na tabela ASCII, dos dois lados.
+    const QString vizinhos = "@[\\]^_`{";
+    QTest::keyClicks(mesa.c().Picture1, vizinhos);
+    EXPECT_EQ(mesa.bipe.toques, 7 + vizinhos.size());
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
     EXPECT_EQ(mesa.c().Label4->Caption(), "----");
     for (int letra = 1; letra <= 26; ++letra)

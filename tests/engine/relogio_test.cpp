@@ -15,29 +15,17 @@
 
 namespace {
 
-// Partida de dois jogadores com a vez no jogador 0, já na decisão depois do A de CASA.
-void decidir(Mesa& mesa)
-{
-    mesa.abrir();
-    mesa.p().JogadorAtual = 4;
-    mesa.jogar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    ASSERT_TRUE(mesa.c().Command1->isEnabled());
-}
-
-void digitar(Mesa& mesa)
-{
-    decidir(mesa);
-    mesa.c().Command1->click();
-    mesa.processar();
-}
-
-TEST(PalavraInteira, digitarDaNovaContagemEFocaACaixa)
+// A letra que revela posições não mexe na contagem; o botão de digitar a recomeça em 9.
+TEST(PalavraInteira, letraQueRevelaSegueAContagemEDigitarDaNovaContagem)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    decidir(mesa);
+    mesa.naVezDe(0);
     mesa.avancar(8);
-    EXPECT_EQ(mesa.c().Label3->Caption(), "7");
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
+    ASSERT_TRUE(mesa.c().Command1->isEnabled());
+    EXPECT_EQ(mesa.p().Contagem, 7);
+    mesa.avancar(4);
+    EXPECT_EQ(mesa.c().Label3->Caption(), "6");
     mesa.c().Command1->click();
     mesa.processar();
     EXPECT_EQ(mesa.p().Contagem, 9);
@@ -50,44 +38,57 @@ TEST(PalavraInteira, digitarDaNovaContagemEFocaACaixa)
 TEST(PalavraInteira, caixaAceitaSoLetrasEmMaiusculasAteOTamanhoDaPalavra)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    digitar(mesa);
+    mesa.digitando(0);
     CaixaDeTexto* caixa = mesa.c().Text2;
     QTest::keyClicks(caixa, "c1a ");
     QKeyEvent agudo(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, "é");
     QApplication::sendEvent(caixa, &agudo);
     EXPECT_EQ(caixa->text(), "CA");
     EXPECT_EQ(mesa.bipe.toques, 3);
+    // Os vizinhos de A a Z na tabela ASCII, dos dois lados.
+    const QString vizinhos = "@[\\]^_`{";
+    QTest::keyClicks(caixa, vizinhos);
+    EXPECT_EQ(caixa->text(), "CA");
+    EXPECT_EQ(mesa.bipe.toques, 3 + vizinhos.size());
     QTest::keyClicks(caixa, "sax");
     EXPECT_EQ(caixa->text(), "CASA");
-    EXPECT_EQ(mesa.bipe.toques, 4);
+    EXPECT_EQ(mesa.bipe.toques, 4 + vizinhos.size());
     QTest::keyClick(caixa, Qt::Key_Backspace);
     EXPECT_EQ(caixa->text(), "CAS");
     QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);  // colar também é recusado
     EXPECT_EQ(caixa->text(), "CAS");
 }
 
-TEST(PalavraInteira, enterComACaixaVaziaEhPalavraErrada)
+// Uma palavra errada, vazia ou não, é um erro, e a caixa fica vazia para a próxima vez.
+class PalavraErrada : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PalavraErrada, contaUmErroELimpaACaixa)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    digitar(mesa);
+    mesa.digitando(0);
+    QTest::keyClicks(mesa.c().Text2, GetParam());
     QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
     EXPECT_EQ(mesa.p().Erros[0], 1);
+    EXPECT_EQ(mesa.c().Text2->text(), "");
     EXPECT_FALSE(mesa.c().Text2->isEnabled());
     EXPECT_TRUE(mesa.c().Timer2->Enabled());
     EXPECT_FALSE(mesa.c().Label5->Visible());
 }
 
+INSTANTIATE_TEST_SUITE_P(Casos, PalavraErrada, ::testing::Values("", "CAS", "CAMA"));
+
+// A mensagem mostra a palavra como se escreve, com acentos, e não a forma simples.
 TEST(PalavraInteira, palavraCertaVoltaAoEstagioZeroComONomeEmMaiusculas)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"ana", "Bia", "", "", ""});
-    digitar(mesa);
+    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"ana", "Bia", "", "", ""});
+    mesa.digitando(0);
     mesa.p().Erros[0] = 6;
-    QTest::keyClicks(mesa.c().Text2, "casa");
+    QTest::keyClicks(mesa.c().Text2, "acao");
     QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
     EXPECT_EQ(mesa.p().Erros[0], 0);
     EXPECT_EQ(mesa.c().Text2->text(), "");
     EXPECT_FALSE(mesa.c().Timer1->Enabled());
-    EXPECT_EQ(mesa.c().Label5->Caption(), "Você acertou, ANA, a palavra é CASA.");
+    EXPECT_EQ(mesa.c().Label5->Caption(), "Você acertou, ANA, a palavra é AÇÃO.");
     EXPECT_TRUE(mesa.c().Label5->Visible());
     mesa.avancar(2.4);
     EXPECT_TRUE(mesa.p().FimDaRodada);
@@ -96,7 +97,7 @@ TEST(PalavraInteira, palavraCertaVoltaAoEstagioZeroComONomeEmMaiusculas)
 TEST(PalavraInteira, caixaDeDigitacaoGuardaOFocoEnquantoHabilitada)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    digitar(mesa);
+    mesa.digitando(0);
     mesa.c().Text1[1]->setFocus();
     mesa.processar();
     EXPECT_TRUE(mesa.c().Text2->hasFocus());
@@ -106,9 +107,7 @@ TEST(PalavraInteira, caixaDeDigitacaoGuardaOFocoEnquantoHabilitada)
 TEST(Relogio, quemNaoEscolheLetraVeAContagemDescerEErraAosQuarentaSegundos)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    mesa.abrir();
-    mesa.p().JogadorAtual = 4;
-    mesa.jogar();
+    mesa.naVezDe(0);
     for (int esperado = 8; esperado >= 0; --esperado) {
         mesa.avancar(3.999);
         EXPECT_EQ(mesa.c().Label3->Caption(), QString::number(esperado + 1));
@@ -126,7 +125,7 @@ TEST(Relogio, quemNaoEscolheLetraVeAContagemDescerEErraAosQuarentaSegundos)
 TEST(Relogio, estouroDuranteADecisaoPassaAVezSemPenalidade)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    decidir(mesa);
+    mesa.decidindo(0);
     mesa.avancar(40);
     EXPECT_EQ(mesa.p().Erros[0], 0);
     EXPECT_EQ(mesa.p().JogadorAtual, 1);
@@ -137,7 +136,7 @@ TEST(Relogio, estouroDuranteADecisaoPassaAVezSemPenalidade)
 TEST(Relogio, estouroDuranteADigitacaoEhErroELimpaACaixa)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    digitar(mesa);
+    mesa.digitando(0);
     QTest::keyClicks(mesa.c().Text2, "CA");
     mesa.avancar(40);
     EXPECT_EQ(mesa.p().Erros[0], 1);
@@ -159,32 +158,81 @@ TEST(Relogio, controleDeslizanteMudaOIntervaloSoAntesDoPrimeiroJogo)
     EXPECT_FALSE(mesa.c().Slider1->isEnabled());
 }
 
+struct HoraDaPista {
+    const char* caso;
+    double inicio;      // o relógio no clique em Jogar
+    int primeiraPista;  // a hora marcada para a primeira pista, inteira
+};
+
+class PrimeiraPista : public ::testing::TestWithParam<HoraDaPista> {};
+
 // A pista vem no primeiro tique depois da hora marcada; a seguinte, value × 20 + 20 s depois
-// desse tique. O relógio segue contando depois da meia-noite.
-TEST(Pistas, aparecemNoPrimeiroTiqueDepoisDaHoraEReagendamDali)
+// desse tique, arredondado ao inteiro mais próximo (meio vai ao par). O relógio segue contando
+// depois da meia-noite.
+TEST_P(PrimeiraPista, apareceNoPrimeiroTiqueDepoisDaHoraEReagendaDali)
 {
-    for (const double inicio : {36000.0, 86400.0 - 50}) {
-        Mesa mesa(std::vector<Palavra>{{"CASA", "CASA", "Pista A", "Pista B", "Pista C"}}, {"Ana", "", "", "", ""});
-        mesa.tempo.avancar(inicio - mesa.tempo.agora());
-        mesa.abrir();
-        mesa.jogar();
-        EXPECT_EQ(mesa.p().HoraPista, static_cast<int>(inicio) + 80);
-        EXPECT_FALSE(mesa.c().Text3->isEnabled());
-        const QStringList pistas{"Pista A", "Pista B", "Pista C"};
-        // Um jogador só: ele deixa cada vez estourar, e o relógio volta a correr depois da animação.
-        double antes = mesa.tempo.agora();
-        while (mesa.c().Text3->text().isEmpty() && mesa.tempo.agora() < inicio + 300) {
-            antes = mesa.tempo.agora();
-            mesa.avancar(0.5);
-        }
-        const double tique = mesa.p().PiscarAte - 5;
-        EXPECT_GT(tique, inicio + 80);
-        EXPECT_GT(tique, antes);
-        EXPECT_TRUE(pistas.contains(mesa.c().Text3->text()));
-        EXPECT_TRUE(mesa.c().Text3->isEnabled() && mesa.c().Text3->Locked());
-        EXPECT_EQ(mesa.p().HoraPista, static_cast<int>(std::nearbyint(tique + 80)));
-        EXPECT_TRUE(mesa.c().Timer3->Enabled());
+    const double inicio = GetParam().inicio;
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA", "Pista A", "Pista B", "Pista C"}}, {"Ana", "", "", "", ""});
+    mesa.tempo.avancar(inicio - mesa.tempo.agora());
+    mesa.naVezDe(0);
+    EXPECT_EQ(mesa.p().HoraPista, GetParam().primeiraPista);
+    EXPECT_FALSE(mesa.c().Text3->isEnabled());
+    const QStringList pistas{"Pista A", "Pista B", "Pista C"};
+    // Um jogador só: ele deixa cada vez estourar, e o relógio volta a correr depois da animação.
+    double antes = mesa.tempo.agora();
+    while (mesa.c().Text3->text().isEmpty() && mesa.tempo.agora() < inicio + 300) {
+        antes = mesa.tempo.agora();
+        mesa.avancar(0.5);
     }
+    const double tique = mesa.p().PiscarAte - 5;
+    EXPECT_GT(tique, GetParam().primeiraPista);
+    EXPECT_GT(tique, antes);
+    EXPECT_TRUE(pistas.contains(mesa.c().Text3->text()));
+    EXPECT_TRUE(mesa.c().Text3->isEnabled() && mesa.c().Text3->Locked());
+    EXPECT_EQ(mesa.p().HoraPista, static_cast<int>(std::nearbyint(tique + 80)));
+    EXPECT_TRUE(mesa.c().Timer3->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Relogios, PrimeiraPista,
+                         ::testing::Values(HoraDaPista{"inteiro", 36000.0, 36080},
+                                           HoraDaPista{"fracaoArredondaParaCima", 36000.6, 36081},
+                                           HoraDaPista{"meioVaiAoParDeBaixo", 36000.5, 36080},
+                                           HoraDaPista{"meioVaiAoParDeCima", 36001.5, 36082},
+                                           HoraDaPista{"pertoDaMeiaNoite", 86400.0 - 50, 86430}),
+                         [](const auto& info) { return info.param.caso; });
+
+// O tique que cai exatamente na hora marcada ainda não mostra a pista; o seguinte mostra.
+TEST(Pistas, tiqueNaHoraExataEsperaOProximo)
+{
+    Mesa mesa;
+    mesa.naVezDe(0);
+    mesa.p().HoraPista = static_cast<std::int32_t>(mesa.tempo.agora()) + 4;
+    mesa.avancar(4);
+    EXPECT_EQ(mesa.c().Text3->text(), "");
+    mesa.avancar(4);
+    EXPECT_NE(mesa.c().Text3->text(), "");
+}
+
+// A palavra nova apaga a pista da anterior, mas a caixa segue habilitada e a hora da próxima
+// pista não muda: o agendamento corre de palavra em palavra.
+TEST(Pistas, palavraNovaApagaAPistaSemMudarAHoraDaProxima)
+{
+    Mesa mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
+    mesa.naVezDe(0);
+    mesa.p().HoraPista = static_cast<std::int32_t>(mesa.tempo.agora());
+    mesa.avancar(4);
+    ASSERT_NE(mesa.c().Text3->text(), "");
+    const auto horaPista = mesa.p().HoraPista;
+    mesa.avancar(1);
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
+    mesa.c().Command2->click();
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
+    ASSERT_TRUE(mesa.p().FimDaRodada);
+    mesa.c().Command2->click();
+    EXPECT_EQ(mesa.c().Label4->Caption(), "---");
+    EXPECT_EQ(mesa.c().Text3->text(), "");
+    EXPECT_TRUE(mesa.c().Text3->isEnabled());
+    EXPECT_EQ(mesa.p().HoraPista, horaPista);
 }
 
 TEST(Pistas, setaPiscaNaOrdemDoisUmZeroPorCincoSegundosEContinuaDeOndeParou)
