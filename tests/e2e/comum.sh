@@ -10,6 +10,7 @@ E2E=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PASTA=""
 PROCESSOS=()
 PID_DO_JOGO=""
+PID_DO_OPENBOX=""
 
 diga() { printf 'e2e: %s\n' "$*" >&2; }
 
@@ -40,7 +41,7 @@ iniciar_teste() {
     local nome=$1 ferramenta
     PROGRAMA=$2
     FIGURAS=$3
-    for ferramenta in Xvfb xdotool xwininfo xprop import convert compare identify display iconv; do
+    for ferramenta in Xvfb xdpyinfo xdotool xwininfo xprop import convert compare identify display iconv; do
         command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
     done
     [ -x "$PROGRAMA" ] || falhar "o programa $PROGRAMA não existe: compile antes"
@@ -66,18 +67,26 @@ aguardar() {
 
 # iniciar_x LARGURAxALTURA. Tela virtual própria: o Xvfb escolhe um número livre e o diz pelo descritor 3.
 # Dois Xvfb procurando número ao mesmo tempo podem apagar o soquete um do outro (visto com ctest -j:
-# "could not connect to display :0" no meio de um teste), então um só procura de cada vez.
+# "could not connect to display :0" no meio de um teste), então um só procura de cada vez, e a vez só passa
+# ao próximo quando um cliente de fato conectou. Sem -noreset, o servidor se reinicia quando sai o último
+# cliente, e quem conecta nesse meio-tempo (o openbox logo depois de uma sonda) não acha a tela.
 iniciar_x() {
     local tamanho=$1
     exec 9>"${TMPDIR:-/tmp}/zelvo-e2e-xvfb.trava"
     flock 9
-    Xvfb -displayfd 3 -screen 0 "${tamanho}x24" -nolisten tcp 3>"$PASTA/x.tela" 2>"$PASTA/xvfb.log" 9>&- &
+    Xvfb -displayfd 3 -screen 0 "${tamanho}x24" -nolisten tcp -noreset 3>"$PASTA/x.tela" 2>"$PASTA/xvfb.log" 9>&- &
     PROCESSOS+=($!)
-    aguardar 10 "o Xvfb abrir a tela" grep -q '^[0-9]' "$PASTA/x.tela"
-    exec 9>&-
+    aguardar 30 "o Xvfb abrir a tela" grep -q '^[0-9]' "$PASTA/x.tela"
     DISPLAY=":$(head -1 "$PASTA/x.tela")"
     export DISPLAY
+    aguardar 30 "a tela $DISPLAY aceitar um cliente" tela_aceita_cliente
+    exec 9>&-
     diga "tela $DISPLAY, $tamanho"
+}
+
+tela_aceita_cliente() {
+    MOTIVO="o xdpyinfo não conectou"
+    xdpyinfo >/dev/null 2>&1
 }
 
 # Um gerenciador de janelas, para o jogo abrir maximizado como num desktop. Logo depois de o openbox
@@ -86,9 +95,17 @@ iniciar_x() {
 iniciar_openbox() {
     command -v openbox >/dev/null || falhar "falta o openbox: rode ./testar, que instala os pacotes dos testes"
     openbox --sm-disable >"$PASTA/openbox.log" 2>&1 &
-    PROCESSOS+=($!)
-    aguardar 10 "o openbox assumir a tela" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+    PID_DO_OPENBOX=$!
+    PROCESSOS+=("$PID_DO_OPENBOX")
+    aguardar 30 "o openbox assumir a tela" openbox_assumiu
     aguardar 20 "o openbox mostrar uma janela de sonda" sonda_aparece
+}
+
+# Sem gerenciador, o xprop responde "no such atom" e sai com 0: é a janela anunciada que conta.
+openbox_assumiu() {
+    kill -0 "$PID_DO_OPENBOX" 2>/dev/null || falhar "o openbox terminou sozinho (registro em $PASTA/openbox.log)"
+    MOTIVO="o openbox não se anunciou na raiz"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # Uma barra de tarefas (tint2) embaixo, só com a lista de janelas: sem relógio, a foto dela só muda
