@@ -25,6 +25,22 @@ std::vector<int> vezes(Partida& p, int quantas)
     return jogadores;
 }
 
+// O primeiro jogador é sorteado do relógio na carga: cada uma das cinco colunas sai com a mesma chance.
+TEST(Fluxo, primeiroJogadorSorteadoDoRelogioPodeSerQualquerColuna)
+{
+    Mesa mesa;
+    mesa.abrir();
+    const int vezes = 1000;
+    std::array<int, 5> sorteados{};
+    for (int i = 0; i < vezes; ++i) {
+        mesa.tempo.avancar(0.37);
+        mesa.p().SortearPrimeiroJogador();
+        ++sorteados.at(mesa.p().JogadorAtual);
+    }
+    for (int jogador = 0; jogador < 5; ++jogador)
+        EXPECT_NEAR(sorteados[jogador], vezes / 5, vezes / 5 * 0.3) << jogador;
+}
+
 TEST(Fluxo, comNomesSoNasCaixasUmETresAsOutrasColunasSomemEAVezAlterna)
 {
     Mesa mesa({{"CASA", "CASA"}}, {"", "Bia", "", "Davi", ""});

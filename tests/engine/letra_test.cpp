@@ -221,6 +221,21 @@ TEST(PalpiteDeLetra, letraQueCompletaAPalavraGanhaAPalavraSemMudarOEstagio)
     EXPECT_EQ(mesa.p().Erros[0], 3);
 }
 
+// Uma exibição com "-" onde a palavra tem letra: essa letra não muda o que se vê, e a vez passa
+// sem decisão e sem erro.
+TEST(PalpiteDeLetra, letraCertaQueNaoMudaOPadraoPassaAVez)
+{
+    Mesa mesa(std::vector<Palavra>{{"AB", "A-"}});
+    mesa.naVezDe(0);
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_B);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "--");
+    EXPECT_FALSE(mesa.p().Mudou);
+    EXPECT_EQ(mesa.p().Erros[0], 0);
+    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
+    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+}
+
 TEST(PalpiteDeLetra, letraErradaSobeUmEstagioEComecaAAnimacao)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
