@@ -65,7 +65,8 @@ TEST_P(TamanhoErrado, recomecaComCincoNomesEmBranco)
 
 INSTANTIATE_TEST_SUITE_P(Casos, TamanhoErrado,
                          ::testing::Values(Tamanho{"ausente", std::nullopt, 160}, Tamanho{"vazio", 0, 160},
-                                           Tamanho{"curto", 100, 160}, Tamanho{"longo", 192, 192},
+                                           Tamanho{"curto", 100, 160}, Tamanho{"um_byte_a_mais", 161, 161},
+                                           Tamanho{"longo", 192, 192},
                                            Tamanho{"no_limite", Arquivos::TamanhoMaximoArquivoNomes,
                                                    Arquivos::TamanhoMaximoArquivoNomes}),
                          [](const auto& info) { return info.param.caso; });

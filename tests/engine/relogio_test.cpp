@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -200,6 +201,20 @@ INSTANTIATE_TEST_SUITE_P(Relogios, PrimeiraPista,
                                            HoraDaPista{"meioVaiAoParDeCima", 36001.5, 36082},
                                            HoraDaPista{"pertoDaMeiaNoite", 86400.0 - 50, 86430}),
                          [](const auto& info) { return info.param.caso; });
+
+// Cada pista é sorteada entre as três da palavra: em trinta pistas, as três aparecem.
+TEST(Pistas, sorteioMostraAsTresPistasDaPalavra)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA", "Pista A", "Pista B", "Pista C"}}, {"Ana", "", "", "", ""});
+    mesa.naVezDe(0);
+    QSet<QString> vistas;
+    for (int i = 0; i < 30; ++i) {
+        mesa.p().HoraPista = static_cast<std::int32_t>(mesa.tempo.agora()) - 1;
+        mesa.avancar(4);
+        vistas.insert(mesa.c().Text3->text());
+    }
+    EXPECT_EQ(vistas, (QSet<QString>{"Pista A", "Pista B", "Pista C"}));
+}
 
 // O tique que cai exatamente na hora marcada ainda não mostra a pista; o seguinte mostra.
 TEST(Pistas, tiqueNaHoraExataEsperaOProximo)
