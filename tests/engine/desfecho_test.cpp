@@ -110,7 +110,8 @@ TEST(Animacao, palavraCertaApagaOBonecoEDeixaACaixaEmBranco)
     EXPECT_TRUE(todoBranco(caixa->desenhoMantido()));
     EXPECT_TRUE(mesa.p().FimDaRodada);
     EXPECT_TRUE(mesa.c().Command2->isEnabled() && mesa.c().Command2->hasFocus());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled());
+    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.c().Timer2->Enabled());
+    EXPECT_TRUE(mesa.c().Form2->isEnabled());
 }
 
 TEST(Desfecho, jogadorSozinhoEnforcadoPerdeComAPalavraExibida)
