@@ -157,6 +157,7 @@ TEST(Desfecho, comDoisJogadoresOQueSobraVenceComCoroaEOJogoAcaba)
     mesa.avancar(2.4);
     EXPECT_TRUE(mesa.c().Image2[0]->Visible());
     EXPECT_EQ(mesa.c().Label5->Caption(), "Você Venceu, BIA !!! A palavra era, AÇÃO !");
+    EXPECT_TRUE(mesa.c().Label5->Visible());
     EXPECT_EQ(mesa.p().JogadorAtual, 1);
     EXPECT_EQ(mesa.p().Erros[1], 8);
     EXPECT_TRUE(caixa->isVisible());
