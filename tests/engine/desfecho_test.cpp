@@ -77,6 +77,13 @@ TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
     EXPECT_TRUE(mesa.c().Form2->isEnabled());
     EXPECT_EQ(mesa.p().JogadorAtual, 1);
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+
+    // A animação seguinte, de outro jogador, recomeça do primeiro quadro e chega ao quarto.
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_Y);
+    mesa.avancar(0.6);
+    EXPECT_EQ(recorte(mesa.c().Picture3[1]->desenhoNaTela()), celula(mesa, 1, 0));
+    mesa.avancar(1.8);
+    EXPECT_EQ(recorte(mesa.c().Picture3[1]->desenhoMantido()), celula(mesa, 1, 3));
 }
 
 // Palavra errada confirmada com a contagem no fim: o relógio para já, e o estouro que viria

@@ -81,27 +81,52 @@ TEST(Fluxo, comecoDeJogoEntraNaEscolhaDeLetraComTracosEMarcador)
     EXPECT_FALSE(c.Slider1->isEnabled());
     EXPECT_TRUE(c.Text1[0]->Locked() && c.Text1[1]->Locked());
     EXPECT_EQ(c.Label4->Caption(), "----");
+    EXPECT_TRUE(c.Label4->Visible());
     EXPECT_TRUE(c.Image7->Visible());
     EXPECT_EQ(c.Label3->Caption(), "9");
+    EXPECT_TRUE(c.Label3->Visible());
     EXPECT_FALSE(c.Label6->Visible());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(c.Image1[i]->Enabled()) << i;  // a forca não leva mais ao nome
     EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"Ana", "Bia", "", "", ""}));
 }
 
 // O segundo jogo não traz de volta colunas escondidas nem destrava nomes e velocidade,
-// e começa pelo jogador seguinte ao último que jogou.
+// começa pelo jogador seguinte ao último que jogou, e nenhum boneco do jogo anterior fica na caixa.
 TEST(Fluxo, segundoJogoMantemOElencoEContinuaDoJogadorSeguinte)
 {
     Mesa mesa({{"CASA", "CASA"}}, {"Ana", "", "Caio", "Duda", ""});
     mesa.abrir();
     mesa.jogar();
     mesa.p().JogadorAtual = 2;
+    CaixaDeFiguras* caixa = mesa.c().Picture3[2];
+    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
     mesa.p().FimDeJogo();
     EXPECT_TRUE(mesa.c().Command3->isVisible());
     mesa.jogar();
+    QImage branca(caixa->desenhoMantido().size(), QImage::Format_RGB32);
+    branca.fill(Qt::white);
+    EXPECT_EQ(caixa->desenhoMantido().convertToFormat(QImage::Format_RGB32), branca);
     EXPECT_EQ(mesa.p().JogadorAtual, 3);
     EXPECT_FALSE(mesa.c().Text1[1]->isVisible());
     EXPECT_TRUE(mesa.c().Text1[0]->Locked());
     EXPECT_FALSE(mesa.c().Slider1->isEnabled());
+}
+
+// Sem o arquivo de palavras no meio do jogo, a palavra seguinte não vem: aviso e fim de jogo.
+TEST(Fluxo, arquivoDePalavrasSumidoNoMeioDoJogoAvisaEAcabaOJogo)
+{
+    Mesa mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
+    mesa.naVezDe(0);
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
+    mesa.c().Command2->click();
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
+    ASSERT_TRUE(mesa.p().FimDaRodada);
+    std::filesystem::remove(mesa.arquivoDePalavras());
+    mesa.c().Command2->click();
+    ASSERT_EQ(mesa.faltasDePalavras.size(), 1);
+    EXPECT_TRUE(mesa.c().Command3->isVisible());
+    EXPECT_FALSE(mesa.c().Timer1->Enabled() || mesa.c().Picture1->isEnabled());
 }
 
 TEST(Fluxo, depoisDaPalavraGanhaAVezDaNovaPalavraEhDoSeguinte)

@@ -93,6 +93,8 @@ TEST(PalavraInteira, palavraCertaVoltaAoEstagioZeroComONomeEmMaiusculas)
     EXPECT_TRUE(mesa.c().Label5->Visible());
     mesa.avancar(2.4);
     EXPECT_TRUE(mesa.p().FimDaRodada);
+    mesa.c().Command2->click();
+    EXPECT_FALSE(mesa.c().Label5->Visible());  // a mensagem não fica para a palavra seguinte
 }
 
 TEST(PalavraInteira, caixaDeDigitacaoGuardaOFocoEnquantoHabilitada)
