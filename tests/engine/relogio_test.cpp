@@ -16,16 +16,19 @@
 
 namespace {
 
-// A letra que revela posições não mexe na contagem; o botão de digitar a recomeça em 9.
+// A letra que revela posições não mexe na contagem, e o tique seguinte vem um intervalo inteiro
+// depois dela; o botão de digitar recomeça a contagem em 9.
 TEST(PalavraInteira, letraQueRevelaSegueAContagemEDigitarDaNovaContagem)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.naVezDe(0);
-    mesa.avancar(8);
+    mesa.avancar(10);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
     ASSERT_TRUE(mesa.c().Command1->isEnabled());
     EXPECT_EQ(mesa.p().Contagem, 7);
-    mesa.avancar(4);
+    mesa.avancar(3.9);
+    EXPECT_EQ(mesa.c().Label3->Caption(), "7");
+    mesa.avancar(0.1);
     EXPECT_EQ(mesa.c().Label3->Caption(), "6");
     mesa.c().Command1->click();
     mesa.processar();
