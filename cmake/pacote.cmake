@@ -34,6 +34,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # As fontes do leiaute fixo ("Arial" e "Courier New") não são bibliotecas: o shlibdeps não as vê.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Numa sessão Wayland o jogo abre como cliente Wayland com o qt6-wayland; sem ele, pelo XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Quem joga com leitor de tela usa o Orca.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
