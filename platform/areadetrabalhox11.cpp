@@ -125,10 +125,8 @@ void AreaDeTrabalhoX11::mostrarSemBordaForaDaBarra(QWidget& janela)
     const std::uint32_t estados[] = {atomo("_NET_WM_STATE_SKIP_TASKBAR"), atomo("_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(&conexao_, XCB_PROP_MODE_APPEND, nativa, atomo("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2,
                         estados);
-    const bool semGerenciador = !haGerenciadorDeJanelas(nativa);
-    if (semGerenciador)
+    if (!haGerenciadorDeJanelas(nativa))
         janela.setGeometry(janela.screen()->geometry());
     janela.showMaximized();
-    if (semGerenciador)
-        janela.activateWindow();
+    janela.activateWindow();
 }

@@ -42,6 +42,9 @@ fotografar_barra barra-vazia
 
 abrir_jogo
 abertura=$JANELA
+# A abertura fora da barra ainda recebe o teclado: Enter, Espaço e Alt+O valem sem um clique antes.
+tem_o_teclado() { MOTIVO="o foco está em $(xdotool getwindowfocus 2>/dev/null)"; [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+aguardar 5 "a abertura receber o teclado sozinha" tem_o_teclado "$abertura"
 conferir "a abertura não é gerenciada pelo openbox" eval 'xprop -root _NET_CLIENT_LIST | grep -qi "$(printf "0x%x" "$abertura")"'
 for estado in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
     conferir "a abertura sem $estado" tem estados "$estado" "$abertura"
