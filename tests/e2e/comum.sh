@@ -72,7 +72,8 @@ aguardar() {
 # cliente, e quem conecta nesse meio-tempo (o openbox logo depois de uma sonda) não acha a tela.
 iniciar_x() {
     local tamanho=$1
-    exec 9>"${TMPDIR:-/tmp}/zelvo-e2e-xvfb.trava"
+    # Uma trava por usuário: a de outro (a do root, feita com 644) não se abre para escrita.
+    exec 9>"${TMPDIR:-/tmp}/zelvo-e2e-xvfb-$(id -u).trava"
     flock 9
     Xvfb -displayfd 3 -screen 0 "${tamanho}x24" -nolisten tcp -noreset 3>"$PASTA/x.tela" 2>"$PASTA/xvfb.log" 9>&- &
     PROCESSOS+=($!)
