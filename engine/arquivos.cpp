@@ -3,7 +3,6 @@
 
 #include "data/arquivonomes.h"
 #include "data/arquivopalavras.h"
-#include "data/caminholegivel.h"
 #include "data/windows1252.h"
 #include "platform/aleatorio.h"
 #include "platform/caixadetexto.h"

@@ -16,11 +16,8 @@ fotografar_barra() {
     convert "$PASTA/raiz.png" -crop 1280x30+0+994 +repage "$PASTA/$1.png"
 }
 barra_igual() {
-    local diferentes
     fotografar_barra barra-agora
-    diferentes=$(compare -metric AE "$PASTA/barra-agora.png" "$PASTA/$1.png" null: 2>&1 || true)
-    MOTIVO="$diferentes pixels da barra diferem de $1.png"
-    [ "$diferentes" = 0 ]
+    figuras_iguais "$PASTA/barra-agora.png" "$PASTA/$1.png"
 }
 barra_diferente() {
     barra_igual "$1" && { MOTIVO="a barra continua igual a $1.png"; return 1; }

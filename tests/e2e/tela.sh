@@ -91,13 +91,18 @@ pixel_nao_e() {
     [ "$cor" != "$3" ]
 }
 
+# figuras_iguais FOTO FIGURA: as duas, pixel a pixel, iguais.
+figuras_iguais() {
+    local diferentes
+    diferentes=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    MOTIVO="$diferentes pixels diferem entre a tela ($1) e $2"
+    [ "$diferentes" = 0 ]
+}
+
 # regiao_igual NOME X Y LARGURA ALTURA FIGURA: a região da tela é, pixel a pixel, a figura esperada.
 regiao_igual() {
-    local recorte="$PASTA/recorte-$1.png" diferentes
-    recortar "$2" "$3" "$4" "$5" "$recorte"
-    diferentes=$(compare -metric AE "$recorte" "$6" null: 2>&1 || true)
-    MOTIVO="$diferentes pixels diferem entre a tela ($recorte) e $6"
-    [ "$diferentes" = 0 ]
+    recortar "$2" "$3" "$4" "$5" "$PASTA/recorte-$1.png"
+    figuras_iguais "$PASTA/recorte-$1.png" "$6"
 }
 
 regiao_diferente() {
