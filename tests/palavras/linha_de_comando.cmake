@@ -37,6 +37,7 @@ string(FIND "${erros}" "boa.tsv:4: a fonte tem 3 palavras; são exigidas 500" ac
 exigir("a cota não foi cobrada:\n${erros}" achou GREATER -1)
 
 rodar(0 compilar ${AMOSTRAS}/boa.tsv ${PASTA}/Zelvo)
+exigir("a contagem das gravadas não está no plural:\n${saida}" saida STREQUAL "3 palavras gravadas em ${PASTA}/Zelvo.\n")
 file(SIZE ${PASTA}/Zelvo tamanho)
 exigir("três palavras deviam dar 1536 bytes, deram ${tamanho}" tamanho EQUAL 1536)
 
@@ -51,3 +52,14 @@ rodar(1 texto ${AMOSTRAS}/boa.tsv)
 string(FIND "${erros}" "não é um múltiplo de 512" achou)
 exigir("aceitou como arquivo de palavras um texto:\n${erros}" achou GREATER -1)
 rodar(1 texto ${PASTA}/nao-existe)
+
+# Uma palavra só: o singular, na gravação e na cota.
+string(REGEX MATCH "^[^\n]*\n[^\n]*\n" uma "${original}")
+file(WRITE ${PASTA}/uma.tsv "${uma}")
+rodar(0 compilar ${PASTA}/uma.tsv ${PASTA}/Uma)
+exigir("uma palavra não está no singular:\n${saida}" saida STREQUAL "1 palavra gravada em ${PASTA}/Uma.\n")
+rodar(1 compilar --exigir 2 ${PASTA}/uma.tsv ${PASTA}/Uma2)
+string(FIND "${erros}" "a fonte tem 1 palavra; são exigidas 2" achou)
+exigir("a cota não fala de uma palavra no singular:\n${erros}" achou GREATER -1)
+string(FIND "${erros}" "1 problema; " achou)
+exigir("um problema não está no singular:\n${erros}" achou GREATER -1)

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                500},
         Quebra{"mais palavras que o jogo lê", fonteDe(16385), 16386, "a fonte tem 16385 palavras; o jogo lê até 16384"},
         Quebra{"mais palavras que as exigidas", fonte({LinhaCerta, "CASA\tCASA\tLar\tTem porta\tTem teto", ""}), 4,
-               "a fonte tem 2 palavras; são exigidas 1", 1}),
+               "a fonte tem 2 palavras; é exigida 1", 1}),
     [](const ::testing::TestParamInfo<Quebra>& info) { return "caso" + std::to_string(info.index); });
 
 // A linha certa gera um registro em Windows-1252, sem nada a reclamar.

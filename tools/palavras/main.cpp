@@ -2,6 +2,7 @@
 #include "data/gravacaosegura.h"
 #include "tools/palavras/arquivo.h"
 #include "tools/palavras/fonte.h"
+#include "tools/palavras/quantidade.h"
 
 #include <cerrno>
 #include <charconv>
@@ -113,11 +114,13 @@ int compilar(std::vector<std::string> argumentos)
     for (const auto& problema : leitura.problemas)
         std::cerr << fonte << ':' << problema.linha << ": " << problema.motivo << '\n';
     if (!leitura.problemas.empty())
-        return falha(std::to_string(leitura.problemas.size()) + " problema(s); " + saida + " não foi gravado.");
+        return falha(Palavras::quantidade(leitura.problemas.size(), "problema", "problemas") + "; " + saida
+                     + " não foi gravado.");
 
     if (const auto falhou = Arquivos::substituirArquivo(saida, Palavras::montarArquivo(leitura.registros)))
         return falha(falhou->mensagem());
-    std::cout << leitura.registros.size() << " palavras gravadas em " << saida << ".\n";
+    std::cout << Palavras::quantidade(leitura.registros.size(), "palavra gravada", "palavras gravadas") << " em "
+              << saida << ".\n";
     return Certo;
 }
 
