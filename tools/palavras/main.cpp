@@ -47,8 +47,9 @@ Regras (cada erro mostra a linha e o motivo):
             cedilhas: CORACAO se exibe CORAÇÃO.
   pistas    três, diferentes, de até 32 caracteres cada, escritas como frase
             (começam com maiúscula ou algarismo); nenhuma traz a palavra, nem
-            no plural, nem palavra que comece por ela (CASARÃO numa pista de CASA);
-            nenhuma é pista de outra palavra. Pistas que só mudam em maiúsculas,
+            no plural, nem palavra que comece por ela (CASARÃO numa pista de CASA),
+            nem outra da mesma raiz (COCO numa pista de COCADA, JORNAL numa de
+            JORNALISTA); nenhuma é pista de outra palavra. Pistas que só mudam em maiúsculas,
             acentos, pontuação, artigos, preposições ou no S do plural contam
             como a mesma: "Trabalha no hospital" e "Trabalha num hospital".
 Linhas em branco não contam. O arquivo do jogo tem 500 palavras; um seu pode ter

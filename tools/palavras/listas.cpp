@@ -1,0 +1,40 @@
+// As listas são lidas uma vez; cada linha tem a quantidade de campos que os testes cobram.
+#include "tools/palavras/listas.h"
+
+namespace Palavras {
+
+std::vector<std::vector<std::string>> linhasDaLista(std::string_view texto)
+{
+    std::vector<std::vector<std::string>> linhas;
+    while (!texto.empty()) {
+        const auto fim = texto.find('\n');
+        std::string_view linha = texto.substr(0, fim);
+        texto = fim == std::string_view::npos ? std::string_view{} : texto.substr(fim + 1);
+        if (linha.empty() || linha.front() == '#')
+            continue;
+        std::vector<std::string> campos;
+        for (;;) {
+            const auto tab = linha.find('\t');
+            campos.emplace_back(linha.substr(0, tab));
+            if (tab == std::string_view::npos)
+                break;
+            linha.remove_prefix(tab + 1);
+        }
+        linhas.push_back(std::move(campos));
+    }
+    return linhas;
+}
+
+const std::multimap<std::string, std::string>& falsosParentes()
+{
+    static const auto lista = [] {
+        std::multimap<std::string, std::string> pares;
+        for (const auto& campos : linhasDaLista(TextoFalsosParentes))
+            if (campos.size() == 3)
+                pares.emplace(campos[0], campos[1]);
+        return pares;
+    }();
+    return lista;
+}
+
+}
