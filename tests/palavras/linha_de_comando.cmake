@@ -32,6 +32,8 @@ string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:3: a pista 2 entrega a palavra em \
 exigir("erro sem arquivo:linha: motivo:\n${erros}" achou GREATER -1)
 string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:4: a pista 1 traz \"coco\", da mesma raiz da palavra" achou)
 exigir("o parente da palavra passou:\n${erros}" achou GREATER -1)
+string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:5: a palavra PIRANHA tem outro sentido" achou)
+exigir("a palavra de duplo sentido passou:\n${erros}" achou GREATER -1)
 exigir("a fonte recusada gravou um arquivo" NOT EXISTS ${PASTA}/Ruim)
 
 rodar(1 compilar --exigir 500 ${AMOSTRAS}/boa.tsv ${PASTA}/Zelvo)

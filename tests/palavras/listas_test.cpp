@@ -2,6 +2,7 @@
 #include "tools/palavras/letras.h"
 #include "tools/palavras/listas.h"
 #include "tools/palavras/raiz.h"
+#include "tools/palavras/regras.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,21 @@ std::string juntos(const std::vector<std::string>& campos)
     for (const auto& campo : campos)
         linha += (linha.empty() ? "" : " | ") + campo;
     return linha;
+}
+
+// Palavra e motivo em cada linha; a palavra é uma que o banco aceitaria não fosse a lista.
+TEST(DuploSentido, cadaPalavraTemMotivoEPoderiaEstarNoBanco)
+{
+    const auto linhas = Palavras::linhasDaLista(Palavras::TextoDuploSentido);
+    ASSERT_FALSE(linhas.empty());
+    for (const auto& campos : linhas) {
+        ASSERT_EQ(campos.size(), 2u) << juntos(campos);
+        EXPECT_TRUE(soDe(campos[0], 'A', 'Z')) << "palavra fora de A a Z: " << juntos(campos);
+        EXPECT_GE(campos[0].size(), Palavras::MenorPalavra) << "o banco já recusa: " << juntos(campos);
+        EXPECT_LE(campos[0].size(), Palavras::MaiorPalavra) << "o banco já recusa: " << juntos(campos);
+        EXPECT_FALSE(campos[1].empty()) << juntos(campos);
+    }
+    EXPECT_EQ(Palavras::palavrasDeDuploSentido().size(), linhas.size());
 }
 
 // Palavra, começo e motivo em cada linha; e cada par é mesmo um alarme da regra da raiz,

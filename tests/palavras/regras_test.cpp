@@ -159,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
         Quebra{"pista com parente do qual só um falso parente foi liberado",
                fonte({"ESCOLA\tESCOLA\tTem recreio\tTem sala de aula\tVem depois da escolinha"}), 2,
                "a pista 3 traz \"escolinha\", da mesma raiz da palavra"},
+        Quebra{"palavra de duplo sentido",
+               fonte({"PIRANHA\tPIRANHA\tPeixe de dentes afiados\tVive em cardumes\tMorde forte"}), 2,
+               "a palavra PIRANHA tem outro sentido que não serve para a sala de aula: além do peixe"},
         Quebra{"pistas iguais", fonte({comCampo(4, "Bate no peito")}), 2, "as pistas 1 e 3 são iguais"},
         Quebra{"pistas iguais a menos da caixa", fonte({comCampo(3, "Bate no PEITO")}), 2,
                "as pistas 1 e 2 são iguais"},
@@ -254,6 +257,18 @@ TEST(FonteCerta, aceitaOsFalsosParentesDaPalavra)
     }));
     EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
     EXPECT_EQ(leitura.registros.size(), 12u);
+}
+
+// A lista de duplo sentido vale para a palavra inteira: PINTOR e PERUCA só contêm PINTO e PERU,
+// e uma pista pode falar do peru do Natal.
+TEST(FonteCerta, aceitaAPalavraQueSoContemUmaDeDuploSentido)
+{
+    const auto leitura = Palavras::lerFonte(fonte({
+        "PINTOR\tPINTOR\tUsa pincel e rolo\tPinta paredes\tSuja a roupa de tinta",
+        "PERUCA\tPERUCA\tCabelo de mentira\tO palhaço usa\tPode ser de fantasia",
+        "NATAL\tNATAL\tTem peru na ceia\tFesta de dezembro\tTem presentes",
+    }));
+    EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
 }
 
 // Pistas repetidas no mesmo registro são um problema só, sem apontar a própria linha como dona.

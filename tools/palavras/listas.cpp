@@ -25,6 +25,18 @@ std::vector<std::vector<std::string>> linhasDaLista(std::string_view texto)
     return linhas;
 }
 
+const std::map<std::string, std::string>& palavrasDeDuploSentido()
+{
+    static const auto lista = [] {
+        std::map<std::string, std::string> palavras;
+        for (const auto& campos : linhasDaLista(TextoDuploSentido))
+            if (campos.size() == 2)
+                palavras.emplace(campos[0], campos[1]);
+        return palavras;
+    }();
+    return lista;
+}
+
 const std::multimap<std::string, std::string>& falsosParentes()
 {
     static const auto lista = [] {

@@ -235,6 +235,9 @@ Problemas problemasDoRegistro(const Arquivos::RegPalavra& registro)
         conferirBytes(campo, problemas);
 
     conferirPalavra(registro.Palavra, problemas);
+    if (const auto duplo = palavrasDeDuploSentido().find(registro.Palavra); duplo != palavrasDeDuploSentido().end())
+        problemas.push_back("a palavra " + registro.Palavra + " tem outro sentido que não serve para a sala de aula: "
+                            + duplo->second);
     if (!registro.Palavra.empty() && soDeAaZ(registro.Palavra))
         conferirExibicao(registro.Exibicao, registro.Palavra, problemas);
 
