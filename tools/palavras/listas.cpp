@@ -25,27 +25,30 @@ std::vector<std::vector<std::string>> linhasDaLista(std::string_view texto)
     return linhas;
 }
 
+namespace {
+
+// Da primeira coluna para a segunda, nas linhas com a quantidade certa de campos.
+template <typename Mapa>
+Mapa mapaDaLista(std::string_view texto, std::size_t campos)
+{
+    Mapa mapa;
+    for (const auto& linha : linhasDaLista(texto))
+        if (linha.size() == campos)
+            mapa.emplace(linha[0], linha[1]);
+    return mapa;
+}
+
+}
+
 const std::map<std::string, std::string>& palavrasDeDuploSentido()
 {
-    static const auto lista = [] {
-        std::map<std::string, std::string> palavras;
-        for (const auto& campos : linhasDaLista(TextoDuploSentido))
-            if (campos.size() == 2)
-                palavras.emplace(campos[0], campos[1]);
-        return palavras;
-    }();
+    static const auto lista = mapaDaLista<std::map<std::string, std::string>>(TextoDuploSentido, 2);
     return lista;
 }
 
 const std::multimap<std::string, std::string>& falsosParentes()
 {
-    static const auto lista = [] {
-        std::multimap<std::string, std::string> pares;
-        for (const auto& campos : linhasDaLista(TextoFalsosParentes))
-            if (campos.size() == 3)
-                pares.emplace(campos[0], campos[1]);
-        return pares;
-    }();
+    static const auto lista = mapaDaLista<std::multimap<std::string, std::string>>(TextoFalsosParentes, 3);
     return lista;
 }
 
