@@ -24,8 +24,7 @@ std::string_view semPlural(std::string_view termo)
     return termo;
 }
 
-}
-
+// O que um parente da palavra costuma guardar inteiro: "estacao" dá "estac".
 std::string_view radical(std::string_view termo)
 {
     termo = semPlural(termo);
@@ -37,6 +36,8 @@ std::string_view radical(std::string_view termo)
     if (termo.size() > 1 && vogal(termo.back()))
         termo.remove_suffix(1);
     return termo;
+}
+
 }
 
 bool mesmaRaiz(std::string_view um, std::string_view outro)
