@@ -43,15 +43,19 @@ e as outras são assim:
   CORACAO<TAB>CORAÇÃO<TAB>Bate no peito<TAB>Bombeia o sangue<TAB>Símbolo do amor
 
 Regras (cada erro mostra a linha e o motivo):
-  palavra   de 4 a 14 letras de A a Z, maiúsculas e sem acento; nenhuma repetida.
+  palavra   de 4 a 14 letras de A a Z, maiúsculas e sem acento; nenhuma repetida,
+            nenhuma de duplo sentido de que uma sala de aula riria (PIRANHA:
+            a lista vem dentro do programa, cada palavra com o seu motivo).
   exibição  a mesma palavra em maiúsculas, letra por letra, com seus acentos e
             cedilhas: CORACAO se exibe CORAÇÃO.
   pistas    três, diferentes, de até 32 caracteres cada, escritas como frase
             (começam com maiúscula ou algarismo); nenhuma traz a palavra, nem
-            no plural, nem palavra que comece por ela (CASARÃO numa pista de CASA);
-            nenhuma é pista de outra palavra. Pistas que só mudam em maiúsculas,
-            acentos, pontuação, artigos, preposições ou no S do plural contam
-            como a mesma: "Trabalha no hospital" e "Trabalha num hospital".
+            no plural, nem palavra que comece por ela (CASARÃO numa pista de CASA),
+            nem outra da mesma raiz (COCO numa pista de COCADA, JORNAL numa de
+            JORNALISTA); nenhuma é pista de outra palavra. Pistas que só mudam
+            em maiúsculas, acentos, pontuação, artigos, preposições ou no S do
+            plural contam como a mesma: "Trabalha no hospital" e "Trabalha num
+            hospital".
 Linhas em branco não contam. O arquivo do jogo tem 500 palavras; um seu pode ter
 de uma a 16384 (o máximo que o jogo lê).
 )";
