@@ -1,6 +1,7 @@
 // Leiaute da janela do jogo, em pixels, e a ligação de cada evento ao seu procedimento.
 #include "ui/form2.h"
 
+#include "data/caminholegivel.h"
 #include "engine/cores.h"
 #include "platform/anunciador.h"
 #include "platform/botao.h"
@@ -87,7 +88,7 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 
     partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe, ambiente.anunciador,
                                          ambiente.arquivoDeNomes, ambiente.arquivoDePalavras);
-    ligarEventos();
+    ligarEventos(ambiente);
 }
 
 // Os controles morrem depois da partida, no destrutor de QWidget; esconder a janela antes tira
@@ -239,7 +240,20 @@ void Form2::nomearParaLeitor()
     c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
 }
 
-void Form2::ligarEventos()
+namespace {
+
+// Com um banco de palavras do jogador no lugar do instalado, a falha dele diz como voltar ao instalado.
+QString comoVoltarAsInstaladas(const Ambiente& ambiente)
+{
+    if (!ambiente.palavrasInstaladas)
+        return {};
+    return QString::fromStdString(" As palavras são as suas, de " + Arquivos::caminhoLegivel(ambiente.arquivoDePalavras)
+                                  + ": para voltar às instaladas, apague ou renomeie esse arquivo.");
+}
+
+}
+
+void Form2::ligarEventos(const Ambiente& ambiente)
 {
     Partida& p = *partida_;
     p.aoFalharArquivoDeNomes = [this](const QString& mensagem) {
@@ -247,8 +261,8 @@ void Form2::ligarEventos()
         QMessageBox::critical(isVisible() ? this : nullptr, TituloDasJanelas, mensagem);
         QCoreApplication::exit(1);
     };
-    p.aoFaltarPalavras = [this](const QString& mensagem) {
-        QMessageBox::warning(this, TituloDasJanelas, mensagem);
+    p.aoFaltarPalavras = [this, dica = comoVoltarAsInstaladas(ambiente)](const QString& mensagem) {
+        QMessageBox::warning(this, TituloDasJanelas, mensagem + dica);
     };
     for (int i = 0; i < 5; ++i) {
         c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };

@@ -33,7 +33,7 @@ private:
     void montarPainel();
     void ordenarTabulacao();
     void nomearParaLeitor();
-    void ligarEventos();
+    void ligarEventos(const Ambiente& ambiente);
 
     Controles c_;
     std::unique_ptr<Temporizador> timer1_, timer2_, timer3_;

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ArquivoDeNomes, trocaDeConteudoRecusaOQueNaoEhArquivoComum)
 {
     ASSERT_EQ(::mkfifo(arquivo.c_str(), 0644), 0);
-    const auto falha = Arquivos::substituirArquivo(arquivo, "conteúdo");
+    const auto falha = Arquivos::substituirArquivo(arquivo, "conteúdo", Arquivos::SoDoDono);
     ASSERT_TRUE(falha);
     EXPECT_EQ(falha->mensagem(), "Não foi possível gravar " + arquivo.string() + ": não é um arquivo comum, e sim um FIFO.");
     EXPECT_TRUE(fs::is_fifo(arquivo));
@@ -291,9 +291,12 @@ protected:
             const std::string bytes = lerBytes(arquivo);
             if (!falha) {
                 // Só podem falhar sem consequência a listagem da faxina dos temporários velhos (aqui não
-                // há nenhum) e o fechamento de um arquivo só lido.
+                // há nenhum), o fechamento de um arquivo só lido ou de uma pasta, e o descarregar da pasta
+                // depois que o novo já tomou o lugar do antigo.
                 EXPECT_TRUE(sistema.falhou() == Arquivos::Operacao::Listar
-                            || (sistema.falhou() == Arquivos::Operacao::Fechar && !sistema.falhouNumCriado()));
+                            || (sistema.falhou() == Arquivos::Operacao::Fechar && !sistema.falhouNumCriado())
+                            || (sistema.falhou() == Arquivos::Operacao::Descarregar && sistema.falhouNumaPasta()))
+                    << static_cast<int>(*sistema.falhou());
                 EXPECT_EQ(bytes, novo);
                 continue;
             }
