@@ -181,7 +181,7 @@ std::optional<Falha> reescrever(SistemaDeArquivos& sistema, int descritor, const
 // No lugar, o arquivo guarda tudo o que era (links físicos, dono, ACL). O antigo fica numa cópia ao
 // lado, no disco, até o novo estar no disco; sem pasta gravável não há cópia. Uma escrita que falha
 // devolve o conteúdo antigo ao arquivo.
-std::optional<Falha> gravarNoLugar(SistemaDeArquivos& sistema, const LugarConferido& lugar, Descritor& arquivo,
+std::optional<Falha> gravarNoLugar(SistemaDeArquivos& sistema, const LugarConferido& lugar, const Descritor& arquivo,
                                    const struct stat& estado, const std::string& conteudo)
 {
     std::string antigo(static_cast<std::size_t>(estado.st_size), '\0');
@@ -204,11 +204,9 @@ std::optional<Falha> gravarNoLugar(SistemaDeArquivos& sistema, const LugarConfer
 
     auto falha = reescrever(sistema, arquivo.numero(), lugar.caminho, conteudo, antigo.size());
     const bool antigoDeVolta = !falha || !reescrever(sistema, arquivo.numero(), lugar.caminho, antigo, conteudo.size());
+    // O close depois do fsync não tem mais o que dizer sobre o conteúdo: o descritor fecha sozinho.
     if (copia && antigoDeVolta)
         sistema.remover(lugar.pasta.numero(), *copia);
-    if (!falha)
-        if (const int erroAoFechar = arquivo.fechar())
-            falha = falhaDoSistema(Operacao::Fechar, lugar.caminho, erroAoFechar);
     return falha;
 }
 

@@ -256,6 +256,7 @@ struct Injecao {
     int erro;
     std::size_t tamanhoAntigo;  // 160: a leitura não grava; outro: ela recompõe o arquivo
     bool porLink = false;       // o arquivo de nomes é um link para outro da mesma pasta
+    bool linkFisico = false;    // o arquivo de nomes tem um segundo nome na mesma pasta: grava-se no lugar
 };
 
 class FalhaInjetada : public ArquivoDeNomes, public ::testing::WithParamInterface<Injecao> {
@@ -264,6 +265,11 @@ protected:
 
     void SetUp() override
     {
+        if (GetParam().linkFisico) {
+            destino = raiz / "nomes-da-familia.dat";
+            gravarBytes(arquivo, "");
+            fs::create_hard_link(arquivo, destino);
+        }
         if (!GetParam().porLink)
             return;
         destino = raiz / "guardados.dat";
@@ -281,6 +287,10 @@ protected:
             const std::optional<Arquivos::Falha> falha = operacao();
             SCOPED_TRACE("falha na chamada " + std::to_string(n));
             EXPECT_EQ(fs::is_symlink(arquivo), GetParam().porLink);
+            if (GetParam().linkFisico) {
+                EXPECT_EQ(fs::hard_link_count(arquivo), 2u);
+                EXPECT_EQ(lerBytes(destino), lerBytes(arquivo));
+            }
             if (!sistema.falhou()) {
                 EXPECT_FALSE(falha);
                 EXPECT_EQ(lerBytes(arquivo), novo);
@@ -291,13 +301,19 @@ protected:
             const std::string bytes = lerBytes(arquivo);
             if (!falha) {
                 // Só podem falhar sem consequência a listagem da faxina dos temporários velhos (aqui não
-                // há nenhum), o fechamento de um arquivo só lido ou de uma pasta, e o descarregar da pasta
-                // depois que o novo já tomou o lugar do antigo.
-                EXPECT_TRUE(sistema.falhou() == Arquivos::Operacao::Listar
+                // há nenhum), o fechamento de um arquivo só lido ou de uma pasta, o apagar da cópia do
+                // antigo e o descarregar da pasta depois que o novo já está no disco.
+                EXPECT_TRUE(sistema.falhou() == Arquivos::Operacao::Listar || sistema.falhou() == Arquivos::Operacao::Remover
                             || (sistema.falhou() == Arquivos::Operacao::Fechar && !sistema.falhouNumCriado())
                             || (sistema.falhou() == Arquivos::Operacao::Descarregar && sistema.falhouNumaPasta()))
                     << static_cast<int>(*sistema.falhou());
                 EXPECT_EQ(bytes, novo);
+                // A cópia do antigo que não se apagou fica, com o nome que diz o que ela é.
+                for (const std::string& sobrou : outros()) {
+                    EXPECT_TRUE(sistema.falhou() == Arquivos::Operacao::Remover && contem(sobrou, "Nomes.dat.antigo-"))
+                        << sobrou;
+                    fs::remove(raiz / sobrou);
+                }
                 continue;
             }
             EXPECT_EQ(bytes, antigo);
@@ -351,7 +367,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, FalhaInjetada,
                                            Injecao{"disco_cheio", ENOSPC, 160},
                                            Injecao{"disco_so_de_leitura_com_sobra", EROFS, 200},
                                            Injecao{"arquivo_curto", EIO, 100},
-                                           Injecao{"por_link", EIO, 160, true}),
+                                           Injecao{"por_link", EIO, 160, true},
+                                           Injecao{"link_fisico", EIO, 160, false, true},
+                                           Injecao{"link_fisico_disco_cheio_com_sobra", ENOSPC, 200, false, true}),
                          [](const auto& info) { return info.param.caso; });
 
 }
