@@ -3,6 +3,7 @@
 #include "data/arquivonomes.h"
 #include "data/lugardosarquivos.h"
 #include "mesa.h"
+#include "processo.h"
 
 #include <acl/libacl.h>
 #include <cerrno>
@@ -13,7 +14,6 @@
 #include <pwd.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -104,36 +104,14 @@ protected:
     std::string como(const Usuario& quem, const std::function<std::string()>& funcao,
                      std::vector<gid_t> grupos = {}) const
     {
-        int canal[2];
-        if (::pipe(canal) != 0)
-            return "pipe falhou";
-        const pid_t filho = ::fork();
-        if (filho == 0) {
-            ::close(canal[0]);
-            std::string resultado;
+        return emOutroProcesso([&]() -> std::string {
             if (::setgroups(grupos.size(), grupos.data()) != 0 || ::setresgid(quem.gid, quem.gid, quem.gid) != 0
                 || ::setresuid(quem.uid, quem.uid, quem.uid) != 0)
-                resultado = "não virou o usuário " + std::to_string(quem.uid);
-            else {
-                ::setenv("HOME", casa().c_str(), 1);
-                ::unsetenv("XDG_DATA_HOME");
-                resultado = funcao();
-            }
-            const ssize_t escritos = ::write(canal[1], resultado.data(), resultado.size());
-            ::_exit(escritos == static_cast<ssize_t>(resultado.size()) ? 0 : 1);
-        }
-        ::close(canal[1]);
-        std::string resultado;
-        char parte[512];
-        ssize_t lidos;
-        while ((lidos = ::read(canal[0], parte, sizeof parte)) > 0)
-            resultado.append(parte, static_cast<std::size_t>(lidos));
-        ::close(canal[0]);
-        int estado = 0;
-        ::waitpid(filho, &estado, 0);
-        if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
-            return "o processo do usuário terminou mal: " + resultado;
-        return resultado;
+                return "não virou o usuário " + std::to_string(quem.uid);
+            ::setenv("HOME", casa().c_str(), 1);
+            ::unsetenv("XDG_DATA_HOME");
+            return funcao();
+        });
     }
 
     // O jogo aberto pelo jogador com a pasta do programa dada: lê e grava os nomes onde a regra mandar.
