@@ -60,6 +60,18 @@ CaixaDeTexto* caixa(QWidget* pai, QRect retangulo)
 
 }
 
+namespace {
+
+// Com um banco de palavras do jogador no lugar do instalado, a falha dele diz como voltar ao instalado.
+QString comoVoltarAsInstaladas(const Ambiente& ambiente)
+{
+    if (!ambiente.palavrasInstaladas)
+        return {};
+    return QString::fromStdString(" As palavras são as suas, de " + Arquivos::caminhoLegivel(ambiente.arquivoDePalavras)
+                                  + ": para voltar às instaladas, apague ou renomeie esse arquivo.");
+}
+
+}
 Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 {
     setWindowTitle(TituloDasJanelas);
@@ -88,7 +100,8 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 
     partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe, ambiente.anunciador,
                                          ambiente.arquivoDeNomes, ambiente.arquivoDePalavras);
-    ligarEventos(ambiente);
+    partida_->comoVoltarAsPalavrasInstaladas = comoVoltarAsInstaladas(ambiente);
+    ligarEventos();
 }
 
 // Os controles morrem depois da partida, no destrutor de QWidget; esconder a janela antes tira
@@ -240,20 +253,9 @@ void Form2::nomearParaLeitor()
     c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
 }
 
-namespace {
 
-// Com um banco de palavras do jogador no lugar do instalado, a falha dele diz como voltar ao instalado.
-QString comoVoltarAsInstaladas(const Ambiente& ambiente)
-{
-    if (!ambiente.palavrasInstaladas)
-        return {};
-    return QString::fromStdString(" As palavras são as suas, de " + Arquivos::caminhoLegivel(ambiente.arquivoDePalavras)
-                                  + ": para voltar às instaladas, apague ou renomeie esse arquivo.");
-}
 
-}
-
-void Form2::ligarEventos(const Ambiente& ambiente)
+void Form2::ligarEventos()
 {
     Partida& p = *partida_;
     p.aoFalharArquivoDeNomes = [this](const QString& mensagem) {
@@ -261,8 +263,8 @@ void Form2::ligarEventos(const Ambiente& ambiente)
         QMessageBox::critical(isVisible() ? this : nullptr, TituloDasJanelas, mensagem);
         QCoreApplication::exit(1);
     };
-    p.aoFaltarPalavras = [this, dica = comoVoltarAsInstaladas(ambiente)](const QString& mensagem) {
-        QMessageBox::warning(this, TituloDasJanelas, mensagem + dica);
+    p.aoFaltarPalavras = [this](const QString& mensagem) {
+        QMessageBox::warning(this, TituloDasJanelas, mensagem);
     };
     for (int i = 0; i < 5; ++i) {
         c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };

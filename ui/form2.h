@@ -33,7 +33,7 @@ private:
     void montarPainel();
     void ordenarTabulacao();
     void nomearParaLeitor();
-    void ligarEventos(const Ambiente& ambiente);
+    void ligarEventos();
 
     Controles c_;
     std::unique_ptr<Temporizador> timer1_, timer2_, timer3_;
