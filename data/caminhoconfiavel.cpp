@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <deque>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace Arquivos {
 
@@ -21,9 +24,40 @@ bool doJogadorOuDoRoot(uid_t dono)
     return dono == 0 || dono == ::geteuid();
 }
 
+// O grupo particular do jogador (o de mesmo nome, criado com ele, sem outro membro): com umask 002,
+// as pastas dele nascem graváveis por esse grupo, e isso não abre nada a mais ninguém.
+bool grupoParticular(gid_t grupo)
+{
+    if (::geteuid() == 0 || grupo != ::getegid())
+        return false;
+    std::vector<char> memoria(16384);
+    passwd conta{};
+    passwd* achada = nullptr;
+    if (::getpwuid_r(::geteuid(), &conta, memoria.data(), memoria.size(), &achada) != 0 || !achada)
+        return false;
+    const std::string nome = conta.pw_name;
+    std::vector<char> memoriaDoGrupo(16384);
+    group dados{};
+    group* achado = nullptr;
+    if (::getgrgid_r(grupo, &dados, memoriaDoGrupo.data(), memoriaDoGrupo.size(), &achado) != 0 || !achado)
+        return false;
+    if (nome != dados.gr_name)
+        return false;
+    for (char** membro = dados.gr_mem; *membro; ++membro)
+        if (nome != *membro)
+            return false;
+    return true;
+}
+
+// Quem além do dono pode criar, apagar e trocar nomes na pasta.
+bool outrosGravam(const struct stat& pasta)
+{
+    return (pasta.st_mode & S_IWOTH) || ((pasta.st_mode & S_IWGRP) && !grupoParticular(pasta.st_gid));
+}
+
 bool compartilhadaComSticky(const struct stat& pasta)
 {
-    return (pasta.st_mode & S_ISVTX) && (pasta.st_mode & (S_IWGRP | S_IWOTH));
+    return (pasta.st_mode & S_ISVTX) && outrosGravam(pasta);
 }
 
 Falha inseguro(const std::filesystem::path& caminho, const std::string& porque)
@@ -37,7 +71,7 @@ std::optional<std::string> porQueNaoSeAtravessa(const struct stat& pasta, const 
 {
     if (!doJogadorOuDoRoot(pasta.st_uid))
         return "a pasta " + caminhoLegivel(caminho) + " é de outro usuário";
-    if ((pasta.st_mode & (S_IWGRP | S_IWOTH)) && !(pasta.st_mode & S_ISVTX))
+    if (outrosGravam(pasta) && !(pasta.st_mode & S_ISVTX))
         return "a pasta " + caminhoLegivel(caminho) + " pode ser mudada por outros usuários";
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // A regra de onde o jogo lê e grava: só por onde ninguém além do jogador (e do root) pode trocar
 // o que o caminho aponta. É a conta do StrictModes do OpenSSH e do sudo: cada pasta do caminho, da
-// raiz até o arquivo, é do jogador ou do root e ninguém mais pode gravar nela; uma pasta compartilhada
+// raiz até o arquivo, é do jogador ou do root e ninguém mais pode gravar nela (o grupo particular do
+// jogador, de mesmo nome e sem outro membro, que o umask 002 deixa gravar, não conta); uma pasta compartilhada
 // com sticky bit (/tmp) só se atravessa por um nome do jogador ou do root, que os outros não podem
 // apagar nem trocar. Um link só é seguido quando ele e cada pasta até o seu destino passam pela mesma
 // conta. A conferência anda de pasta aberta em pasta aberta (openat, O_NOFOLLOW, fstat): o que foi

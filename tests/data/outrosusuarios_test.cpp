@@ -268,4 +268,23 @@ TEST_F(OutrosUsuarios, arquivoGravadoGuardaAclAtributosGrupoELinks)
     EXPECT_EQ(std::distance(fs::directory_iterator(programa), fs::directory_iterator()), 2);
 }
 
+// Com umask 002 as pastas do jogador nascem 0775 no grupo particular dele: isso não abre nada a
+// ninguém. A mesma pasta no grupo da família, de que o atacante faz parte, já não guarda os nomes.
+TEST_F(OutrosUsuarios, pastaGravavelSoPeloGrupoParticularDoJogador)
+{
+    const group* particular = ::getgrnam("zelvo-jogador");
+    if (!particular || particular->gr_gid != jogador->gid)
+        GTEST_SKIP() << "o useradd não deu ao jogador um grupo particular";
+    const fs::path programa = casa() / "jogo";
+    criarPasta(programa, 0775, *jogador);
+    const auto tipo = [&] {
+        return como(*jogador, [&] {
+            return std::to_string(static_cast<int>(Arquivos::sondasDoSistema().pastaDoPrograma(programa).tipo));
+        });
+    };
+    EXPECT_EQ(tipo(), std::to_string(static_cast<int>(Arquivos::PastaDoPrograma::Tipo::DoJogador)));
+    dar(programa, Usuario{jogador->uid, atacante->gid}, 0775);
+    EXPECT_EQ(tipo(), std::to_string(static_cast<int>(Arquivos::PastaDoPrograma::Tipo::Insegura)));
+}
+
 }
