@@ -106,45 +106,17 @@ public:
 
     std::optional<Falha> irParaARaiz()
     {
-        caminho_ = "/";
-        return entrar(AT_FDCWD, "/");
+        return mudarPara(AT_FDCWD, "/", "/");
     }
 
-    std::optional<Falha> entrar(int de, const std::string& nome)
+    std::optional<Falha> entrar(const std::string& nome)
     {
-        int numero = -1;
-        const std::filesystem::path destino = nome == "/" ? caminho_ : caminho_ / nome;
-        if (const int erro = sistema_.abrirPasta(de, nome, O_PATH, numero))
-            return falhaDoSistema(Operacao::AbrirPasta, destino, erro);
-        Descritor nova(sistema_, numero);
-        struct stat estado {};
-        if (const int erro = sistema_.consultar(numero, estado))
-            return falhaDoSistema(Operacao::Consultar, destino, erro);
-        if (auto falha = conferirPasta(estado, destino))
-            return falha;
-        pasta_ = std::move(nova);
-        estado_ = estado;
-        caminho_ = destino;
-        return std::nullopt;
+        return mudarPara(pasta_.numero(), nome, caminho_ / nome);
     }
 
     std::optional<Falha> subir()
     {
-        const std::filesystem::path acima = caminho_.parent_path();
-        const Descritor atual = std::move(pasta_);
-        caminho_ = acima;
-        int numero = -1;
-        if (const int erro = sistema_.abrirPasta(atual.numero(), "..", O_PATH, numero))
-            return falhaDoSistema(Operacao::AbrirPasta, acima, erro);
-        Descritor nova(sistema_, numero);
-        struct stat estado {};
-        if (const int erro = sistema_.consultar(numero, estado))
-            return falhaDoSistema(Operacao::Consultar, acima, erro);
-        if (auto falha = conferirPasta(estado, acima))
-            return falha;
-        pasta_ = std::move(nova);
-        estado_ = estado;
-        return std::nullopt;
+        return mudarPara(pasta_.numero(), "..", caminho_.parent_path());
     }
 
     Resultado<LugarConferido> andar(std::deque<std::string> faltam)
@@ -193,13 +165,31 @@ public:
                 return chegar(nome, estado);
             if (!S_ISDIR(estado.st_mode))
                 return falhaDoSistema(Operacao::AbrirPasta, aqui, ENOTDIR);
-            if (auto falha = entrar(pasta_.numero(), nome))
+            if (auto falha = entrar(nome))
                 return std::move(*falha);
         }
         return falhaDoArquivo(Problema::Pasta, caminho_);
     }
 
 private:
+    // A pasta nome, aberta a partir de de, passa a ser a atual se a regra deixa atravessá-la.
+    std::optional<Falha> mudarPara(int de, const std::string& nome, const std::filesystem::path& destino)
+    {
+        int numero = -1;
+        if (const int erro = sistema_.abrirPasta(de, nome, O_PATH, numero))
+            return falhaDoSistema(Operacao::AbrirPasta, destino, erro);
+        Descritor nova(sistema_, numero);
+        struct stat estado {};
+        if (const int erro = sistema_.consultar(numero, estado))
+            return falhaDoSistema(Operacao::Consultar, destino, erro);
+        if (auto falha = conferirPasta(estado, destino))
+            return falha;
+        pasta_ = std::move(nova);
+        estado_ = estado;
+        caminho_ = destino;
+        return std::nullopt;
+    }
+
     // A pasta final se abre de novo para leitura, para listar e descarregar; sem permissão de
     // leitura nela, fica a aberta só para atravessar.
     Resultado<LugarConferido> chegar(const std::string& nome, std::optional<struct stat> estado)
