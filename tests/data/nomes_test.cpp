@@ -190,6 +190,17 @@ TEST_F(ArquivoDeNomes, arquivoSoDeLeituraNaoEhTrocadoEOGravadoGuardaAsPermissoes
     EXPECT_EQ(fs::status(arquivo).permissions(), fs::perms(0620));
 }
 
+// Depois de o novo tomar o lugar do antigo, a pasta vai ao disco: sem isso a troca some numa queda de energia.
+TEST_F(ArquivoDeNomes, trocaPorRenomeacaoDescarregaAPasta)
+{
+    SistemaComFalha sistema;
+    for (const char* caso : {"novo", "existente"}) {
+        sistema.falharNa(0, 0);
+        ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {"Ana", "", "", "", ""}, sistema)) << caso;
+        EXPECT_EQ(sistema.pastasDescarregadas(), 1) << caso;
+    }
+}
+
 // Temporários de gravações que morreram (o nome único e o antigo, fixo) somem na gravação seguinte;
 // o de uma gravação em curso, e o que não é arquivo comum, ficam.
 TEST_F(ArquivoDeNomes, gravacaoApagaSoOsTemporariosAbandonados)

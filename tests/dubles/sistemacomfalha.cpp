@@ -13,6 +13,7 @@ void SistemaComFalha::falharNa(int n, int erro)
     falhou_.reset();
     falhouNumCriado_ = false;
     falhouNumaPasta_ = false;
+    pastasDescarregadas_ = 0;
     criados_.clear();
     pastas_.clear();
 }
@@ -88,9 +89,12 @@ int SistemaComFalha::truncar(int descritor, off_t tamanho)
 int SistemaComFalha::descarregar(int descritor)
 {
     const int erro = passo(Operacao::Descarregar);
-    if (erro && std::find(pastas_.begin(), pastas_.end(), descritor) != pastas_.end())
-        falhouNumaPasta_ = true;
-    return erro ? erro : real_.descarregar(descritor);
+    const bool pasta = std::find(pastas_.begin(), pastas_.end(), descritor) != pastas_.end();
+    falhouNumaPasta_ = falhouNumaPasta_ || (erro && pasta);
+    if (erro)
+        return erro;
+    pastasDescarregadas_ += pasta;
+    return real_.descarregar(descritor);
 }
 
 int SistemaComFalha::copiarAtributos(int de, int para)

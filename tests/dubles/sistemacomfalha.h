@@ -19,6 +19,8 @@ public:
     bool falhouNumCriado() const { return falhouNumCriado_; }
     // A operação que falhou foi sobre uma pasta aberta (o descarregar dela depois de uma renomeação).
     bool falhouNumaPasta() const { return falhouNumaPasta_; }
+    // Quantas vezes uma pasta aberta foi descarregada no disco desde a última chamada a falharNa.
+    int pastasDescarregadas() const { return pastasDescarregadas_; }
 
     int abrir(int pasta, const std::string& nome, int opcoes, int& descritor) override;
     int abrirPasta(int pasta, const std::string& nome, int opcoes, int& descritor) override;
@@ -52,6 +54,7 @@ private:
     std::optional<Arquivos::Operacao> falhou_;
     bool falhouNumCriado_ = false;
     bool falhouNumaPasta_ = false;
+    int pastasDescarregadas_ = 0;
     std::vector<int> criados_;
     std::vector<int> pastas_;
 };
