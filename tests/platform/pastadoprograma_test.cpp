@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/auxv.h>
@@ -42,6 +43,12 @@ TEST(PastaDoPrograma, semProcNaoVemDaPastaAtual)
             return "o /proc continua lá";
         if (::chdir(atual.path().toLocal8Bit().constData()) != 0)
             return "não mudou de pasta";
+        // Aberto por um caminho relativo, o mesmo caminho existe na pasta atual: uma armadilha para
+        // quem o tomasse a partir dela.
+        if (esperado == "nenhuma" && executado) {
+            fs::create_directories(fs::path(executado).parent_path());
+            std::ofstream{executado};
+        }
         const auto pasta = pastaDoPrograma();
         return pasta ? pasta->string() : "nenhuma";
     });
