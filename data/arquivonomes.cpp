@@ -80,4 +80,15 @@ std::optional<Falha> gravarNomes(const std::filesystem::path& arquivo, const Nom
     return substituirArquivo(arquivo, registros(nomes, antigo.valor()), SoDoDono, sistema);
 }
 
+std::optional<Falha> trazerNomes(const std::filesystem::path& de, const std::filesystem::path& para,
+                                 SistemaDeArquivos& sistema)
+{
+    const auto conteudo = lerConteudo(sistema, de);
+    if (!conteudo)
+        return emContexto(conteudo.falha(), "ler", de);
+    if (conteudo.valor().size() != TamanhoArquivoNomes)
+        return std::nullopt;
+    return substituirArquivo(para, conteudo.valor(), SoDoDono, sistema);
+}
+
 }

@@ -49,7 +49,7 @@ PastaDoPrograma conferirPastaDoPrograma(const std::filesystem::path& pasta)
 
 LugarDosArquivos naPasta(const std::filesystem::path& pasta)
 {
-    return {pasta / NomeArquivoNomes, pasta / NomeArquivoPalavras, std::nullopt, {}};
+    return {pasta / NomeArquivoNomes, pasta / NomeArquivoPalavras, std::nullopt, {}, std::nullopt};
 }
 
 Sondas sondasDoSistema()
@@ -98,14 +98,23 @@ LugarDosArquivos lugarDosArquivos(const std::filesystem::path& pastaDoPrograma, 
         return lugar;
     }
     lugar.nomes = *doUsuario / NomeArquivoNomes;
-    if (pasta.tipo == PastaDoPrograma::Tipo::Insegura && !sondas.existe(lugar.nomes))
+    if (pasta.tipo == PastaDoPrograma::Tipo::Insegura && !sondas.existe(lugar.nomes)) {
         lugar.aviso = "Os nomes dos jogadores ficam em " + caminhoLegivel(lugar.nomes) + ", e não na pasta do programa: "
                       + pasta.motivo + ", e outro usuário poderia trocar o arquivo de nomes.";
+        lugar.nomesAntigos = pastaDoPrograma / NomeArquivoNomes;
+    }
     if (const auto palavras = *doUsuario / NomeArquivoPalavras; sondas.existe(palavras)) {
         lugar.palavrasInstaladas = lugar.palavras;
         lugar.palavras = palavras;
     }
     return lugar;
+}
+
+void prepararNomes(const LugarDosArquivos& lugar)
+{
+    criarPastaQueFalta(lugar.nomes.parent_path());
+    if (lugar.nomesAntigos)
+        trazerNomes(*lugar.nomesAntigos, lugar.nomes);
 }
 
 void criarPastaQueFalta(const std::filesystem::path& pasta)

@@ -15,6 +15,8 @@ struct LugarDosArquivos {
     std::optional<std::filesystem::path> palavrasInstaladas;
     // Por que os nomes não ficam ao lado do programa; dito ao jogador na primeira vez, antes de haver nomes.
     std::string aviso;
+    // Nessa primeira vez, o arquivo ao lado do programa, de onde vêm os nomes que já eram do jogador.
+    std::optional<std::filesystem::path> nomesAntigos;
 };
 
 // Os dois arquivos lado a lado numa pasta só.
@@ -48,6 +50,11 @@ std::optional<std::filesystem::path> pastaDoUsuario(const Sondas& sondas);
 // programa que não é só do jogador manda os nomes para a pasta de dados dele; um arquivo de palavras
 // dele, se houver, vale então no lugar do instalado.
 LugarDosArquivos lugarDosArquivos(const std::filesystem::path& pastaDoPrograma, const Sondas& sondas);
+
+// A pasta dos nomes criada se falta e, na primeira vez longe da pasta do programa, os nomes que o
+// jogador tinha lá, se a regra deixa lê-los (um arquivo dele numa pasta com sticky bit, sim; numa
+// pasta aberta a todos, não). Uma falha aqui não impede nada: a leitura dos nomes diz o que houver.
+void prepararNomes(const LugarDosArquivos& lugar);
 
 // Cria a pasta e as que faltam acima dela, só para o dono (0700), como pede o padrão XDG; uma que já
 // existe fica como está (o arquivo de nomes nasce 0600 de todo jeito). Uma falha fica para a leitura

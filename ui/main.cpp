@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const Arquivos::LugarDosArquivos arquivos = Arquivos::lugarDosArquivos(*programa, Arquivos::sondasDoSistema());
-    Arquivos::criarPastaQueFalta(arquivos.nomes.parent_path());
+    Arquivos::prepararNomes(arquivos);
     if (!arquivos.aviso.empty())
         QMessageBox::information(nullptr, TituloDasJanelas, QString::fromStdString(arquivos.aviso));
     Anunciador anunciador;

@@ -66,6 +66,9 @@ TEST_P(Escolha, poeCadaArquivoNoSeuLugar)
     const bool doUsuario = c.palavras != programa / "Zelvo";
     EXPECT_EQ(lugar.palavrasInstaladas, doUsuario ? std::optional<path>(programa / "Zelvo") : std::nullopt);
     EXPECT_EQ(!lugar.aviso.empty(), c.avisa) << lugar.aviso;
+    // Na primeira vez longe da pasta do programa, os nomes que estavam lá são lembrados para vir junto.
+    const bool trazer = c.avisa && c.nomes != programa / "Nomes.dat";
+    EXPECT_EQ(lugar.nomesAntigos, trazer ? std::optional<path>(programa / "Nomes.dat") : std::nullopt);
     if (c.avisa) {
         EXPECT_NE(lugar.aviso.find("a pasta X pode ser mudada por outros usuários"), std::string::npos) << lugar.aviso;
     }

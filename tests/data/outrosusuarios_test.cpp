@@ -115,17 +115,18 @@ protected:
     }
 
     // O jogo aberto pelo jogador com a pasta do programa dada: lê e grava os nomes onde a regra mandar.
+    // Devolve "onde|aviso|primeiro,segundo": os dois primeiros nomes lidos ao abrir.
     std::string jogar(const fs::path& programa, const Arquivos::Nomes& nomes) const
     {
         return como(*jogador, [&]() -> std::string {
             const auto lugar = Arquivos::lugarDosArquivos(programa, Arquivos::sondasDoSistema());
-            Arquivos::criarPastaQueFalta(lugar.nomes.parent_path());
+            Arquivos::prepararNomes(lugar);
             const auto lidos = Arquivos::lerNomes(lugar.nomes);
             if (!lidos)
                 return "lerNomes: " + lidos.falha().mensagem();
             if (const auto falha = Arquivos::gravarNomes(lugar.nomes, nomes))
                 return "gravarNomes: " + falha->mensagem();
-            return lugar.nomes.string() + "|" + lugar.aviso;
+            return lugar.nomes.string() + "|" + lugar.aviso + "|" + lidos.valor()[0] + "," + lidos.valor()[1];
         });
     }
 };
@@ -186,6 +187,25 @@ INSTANTIATE_TEST_SUITE_P(Casos, PastaCompartilhada,
                                            Plantio{"nomes_plantados_em_pasta_0777", 0777, false},
                                            Plantio{"nomes_de_outro_em_pasta_1777", 01777, false}),
                          [](const auto& info) { return info.param.caso; });
+
+// Os nomes que o jogador tinha, num arquivo seu numa pasta do programa 1777, vêm junto na primeira vez
+// para a pasta dele; os de uma pasta 0777, onde qualquer um troca o arquivo, não.
+TEST_F(OutrosUsuarios, nomesDoJogadorNumaPastaComStickyVemJunto)
+{
+    for (const mode_t modo : {01777, 0777}) {
+        const fs::path programa = raiz / ("programa-" + std::to_string(modo));
+        criarPasta(programa, modo, Usuario{0, 0});
+        gravarBytes(programa / "Nomes.dat", registroDeNomes({"Ana", "Bia", "", "", ""}));
+        dar(programa / "Nomes.dat", *jogador, 0644);
+        fs::remove_all(nomesDoJogador().parent_path());
+        const std::string resposta = jogar(programa, {"Ana", "Bia", "Caio", "", ""});
+        EXPECT_EQ(resposta.substr(0, resposta.find('|')), nomesDoJogador().string()) << resposta;
+        const std::string lidos = resposta.substr(resposta.rfind('|') + 1);
+        EXPECT_EQ(lidos, modo == 01777 ? "Ana,Bia" : ",") << std::oct << modo << ": " << resposta;
+        EXPECT_EQ(lerBytes(nomesDoJogador()), registroDeNomes({"Ana", "Bia", "Caio", "", ""}));
+        EXPECT_EQ(lerBytes(programa / "Nomes.dat"), registroDeNomes({"Ana", "Bia", "", "", ""}));
+    }
+}
 
 // Um link da pasta do jogador para um arquivo da família (0664, do outro usuário, numa pasta só do
 // root): o jogador pode gravá-lo mas não criar ao lado dele, e então grava no lugar. O arquivo segue
