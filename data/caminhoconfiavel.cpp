@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -49,15 +50,25 @@ bool grupoParticular(gid_t grupo)
     return true;
 }
 
-// Quem além do dono pode criar, apagar e trocar nomes na pasta.
-bool outrosGravam(const struct stat& pasta)
+// Com ACL, os bits do grupo são a máscara dela, que vale também para os usuários nomeados. Só o dono
+// da pasta muda a ACL, e a pasta aqui é do jogador: ler pelo caminho não abre corrida a outro.
+bool semAcl(const std::filesystem::path& pasta)
 {
-    return (pasta.st_mode & S_IWOTH) || ((pasta.st_mode & S_IWGRP) && !grupoParticular(pasta.st_gid));
+    return ::lgetxattr(pasta.c_str(), "system.posix_acl_access", nullptr, 0) < 0
+           && (errno == ENODATA || errno == ENOTSUP);
 }
 
-bool compartilhadaComSticky(const struct stat& pasta)
+// Quem além do dono pode criar, apagar e trocar nomes na pasta.
+bool outrosGravam(const struct stat& pasta, const std::filesystem::path& caminho)
 {
-    return (pasta.st_mode & S_ISVTX) && outrosGravam(pasta);
+    if (pasta.st_mode & S_IWOTH)
+        return true;
+    return (pasta.st_mode & S_IWGRP) && !(grupoParticular(pasta.st_gid) && semAcl(caminho));
+}
+
+bool compartilhadaComSticky(const struct stat& pasta, const std::filesystem::path& caminho)
+{
+    return (pasta.st_mode & S_ISVTX) && outrosGravam(pasta, caminho);
 }
 
 Falha inseguro(const std::filesystem::path& caminho, const std::string& porque)
@@ -71,7 +82,7 @@ std::optional<std::string> porQueNaoSeAtravessa(const struct stat& pasta, const 
 {
     if (!doJogadorOuDoRoot(pasta.st_uid))
         return "a pasta " + caminhoLegivel(caminho) + " é de outro usuário";
-    if (outrosGravam(pasta) && !(pasta.st_mode & S_ISVTX))
+    if (outrosGravam(pasta, caminho) && !(pasta.st_mode & S_ISVTX))
         return "a pasta " + caminhoLegivel(caminho) + " pode ser mudada por outros usuários";
     return std::nullopt;
 }
@@ -87,7 +98,7 @@ std::optional<Falha> conferirPasta(const struct stat& pasta, const std::filesyst
 std::optional<Falha> conferirNome(const struct stat& pasta, const struct stat& entrada,
                                   const std::filesystem::path& caminho)
 {
-    if (compartilhadaComSticky(pasta) && !doJogadorOuDoRoot(entrada.st_uid))
+    if (compartilhadaComSticky(pasta, caminho.parent_path()) && !doJogadorOuDoRoot(entrada.st_uid))
         return inseguro(caminho, caminhoLegivel(caminho) + " é de outro usuário, numa pasta compartilhada");
     return std::nullopt;
 }
@@ -241,7 +252,7 @@ int Descritor::fechar()
 
 std::optional<std::string> outroPodeMudar(const struct stat& pasta, const std::filesystem::path& caminho)
 {
-    if (compartilhadaComSticky(pasta))
+    if (compartilhadaComSticky(pasta, caminho))
         return "a pasta " + caminhoLegivel(caminho) + " é compartilhada com outros usuários";
     return porQueNaoSeAtravessa(pasta, caminho);
 }

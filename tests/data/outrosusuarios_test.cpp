@@ -289,7 +289,8 @@ TEST_F(OutrosUsuarios, arquivoGravadoGuardaAclAtributosGrupoELinks)
 }
 
 // Com umask 002 as pastas do jogador nascem 0775 no grupo particular dele: isso não abre nada a
-// ninguém. A mesma pasta no grupo da família, de que o atacante faz parte, já não guarda os nomes.
+// ninguém. A mesma pasta com o atacante na ACL, ou no grupo da família de que ele faz parte, já não
+// guarda os nomes.
 TEST_F(OutrosUsuarios, pastaGravavelSoPeloGrupoParticularDoJogador)
 {
     const group* particular = ::getgrnam("zelvo-jogador");
@@ -303,6 +304,11 @@ TEST_F(OutrosUsuarios, pastaGravavelSoPeloGrupoParticularDoJogador)
         });
     };
     EXPECT_EQ(tipo(), std::to_string(static_cast<int>(Arquivos::PastaDoPrograma::Tipo::DoJogador)));
+    // Com ACL, o bit de escrita do grupo é a máscara, que vale também para o atacante nomeado nela.
+    const std::string comando = "setfacl -m u:zelvo-atacante:rwx " + programa.string();
+    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+    EXPECT_EQ(tipo(), std::to_string(static_cast<int>(Arquivos::PastaDoPrograma::Tipo::Insegura)));
+    ASSERT_EQ(std::system(("setfacl -b " + programa.string()).c_str()), 0);
     dar(programa, Usuario{jogador->uid, atacante->gid}, 0775);
     EXPECT_EQ(tipo(), std::to_string(static_cast<int>(Arquivos::PastaDoPrograma::Tipo::Insegura)));
 }
