@@ -80,5 +80,6 @@ bool Partida::sortearPalavra()
 void Partida::avisarFaltaDePalavras()
 {
     if (aoFaltarPalavras)
-        aoFaltarPalavras(faltaDePalavras_ + " O jogo não começa sem uma palavra para sortear.");
+        aoFaltarPalavras(faltaDePalavras_ + " O jogo não começa sem uma palavra para sortear."
+                         + comoVoltarAsPalavrasInstaladas);
 }

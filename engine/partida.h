@@ -73,6 +73,8 @@ public:
     std::function<void(const QString& mensagem)> aoFalharArquivoDeNomes;
     // Arquivo de palavras que não dá palavra: a janela avisa o motivo e o jogo não começa.
     std::function<void(const QString& mensagem)> aoFaltarPalavras;
+    // Dito no fim desse aviso quando o banco é um do jogador no lugar do instalado: como voltar a ele.
+    QString comoVoltarAsPalavrasInstaladas;
 
     std::filesystem::path arquivoDeNomes() const;
     std::filesystem::path arquivoDePalavras() const;

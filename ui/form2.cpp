@@ -1,6 +1,7 @@
 // Leiaute da janela do jogo, em pixels, e a ligação de cada evento ao seu procedimento.
 #include "ui/form2.h"
 
+#include "data/caminholegivel.h"
 #include "engine/cores.h"
 #include "platform/anunciador.h"
 #include "platform/botao.h"
@@ -59,6 +60,18 @@ CaixaDeTexto* caixa(QWidget* pai, QRect retangulo)
 
 }
 
+namespace {
+
+// Com um banco de palavras do jogador no lugar do instalado, a falha dele diz como voltar ao instalado.
+QString comoVoltarAsInstaladas(const Ambiente& ambiente)
+{
+    if (!ambiente.palavrasInstaladas)
+        return {};
+    return QString::fromStdString(" As palavras são as suas, de " + Arquivos::caminhoLegivel(ambiente.arquivoDePalavras)
+                                  + ": para voltar às instaladas, apague ou renomeie esse arquivo.");
+}
+
+}
 Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 {
     setWindowTitle(TituloDasJanelas);
@@ -87,6 +100,7 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 
     partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe, ambiente.anunciador,
                                          ambiente.arquivoDeNomes, ambiente.arquivoDePalavras);
+    partida_->comoVoltarAsPalavrasInstaladas = comoVoltarAsInstaladas(ambiente);
     ligarEventos();
 }
 
@@ -238,6 +252,8 @@ void Form2::nomearParaLeitor()
     c_.Picture1->setAccessibleName("Faixa de letras");
     c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
 }
+
+
 
 void Form2::ligarEventos()
 {

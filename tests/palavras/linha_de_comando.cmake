@@ -67,3 +67,16 @@ string(FIND "${erros}" "a fonte tem 1 palavra; são exigidas 2" achou)
 exigir("a cota não fala de uma palavra no singular:\n${erros}" achou GREATER -1)
 string(FIND "${erros}" "1 problema; " achou)
 exigir("um problema não está no singular:\n${erros}" achou GREATER -1)
+
+# A pasta de dados do usuário que ainda não existe nasce como no jogo, só do dono (0700), com as de
+# cima; qualquer outra pasta que falte continua erro de quem pediu.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${PASTA}/dados
+                        ${FERRAMENTA} compilar ${AMOSTRAS}/boa.tsv ${PASTA}/dados/zelvo/Zelvo
+    RESULT_VARIABLE resultado ERROR_VARIABLE erros)
+exigir("não gravou o banco na pasta do usuário que faltava: ${erros}" resultado EQUAL 0)
+foreach(pasta ${PASTA}/dados ${PASTA}/dados/zelvo)
+    execute_process(COMMAND stat -c %a ${pasta} OUTPUT_VARIABLE modo OUTPUT_STRIP_TRAILING_WHITESPACE)
+    exigir("${pasta} nasceu com modo ${modo}, e não 700" modo STREQUAL "700")
+endforeach()
+rodar(1 compilar ${AMOSTRAS}/boa.tsv ${PASTA}/falta/Zelvo)
+exigir("criou uma pasta que não é a do usuário" NOT EXISTS ${PASTA}/falta)

@@ -1,11 +1,13 @@
 // zelvo-palavras: compila a fonte de texto no arquivo de palavras e volta do arquivo ao texto.
 #include "data/gravacaosegura.h"
+#include "data/lugardosarquivos.h"
 #include "tools/palavras/arquivo.h"
 #include "tools/palavras/fonte.h"
 #include "tools/palavras/quantidade.h"
 
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -81,6 +83,17 @@ std::optional<std::string> lerArquivo(const std::string& caminho, std::string& e
     return conteudo;
 }
 
+// A pasta de dados do jogador nasce aqui como no jogo, só dele (0700): o banco próprio vai para lá
+// antes de o jogo ter sido aberto. Qualquer outra pasta que falte é erro de quem pediu.
+std::optional<Arquivos::Falha> gravarSaida(const std::filesystem::path& saida, const std::string& conteudo)
+{
+    const auto doUsuario = Arquivos::pastaDoUsuario(Arquivos::sondasDoSistema());
+    std::error_code erro;
+    if (doUsuario && std::filesystem::absolute(saida, erro).parent_path() == *doUsuario)
+        Arquivos::criarPastaQueFalta(*doUsuario);
+    return Arquivos::substituirArquivo(saida, conteudo, Arquivos::ComoOsDoUsuario);
+}
+
 int usoErrado(const std::string& motivo)
 {
     std::cerr << "zelvo-palavras: " << motivo << "\nVeja: zelvo-palavras --help\n";
@@ -121,7 +134,7 @@ int compilar(std::vector<std::string> argumentos)
         return falha(Palavras::quantidade(leitura.problemas.size(), "problema", "problemas") + "; " + saida
                      + " não foi gravado.");
 
-    if (const auto falhou = Arquivos::substituirArquivo(saida, Palavras::montarArquivo(leitura.registros)))
+    if (const auto falhou = gravarSaida(saida, Palavras::montarArquivo(leitura.registros)))
         return falha(falhou->mensagem());
     std::cout << Palavras::quantidade(leitura.registros.size(), "palavra gravada", "palavras gravadas") << " em "
               << saida << ".\n";
@@ -143,7 +156,7 @@ int texto(const std::vector<std::string>& argumentos)
         std::cout << convertido.texto;
         return Certo;
     }
-    const auto falhou = Arquivos::substituirArquivo(argumentos[1], convertido.texto);
+    const auto falhou = gravarSaida(argumentos[1], convertido.texto);
     return falhou ? falha(falhou->mensagem()) : Certo;
 }
 
