@@ -1,5 +1,5 @@
-// Sob um compositor Wayland de verdade: as duas janelas pedidas à área de trabalho do sistema abrem
-// maximizadas, e teclas e cliques, entregues pelo Qt às janelas Wayland, jogam como no X. Roda no weston
+// Sob um compositor Wayland de verdade: a abertura pedida à área de trabalho do sistema abre em tela
+// cheia, a do jogo maximizada e presa a esse tamanho, e teclas e cliques, entregues pelo Qt às janelas Wayland, jogam como no X. Roda no weston
 // do wayland.sh, que não aceita entrada sintética pelo compositor.
 #include "mesa.h"
 
@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,15 +29,25 @@ Form2* janelaDoJogo()
     return nullptr;
 }
 
-void esperarMaximizada(QWidget& janela)
+void esperarEmTelaCheia(QWidget& janela)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela, EsperaMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela.isFullScreen(); }, EsperaMs));
+    EXPECT_FALSE(janela.isMaximized());
+    EXPECT_EQ(janela.frameGeometry().size(), janela.screen()->geometry().size());
+}
+
+void esperarMaximizadaEFixa(QWidget& janela)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela, EsperaMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return janela.isMaximized(); }, EsperaMs));
     // A largura é a da saída inteira; no Wayland a moldura desenhada pelo Qt entra na conta.
     EXPECT_EQ(janela.frameGeometry().width(), janela.screen()->geometry().width());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela.minimumSize() == janela.maximumSize(); }, EsperaMs));
+    EXPECT_EQ(janela.maximumSize(), janela.size());
 }
 
-TEST(NoWayland, asDuasJanelasAbremMaximizadasEOJogoAndaPorTeclasECliques)
+TEST(NoWayland, aberturaEmTelaCheiaJogoMaximizadoEFixoEOJogoAndaPorTeclasECliques)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
     QTemporaryDir pasta;
@@ -52,7 +63,7 @@ TEST(NoWayland, asDuasJanelasAbremMaximizadasEOJogoAndaPorTeclasECliques)
     Form1 abertura(Ambiente{tempo, aleatorio, bipe, *area, anunciador, raiz / "Nomes.dat", raiz / "Zelvo"});
     abertura.Load();
     area->mostrarSemBordaForaDaBarra(abertura);
-    esperarMaximizada(abertura);
+    esperarEmTelaCheia(abertura);
 
     QTest::keyClick(abertura.Command1(), Qt::Key_Return);
     Form2* jogo = janelaDoJogo();
@@ -60,7 +71,7 @@ TEST(NoWayland, asDuasJanelasAbremMaximizadasEOJogoAndaPorTeclasECliques)
     // A janela morre antes do tempo e do bipe de que depende.
     jogo->setAttribute(Qt::WA_DeleteOnClose, false);
     const std::unique_ptr<Form2> dono(jogo);
-    esperarMaximizada(*jogo);
+    esperarMaximizadaEFixa(*jogo);
     EXPECT_FALSE(abertura.isVisible());
 
     // Uma tecla só: sem assento, a janela nunca fica ativa, e a caixa sem foco volta o cursor ao começo.
@@ -71,6 +82,13 @@ TEST(NoWayland, asDuasJanelasAbremMaximizadasEOJogoAndaPorTeclasECliques)
     ASSERT_TRUE(c.Picture1->isVisible());
     QTest::keyClick(c.Picture1, Qt::Key_C);
     EXPECT_TRUE(c.Label4->Caption().startsWith('C')) << c.Label4->Caption().toStdString();
+
+    // O que o botão de maximizar desenhado pelo Qt pede: o compositor tira o estado, e a janela, presa ao
+    // tamanho, não encolhe.
+    const QSize tamanho = jogo->size();
+    jogo->windowHandle()->setWindowStates(Qt::WindowNoState);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !jogo->isMaximized(); }, EsperaMs));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return jogo->size() != tamanho; }, 1000)) << jogo->width() << "x" << jogo->height();
     jogo->close();
 }
 
