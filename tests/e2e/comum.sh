@@ -151,6 +151,25 @@ sonda_aparece() {
     return "$achou"
 }
 
+# Um usuário comum para o que não roda como root (o sway): o próprio, se o teste não é root; como root,
+# zelvo-e2e, criado se faltar, sem casa nem shell. A pasta do teste passa a ser atravessável por ele.
+USUARIO_COMUM=""
+COMO_USUARIO_COMUM=()
+preparar_usuario_comum() {
+    if [ "$(id -u)" -ne 0 ]; then
+        USUARIO_COMUM=$(id -un)
+        return 0
+    fi
+    USUARIO_COMUM=zelvo-e2e
+    # Dois testes podem criá-lo ao mesmo tempo: o que perde a corrida acha o usuário do outro.
+    id "$USUARIO_COMUM" >/dev/null 2>&1 ||
+        useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+            "$USUARIO_COMUM" 2>/dev/null || id "$USUARIO_COMUM" >/dev/null 2>&1 ||
+        falhar "não consegui criar o usuário $USUARIO_COMUM"
+    chmod 755 "$PASTA"
+    COMO_USUARIO_COMUM=(setpriv --reuid="$USUARIO_COMUM" --regid="$USUARIO_COMUM" --clear-groups)
+}
+
 # A pasta do jogo: uma cópia do programa e, ao lado dele, os arquivos de palavras e de nomes.
 preparar_pasta_do_jogo() {
     PASTA_DO_JOGO="$PASTA/jogo"
