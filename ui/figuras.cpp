@@ -1,6 +1,7 @@
 // Cache das figuras embutidas: montadas da paleta na primeira vez, sem decodificar nem carregar plugins.
 #include "ui/figuras.h"
 
+#include "platform/cursordefigura.h"
 #include "ui/figurasembutidas.h"
 
 #include <QHash>
@@ -46,14 +47,7 @@ QCursor cursor(const char* nome, qreal escalaDaTela)
     const QStringList ponto = figura.text("PontoAtivo").split(',');
     const int x = ponto.size() == 2 ? ponto[0].toInt() : 0;
     const int y = ponto.size() == 2 ? ponto[1].toInt() : 0;
-    // O Qt não escala cursores de figura: a figura vai ampliada por um fator inteiro, cada pixel num
-    // quadrado de pixels da tela, para ficar nítida e do tamanho do resto da janela. O ponto ativo vai
-    // em pixels da figura ampliada, que é como o X o lê.
-    const int fator = std::max(1, qRound(escalaDaTela));
-    QPixmap ampliada =
-        QPixmap::fromImage(figura.scaled(figura.size() * fator, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    ampliada.setDevicePixelRatio(fator);
-    return QCursor(ampliada, x * fator, y * fator);
+    return cursorDeFigura(figura, QPoint(x, y), escalaDaTela);
 }
 
 QIcon icone()

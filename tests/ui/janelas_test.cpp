@@ -111,7 +111,7 @@ TEST(FigurasEmbutidas, saoOsPngDeAssets)
 }
 
 // Numa tela de escala e, o cursor é a figura ampliada pelo inteiro mais próximo de e, cada pixel dela num
-// quadrado, com o ponto ativo ampliado junto: nítido e do tamanho do resto da janela.
+// quadrado, com o ponto ativo ampliado junto (fora do Wayland): nítido e do tamanho do resto da janela.
 TEST(FigurasEmbutidas, cursorAmpliadoPelaEscalaDaTela)
 {
     const QImage& mao = Figuras::imagem("mao");
