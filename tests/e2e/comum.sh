@@ -170,6 +170,19 @@ preparar_usuario_comum() {
     COMO_USUARIO_COMUM=(setpriv --reuid="$USUARIO_COMUM" --regid="$USUARIO_COMUM" --clear-groups)
 }
 
+# exigir_ferramentas NOME...: cada uma no PATH; e o plugin Wayland do Qt, se "qt6-wayland" estiver entre elas.
+exigir_ferramentas() {
+    local ferramenta
+    for ferramenta in "$@"; do
+        if [ "$ferramenta" = qt6-wayland ]; then
+            [ -n "$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
+                falhar "falta o qt6-wayland: rode ./testar, que instala os pacotes dos testes"
+        else
+            command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
+        fi
+    done
+}
+
 # A pasta do jogo: uma cópia do programa e, ao lado dele, os arquivos de palavras e de nomes.
 preparar_pasta_do_jogo() {
     PASTA_DO_JOGO="$PASTA/jogo"
@@ -194,3 +207,12 @@ fechar_jogo() {
 }
 
 jogo_rodando() { [ -n "$PID_DO_JOGO" ] && kill -0 "$PID_DO_JOGO" 2>/dev/null; }
+
+# O fim pedido como o sistema pede (SIGTERM, ao sair da sessão): o jogo fecha as janelas e sai com 0.
+encerrar_pelo_sinal() {
+    local resultado=0
+    kill -TERM "$PID_DO_JOGO"
+    wait "$PID_DO_JOGO" || resultado=$?
+    PID_DO_JOGO=""
+    conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
+}

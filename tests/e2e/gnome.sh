@@ -12,11 +12,7 @@
 iniciar_teste gnome "$1" "$2"
 TESTE_DE_DENTRO=$3
 [ -x "$TESTE_DE_DENTRO" ] || falhar "o teste $TESTE_DE_DENTRO não existe: compile antes"
-for ferramenta in mutter Xwayland dbus-run-session setpriv; do
-    command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
-done
-[ -n "$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
-    falhar "falta o qt6-wayland: rode ./testar, que instala os pacotes dos testes"
+exigir_ferramentas mutter Xwayland dbus-run-session setpriv qt6-wayland
 
 preparar_usuario_comum
 preparar_pasta_do_jogo
@@ -78,22 +74,16 @@ fotografar() {
     ORIGEM_X=0
     ORIGEM_Y=0
 }
+# tem_estados PROPRIEDADE [sem] ÁTOMO...: os átomos estão (ou, com "sem", nenhum está) na propriedade da janela.
 tem_estados() {
-    local estados
-    estados=$(xprop -id "$JANELA" "$1")
+    local valor estado achado querido=0
+    valor=$(xprop -id "$JANELA" "$1")
     shift
-    MOTIVO="a janela tem $estados"
+    [ "$1" != sem ] || { querido=1; shift; }
+    MOTIVO="a janela tem $valor"
     for estado in "$@"; do
-        grep -q "\b$estado\b" <<<"$estados" || return 1
-    done
-}
-nao_tem_estados() {
-    local estados
-    estados=$(xprop -id "$JANELA" "$1")
-    shift
-    MOTIVO="a janela tem $estados"
-    for estado in "$@"; do
-        ! grep -q "\b$estado\b" <<<"$estados" || return 1
+        if grep -q "\b$estado\b" <<<"$valor"; then achado=0; else achado=1; fi
+        [ "$achado" -eq "$querido" ] || return 1
     done
 }
 
@@ -124,7 +114,7 @@ na_area_util() {
 }
 aguardar 10 "a janela do jogo ocupando a área útil" na_area_util
 POSICAO="$ORIGEM_X,$ORIGEM_Y,$LARGURA,$ALTURA"
-conferir "o mutter deixa maximizar ou redimensionar o jogo" nao_tem_estados _NET_WM_ALLOWED_ACTIONS \
+conferir "o mutter deixa maximizar ou redimensionar o jogo" tem_estados _NET_WM_ALLOWED_ACTIONS sem \
     _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_ACTION_FULLSCREEN
 conferir "o mutter não deixa minimizar, mover ou fechar o jogo" tem_estados _NET_WM_ALLOWED_ACTIONS \
     _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_MOVE _NET_WM_ACTION_CLOSE
@@ -135,11 +125,7 @@ esperar_vez 0
 errar 0 1 z
 guardar_foto depois-do-z
 
-kill -TERM "$PID_DO_JOGO"
-resultado=0
-wait "$PID_DO_JOGO" || resultado=$?
-PID_DO_JOGO=""
-conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
+encerrar_pelo_sinal
 conferir "o jogo escreveu: $(head -5 "$PASTA/jogo.log")" [ ! -s "$PASTA/jogo.log" ]
 
 diga "escolhido Wayland: o teste de dentro no mesmo mutter"

@@ -8,11 +8,7 @@
 # Uso: sway.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste sway "$1" "$2"
-for ferramenta in sway swaymsg wtype grim jq setpriv; do
-    command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
-done
-[ -n "$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
-    falhar "falta o qt6-wayland: rode ./testar, que instala os pacotes dos testes"
+exigir_ferramentas sway swaymsg wtype grim jq setpriv qt6-wayland
 
 preparar_usuario_comum
 preparar_pasta_do_jogo
@@ -144,67 +140,17 @@ a=$(jogador_da_vez)
 b=$((1 - a))
 diga "começa a coluna $a; a outra é a $b"
 
-# Primeira palavra: um erro, a palavra digitada errada, uma letra certa com Continuar, e a última letra.
+# Primeira palavra: um erro de Ana, o A de Bia pela tecla, e o resto como no teste da partida no X.
 errar "$a" 1 z
 esperar_vez "$b"
 teclar a
 esperar_ver 5 "-A-A depois do A" eval 'palavra_mostra "-#-#" && faixa_com ZA'
-abrir_entrada
-digitar cama
-teclar Return
-esperar_ver 10 "a cabeça de Bia depois da palavra errada" boneco_em "$b" 1
-esperar_vez "$a"
-errar "$a" 2 y
-esperar_vez "$b"
-teclar c
-esperar_ver 5 "CA-A depois do C" palavra_mostra "##-#"
-teclar alt+c
-esperar_vez "$a"
-errar "$a" 3 x
-esperar_vez "$b"
-teclar s
-esperar_ver 5 "CASA completa, sem mensagem" eval 'palavra_mostra "####" && sem_mensagem'
-teclar Return
-# Segunda palavra: a palavra certa, digitada.
-esperar_ver 5 "a palavra nova: ---- e faixa preta" eval 'palavra_mostra "----" && faixa_com ""'
-esperar_vez "$a"
-errar "$a" 4 w
-esperar_vez "$b"
-teclar a
-esperar_ver 5 "-A-A" palavra_mostra "-#-#"
-abrir_entrada
-digitar casa
-teclar Return
-esperar_ver 5 "a mensagem azul de acerto" mensagem_azul
-esperar_ver 10 "a caixa de Bia limpa depois da palavra certa" eval "boneco_em $b 0 && caixa_em_branco $b"
-teclar alt+c
-# Terceira palavra, até o sétimo erro de Ana.
-esperar_vez "$a"
-errar "$a" 5 v
-esperar_vez "$b"
-teclar c
-esperar_ver 5 "C---" palavra_mostra "#---"
-teclar alt+c
-esperar_vez "$a"
-errar "$a" 6 t
-esperar_vez "$b"
-teclar s
-esperar_ver 5 "C-S-" palavra_mostra "#-#-"
-teclar alt+c
-esperar_vez "$a"
-teclar r
-esperar_ver 10 "o enforcado na coluna de Ana" enforcado_em "$a"
-esperar_ver 5 "a mensagem azul da vitória" mensagem_azul
-esperar_ver 10 "a coroa de Bia" boneco_em "$b" 8
-esperar_ver 5 "o botão Jogar de volta no fim do jogo" jogar_visivel
+resto_da_primeira_palavra "$a" "$b"
+da_segunda_palavra_a_coroa "$a" "$b"
 guardar_foto fim-da-partida
 conferir "a janela do jogo mudou no sway durante a partida" jogo_ladrilhado
 
-kill -TERM "$PID_DO_JOGO"
-resultado=0
-wait "$PID_DO_JOGO" || resultado=$?
-PID_DO_JOGO=""
-conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
+encerrar_pelo_sinal
 # No rastro, cada mensagem do Wayland é uma linha "[tempo] ..."; qualquer outra é um aviso do jogo ou do Qt.
 avisos=$(grep -hv '^\[[0-9. ]*\] ' "$PASTA/rastro.log" "$PASTA/jogo.log" || true)
 conferir "o jogo escreveu: $(head -5 <<<"$avisos")" [ -z "$avisos" ]

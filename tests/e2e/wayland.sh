@@ -9,10 +9,7 @@
 iniciar_teste wayland "$1" "$2"
 TESTE_DE_DENTRO=$3
 [ -x "$TESTE_DE_DENTRO" ] || falhar "o teste $TESTE_DE_DENTRO não existe: compile antes"
-command -v weston >/dev/null || falhar "falta o weston: rode ./testar, que instala os pacotes dos testes"
-command -v weston-screenshooter >/dev/null || falhar "falta o weston-screenshooter (pacote weston)"
-[ -n "$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
-    falhar "falta o qt6-wayland: rode ./testar, que instala os pacotes dos testes"
+exigir_ferramentas weston weston-screenshooter qt6-wayland
 preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 
@@ -73,11 +70,7 @@ sleep 3
 jogo_rodando || falhar "o jogo terminou sozinho (saída em $PASTA/jogo.log)"
 conferir "avisos com o jogo no ar" sem_avisos
 
-kill -TERM "$PID_DO_JOGO"
-resultado=0
-wait "$PID_DO_JOGO" || resultado=$?
-PID_DO_JOGO=""
-conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
+encerrar_pelo_sinal
 conferir "avisos ao fechar" sem_avisos
 
 diga "as duas janelas e uma jogada pelo Qt, no mesmo weston"
