@@ -149,6 +149,17 @@ resto_da_primeira_palavra "$a" "$b"
 da_segunda_palavra_a_coroa "$a" "$b"
 guardar_foto fim-da-partida
 conferir "a janela do jogo mudou no sway durante a partida" jogo_ladrilhado
+# Solta do ladrilho e redimensionada por um comando do sway, que passa por cima das dicas do cliente: o
+# sway configura 700 × 500 menos a moldura, e o jogo responde com a geometria de antes, que o sway recorta.
+largura=$LARGURA
+altura=$ALTURA
+no_sway swaymsg '[app_id="zelvo"] floating enable, resize set 700 500' >/dev/null
+recusou_o_tamanho() {
+    MOTIVO="o jogo não respondeu à configuração de 696 × 473 com a geometria de $largura × $altura"
+    grep -A6 'xdg_toplevel@[0-9]*\.configure(696, 473,' "$PASTA/rastro.log" |
+        grep -q "set_window_geometry(0, 0, $largura, $altura)"
+}
+aguardar 10 "o jogo recusar o tamanho do sway" recusou_o_tamanho
 
 encerrar_pelo_sinal
 # No rastro, cada mensagem do Wayland é uma linha "[tempo] ..."; qualquer outra é um aviso do jogo ou do Qt.
