@@ -151,7 +151,7 @@ sonda_aparece() {
     return "$achou"
 }
 
-# Um usuário comum para o que não roda como root (o sway): o próprio, se o teste não é root; como root,
+# Um usuário comum para o que não roda como root (o sway, o mutter): o próprio, se o teste não é root; como root,
 # zelvo-e2e, criado se faltar, sem casa nem shell. A pasta do teste passa a ser atravessável por ele.
 USUARIO_COMUM=""
 COMO_USUARIO_COMUM=()
