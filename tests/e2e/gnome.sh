@@ -3,20 +3,22 @@
 # usuário comum. Aberto com as variáveis que o GNOME dá (XDG_CURRENT_DESKTOP, WAYLAND_DISPLAY e DISPLAY), o
 # jogo vai pelo Xwayland: a abertura sem borda, maximizada na tela inteira e fora da barra de tarefas; a do
 # jogo com a moldura do mutter, sem maximizar nem redimensionar, ocupando a área útil; uma jogada pelo
-# teclado (XTEST do Xwayland) e uma saída limpa. Depois, escolhido Wayland por quem abre, o teste de dentro
-# no mesmo mutter: a abertura em tela cheia, o jogo maximizado e preso a esse tamanho.
-# O mutter não aceita aqui teclas pela área de trabalho remota (a sessão começa, as teclas não chegam ao
-# cliente): pelo Wayland as teclas vão pelo Qt, como no weston.
+# teclado (XTEST do Xwayland) e uma saída limpa. Depois, escolhido Wayland por quem abre, com teclas pela
+# área de trabalho remota do mutter: a abertura em tela cheia, o jogo maximizado e preso a esse tamanho, os
+# nomes digitados e o Alt+J (sem PipeWire aqui, o mutter não dá fotos da tela: os estados vêm do rastro do
+# cliente e do teste de dentro, no mesmo mutter).
 # Uso: gnome.sh PROGRAMA PASTA_DAS_FIGURAS TESTE_DE_DENTRO
 . "$(dirname "$0")/comum.sh"
 iniciar_teste gnome "$1" "$2"
 TESTE_DE_DENTRO=$3
 [ -x "$TESTE_DE_DENTRO" ] || falhar "o teste $TESTE_DE_DENTRO não existe: compile antes"
 exigir_ferramentas mutter Xwayland dbus-run-session setpriv qt6-wayland
+/usr/bin/python3 -c "import gi" 2>/dev/null || falhar "falta o python3-gi: rode ./testar, que instala os pacotes dos testes"
 
 preparar_usuario_comum
 preparar_pasta_do_jogo
 cp "$TESTE_DE_DENTRO" "$PASTA_DO_JOGO/no_wayland"
+cp "$E2E/teclado_do_mutter.py" "$PASTA_DO_JOGO/"
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Ana" "" "" "" ""
 SESSAO="$PASTA/sessao"
@@ -128,7 +130,38 @@ guardar_foto depois-do-z
 encerrar_pelo_sinal
 conferir "o jogo escreveu: $(head -5 "$PASTA/jogo.log")" [ ! -s "$PASTA/jogo.log" ]
 
-diga "escolhido Wayland: o teste de dentro no mesmo mutter"
+diga "escolhido Wayland por quem abre: teclas pela área de trabalho remota do mutter"
+rm -f "$PASTA_DO_JOGO/Nomes.dat"
+teclas_no_mutter() { "${NA_SESSAO[@]}" /usr/bin/python3 "$PASTA_DO_JOGO/teclado_do_mutter.py" "$@"; }
+"${NA_SESSAO[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$PASTA_DO_JOGO/zelvo" >"$PASTA/jogo.log" \
+    2>"$PASTA/rastro.log" &
+PID_DO_JOGO=$!
+PROCESSOS+=("$PID_DO_JOGO")
+no_rastro() {
+    MOTIVO="falta no rastro do cliente: $1"
+    grep -q "$1" "$PASTA/rastro.log"
+}
+aguardar 20 "a abertura em tela cheia, configurada em 1280 × 1024" eval \
+    'no_rastro "xdg_toplevel@[0-9]*\.set_fullscreen(wl_output@" && no_rastro "xdg_toplevel@[0-9]*\.configure(1280, 1024,"'
+teclas_no_mutter tecla:Return
+# O mínimo e o máximo pedidos por último, iguais e do tamanho que o mutter deu à janela maximizada.
+preso_ao_maximizado() {
+    local minimo maximo
+    no_rastro "xdg_toplevel@[0-9]*\.set_maximized()" || return 1
+    minimo=$(grep -o 'set_min_size([0-9]*, [0-9]*)' "$PASTA/rastro.log" | tail -1)
+    maximo=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$PASTA/rastro.log" | tail -1)
+    MOTIVO="pedidos por último: $minimo e $maximo"
+    [ "${minimo#set_min_size}" = "${maximo#set_max_size}" ] && [ "$maximo" != "set_max_size(0, 0)" ]
+}
+aguardar 20 "a janela do jogo maximizada e presa a esse tamanho" preso_ao_maximizado
+teclas_no_mutter Ana tecla:Tab Bia alt+j
+aguardar 10 "os nomes digitados gravados pelo Jogar" eval '[ -s "$PASTA_DO_JOGO/Nomes.dat" ]'
+conferir_nomes_gravados "$PASTA_DO_JOGO/Nomes.dat" "Ana" "Bia" "" "" ""
+encerrar_pelo_sinal
+avisos=$(grep -hv '^\[[0-9. ]*\] ' "$PASTA/rastro.log" "$PASTA/jogo.log" || true)
+conferir "o jogo escreveu: $(head -5 <<<"$avisos")" [ -z "$avisos" ]
+
+diga "o teste de dentro no mesmo mutter"
 "${NA_SESSAO[@]}" QT_QPA_PLATFORM=wayland QT_IM_MODULE=none "$PASTA_DO_JOGO/no_wayland" >"$PASTA/dentro.log" 2>&1 ||
     falhar "o teste de dentro falhou (saída em $PASTA/dentro.log): $(grep -m3 -A3 Failure "$PASTA/dentro.log")"
 conferir "avisos no teste de dentro" eval '! grep -v "^Note: Google Test filter\|^ *$" "$PASTA/dentro.log" | grep -qiE "warn|qt\.|erro"'
