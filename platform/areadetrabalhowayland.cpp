@@ -4,28 +4,56 @@
 
 #include <QResizeEvent>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
-// O tamanho da área útil só se sabe quando o compositor o manda, na primeira configuração com tamanho
-// (maximizada, ou ladrilhada num compositor de ladrilhos): ali ele vira o mínimo e o máximo da janela, e o
-// compositor não a deixa mais mudar de tamanho pelas bordas nem pelo maximizar desenhado pelo Qt. Antes
-// disso não: um tamanho fixo no primeiro quadro faz o sway abrir a janela flutuando do tamanho do jogo.
-class FixaNoTamanhoDoCompositor : public QObject {
+// Maximizada, a janela tem o tamanho que o compositor manda: o weston derruba o cliente que responde a uma
+// configuração de maximizada com outro tamanho, e essa configuração muda quando um painel aparece. Então
+// um tamanho preso (mínimo igual ao máximo) só vale para a janela que o compositor nunca maximizou, como
+// a ladrilhada do sway, a partir do primeiro tamanho que ele der; a maximizada, se sai desse estado (o
+// maximizar desenhado pelo Qt, um atalho do compositor), pede para voltar a ele.
+class PresaAoTamanhoDoCompositor : public QObject {
 public:
-    explicit FixaNoTamanhoDoCompositor(QWidget& janela) : QObject(&janela), janela_(janela) {}
+    explicit PresaAoTamanhoDoCompositor(QWidget& janela)
+        : QObject(&janela), janela_(janela), tamanhoDoLeiaute_(janela.size())
+    {
+    }
 
     bool eventFilter(QObject*, QEvent* evento) override
     {
         if (evento->type() == QEvent::Resize) {
-            janela_.setFixedSize(static_cast<QResizeEvent*>(evento)->size());
-            deleteLater();
+            // O tamanho do leiaute ainda não veio do compositor: é o que o próprio Qt entrega ao mostrar.
+            const QSize tamanho = static_cast<QResizeEvent*>(evento)->size();
+            if (tamanho == tamanhoDoLeiaute_)
+                return false;
+            if (janela_.isMaximized()) {
+                maximizadaPeloCompositor_ = true;
+                pediuDeVolta_ = false;
+            } else if (!maximizadaPeloCompositor_ && janela_.minimumSize() != janela_.maximumSize()) {
+                janela_.setFixedSize(tamanho);
+            }
+        } else if (evento->type() == QEvent::WindowStateChange && evento->spontaneous()) {
+            // Só as mudanças vindas do compositor: o próprio pedido de maximizar já marca a janela. Se ele
+            // recusa o pedido de volta, não se pede outra vez.
+            const Qt::WindowStates agora = janela_.windowState();
+            if (maximizadaPeloCompositor_ && !pediuDeVolta_
+                && !(agora & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+                pediuDeVolta_ = true;
+                // Depois da configuração em curso: pedido no meio dela, não chegava ao compositor.
+                QMetaObject::invokeMethod(
+                    this, [this] { janela_.setWindowState(janela_.windowState() | Qt::WindowMaximized); },
+                    Qt::QueuedConnection);
+            }
         }
         return false;
     }
 
 private:
     QWidget& janela_;
+    const QSize tamanhoDoLeiaute_;
+    bool maximizadaPeloCompositor_ = false;
+    bool pediuDeVolta_ = false;
 };
 
 }
@@ -34,9 +62,8 @@ private:
 void AreaDeTrabalhoWayland::mostrarFixaMaximizada(QWidget& janela)
 {
     janela.setWindowFlags(MolduraFixa);
+    janela.installEventFilter(new PresaAoTamanhoDoCompositor(janela));
     janela.showMaximized();
-    // Depois de mostrar: o redimensionamento que o próprio show() entrega ainda é o do leiaute.
-    janela.installEventFilter(new FixaNoTamanhoDoCompositor(janela));
 }
 
 // Tela cheia, e não maximizada: o compositor tira a moldura dele e a põe sobre painéis e barras.

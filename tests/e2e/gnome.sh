@@ -4,8 +4,8 @@
 # jogo vai pelo Xwayland: a abertura sem borda, maximizada na tela inteira e fora da barra de tarefas; a do
 # jogo com a moldura do mutter, sem maximizar nem redimensionar, ocupando a área útil; uma jogada pelo
 # teclado (XTEST do Xwayland) e uma saída limpa. Depois, escolhido Wayland por quem abre, com teclas pela
-# área de trabalho remota do mutter: a abertura em tela cheia, o jogo maximizado e preso a esse tamanho, os
-# nomes digitados e o Alt+J (sem PipeWire aqui, o mutter não dá fotos da tela: os estados vêm do rastro do
+# área de trabalho remota do mutter: a abertura em tela cheia, o jogo maximizado (e de volta a esse estado
+# quando sai dele, no teste de dentro), os nomes digitados e o Alt+J (sem PipeWire aqui, o mutter não dá fotos da tela: os estados vêm do rastro do
 # cliente e do teste de dentro, no mesmo mutter).
 # Uso: gnome.sh PROGRAMA PASTA_DAS_FIGURAS TESTE_DE_DENTRO
 . "$(dirname "$0")/comum.sh"
@@ -144,16 +144,14 @@ no_rastro() {
 aguardar 20 "a abertura em tela cheia, configurada em 1280 × 1024" eval \
     'no_rastro "xdg_toplevel@[0-9]*\.set_fullscreen(wl_output@" && no_rastro "xdg_toplevel@[0-9]*\.configure(1280, 1024,"'
 teclas_no_mutter tecla:Return
-# O mínimo e o máximo pedidos por último, iguais e do tamanho que o mutter deu à janela maximizada.
-preso_ao_maximizado() {
-    local minimo maximo
-    no_rastro "xdg_toplevel@[0-9]*\.set_maximized()" || return 1
-    minimo=$(grep -o 'set_min_size([0-9]*, [0-9]*)' "$PASTA/rastro.log" | tail -1)
-    maximo=$(grep -o 'set_max_size([0-9]*, [0-9]*)' "$PASTA/rastro.log" | tail -1)
-    MOTIVO="pedidos por último: $minimo e $maximo"
-    [ "${minimo#set_min_size}" = "${maximo#set_max_size}" ] && [ "$maximo" != "set_max_size(0, 0)" ]
+# A janela do jogo, a que pediu para ser maximizada, configurada pelo mutter na largura da saída.
+maximizada_pelo_mutter() {
+    local janela
+    janela=$(grep -o 'xdg_toplevel@[0-9]*\.set_maximized()' "$PASTA/rastro.log" | head -1 | cut -d. -f1)
+    MOTIVO="nenhuma configuração de 1280 de largura para a janela que pediu para ser maximizada (${janela:-nenhuma})"
+    [ -n "$janela" ] && grep -q "$janela\.configure(1280, [0-9]*, array" "$PASTA/rastro.log"
 }
-aguardar 20 "a janela do jogo maximizada e presa a esse tamanho" preso_ao_maximizado
+aguardar 20 "a janela do jogo maximizada" maximizada_pelo_mutter
 teclas_no_mutter Ana tecla:Tab Bia alt+j
 aguardar 10 "os nomes digitados gravados pelo Jogar" eval '[ -s "$PASTA_DO_JOGO/Nomes.dat" ]'
 conferir_nomes_gravados "$PASTA_DO_JOGO/Nomes.dat" "Ana" "Bia" "" "" ""

@@ -1,5 +1,5 @@
 // Sob um compositor Wayland de verdade: a abertura pedida à área de trabalho do sistema abre em tela
-// cheia, a do jogo maximizada e presa a esse tamanho, e teclas e cliques, entregues pelo Qt às janelas Wayland, jogam como no X. Roda no weston
+// cheia, a do jogo maximizada e de volta a esse estado quando sai dele, e teclas e cliques, entregues pelo Qt às janelas Wayland, jogam como no X. Roda no weston
 // do wayland.sh, que não aceita entrada sintética pelo compositor.
 #include "mesa.h"
 
@@ -37,17 +37,28 @@ void esperarEmTelaCheia(QWidget& janela)
     EXPECT_EQ(janela.frameGeometry().size(), janela.screen()->geometry().size());
 }
 
-void esperarMaximizadaEFixa(QWidget& janela)
+void esperarMaximizada(QWidget& janela)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela, EsperaMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return janela.isMaximized(); }, EsperaMs));
     // A largura é a da saída inteira; no Wayland a moldura desenhada pelo Qt entra na conta.
-    EXPECT_EQ(janela.frameGeometry().width(), janela.screen()->geometry().width());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return janela.minimumSize() == janela.maximumSize(); }, EsperaMs));
-    EXPECT_EQ(janela.maximumSize(), janela.size());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return janela.frameGeometry().width() == janela.screen()->geometry().width(); }, EsperaMs))
+        << janela.frameGeometry().width();
 }
 
-TEST(NoWayland, aberturaEmTelaCheiaJogoMaximizadoEFixoEOJogoAndaPorTeclasECliques)
+// Conta as mudanças de estado da janela: sair de maximizada e voltar são duas.
+class MudancasDeEstado : public QObject {
+public:
+    int quantas = 0;
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        quantas += evento->type() == QEvent::WindowStateChange;
+        return false;
+    }
+};
+
+TEST(NoWayland, aberturaEmTelaCheiaJogoSempreMaximizadoEOJogoAndaPorTeclasECliques)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
     QTemporaryDir pasta;
@@ -71,7 +82,7 @@ TEST(NoWayland, aberturaEmTelaCheiaJogoMaximizadoEFixoEOJogoAndaPorTeclasEClique
     // A janela morre antes do tempo e do bipe de que depende.
     jogo->setAttribute(Qt::WA_DeleteOnClose, false);
     const std::unique_ptr<Form2> dono(jogo);
-    esperarMaximizadaEFixa(*jogo);
+    esperarMaximizada(*jogo);
     EXPECT_FALSE(abertura.isVisible());
 
     // Uma tecla só: sem assento, a janela nunca fica ativa, e a caixa sem foco volta o cursor ao começo.
@@ -83,12 +94,16 @@ TEST(NoWayland, aberturaEmTelaCheiaJogoMaximizadoEFixoEOJogoAndaPorTeclasEClique
     QTest::keyClick(c.Picture1, Qt::Key_C);
     EXPECT_TRUE(c.Label4->Caption().startsWith('C')) << c.Label4->Caption().toStdString();
 
-    // O que o botão de maximizar desenhado pelo Qt pede: o compositor tira o estado, e a janela, presa ao
-    // tamanho, não encolhe.
+    // O que o botão de maximizar desenhado pelo Qt pede: o compositor tira o estado, e a janela pede para
+    // voltar a ele, do mesmo tamanho.
     const QSize tamanho = jogo->size();
+    MudancasDeEstado mudancas;
+    jogo->installEventFilter(&mudancas);
     jogo->windowHandle()->setWindowStates(Qt::WindowNoState);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !jogo->isMaximized(); }, EsperaMs));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return jogo->size() != tamanho; }, 1000)) << jogo->width() << "x" << jogo->height();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mudancas.quantas >= 2 && jogo->isMaximized() && jogo->size() == tamanho; },
+                                EsperaMs))
+        << mudancas.quantas << " mudanças, " << jogo->width() << "x" << jogo->height();
+    jogo->removeEventFilter(&mudancas);
     jogo->close();
 }
 
