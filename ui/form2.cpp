@@ -178,7 +178,7 @@ void Form2::montarPainel()
 void Form2::montarQuadro()
 {
     const QImage& forca = Figuras::imagem("forca");
-    const QCursor escrita[2] = {Figuras::cursor("escrita1"), Figuras::cursor("escrita2")};
+    const QCursor escrita[2] = {Figuras::cursor("escrita1", devicePixelRatio()), Figuras::cursor("escrita2", devicePixelRatio())};
     for (int i = 4; i >= 0; --i) {
         c_.Image1[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
         c_.Image1[i]->setCursor(escrita[i % 2]);
@@ -213,7 +213,7 @@ void Form2::montarQuadro()
     c_.Picture1 = new CaixaDeFiguras(this, palette().color(QPalette::Base));
     c_.Picture1->setGeometry(128, 16, 417, 25);
     c_.Picture1->setPicture(Figuras::imagem("letras"));
-    c_.Picture1->setCursor(Figuras::cursor("mao"));
+    c_.Picture1->setCursor(Figuras::cursor("mao", devicePixelRatio()));
     c_.Picture1->setFocusPolicy(Qt::StrongFocus);
     c_.Picture1->setVisible(false);
     c_.Picture1->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "platform/bipe.h"
 #include "platform/fimporsinal.h"
 #include "platform/pastadoprograma.h"
+#include "platform/plataformagrafica.h"
 #include "platform/temporeal.h"
 #include "ui/aparencia.h"
 #include "ui/form1.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         std::fputs("Zelvo: não há tela disponível (DISPLAY vazio); abra o jogo numa sessão gráfica.\n", stderr);
         return 1;
     }
+    escolherPlataformaGrafica();
     QApplication app(argc, argv);
     // No Wayland é o nome da entrada do menu que dá à janela o ícone e o grupo na barra.
     QGuiApplication::setDesktopFileName("zelvo");

@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTest>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +108,23 @@ TEST(FigurasEmbutidas, saoOsPngDeAssets)
         EXPECT_EQ(Figuras::imagem(nome).text("PontoAtivo"), png.text("PontoAtivo")) << nome;
     }
     EXPECT_TRUE(Figuras::imagem("nenhuma").isNull());
+}
+
+// Numa tela de escala e, o cursor é a figura ampliada pelo inteiro mais próximo de e, cada pixel dela num
+// quadrado, com o ponto ativo ampliado junto (fora do Wayland): nítido e do tamanho do resto da janela.
+TEST(FigurasEmbutidas, cursorAmpliadoPelaEscalaDaTela)
+{
+    const QImage& mao = Figuras::imagem("mao");
+    for (const auto& [escala, fator] : {std::pair{1.0, 1}, {1.25, 1}, {1.5, 2}, {2.0, 2}, {3.0, 3}}) {
+        const QCursor cursor = Figuras::cursor("mao", escala);
+        const QImage ampliada = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(ampliada.size(), mao.size() * fator) << escala;
+        EXPECT_EQ(cursor.pixmap().devicePixelRatio(), fator) << escala;
+        EXPECT_EQ(cursor.hotSpot(), QPoint(12, 1) * fator) << escala;
+        for (int y = 0; y < ampliada.height(); ++y)
+            for (int x = 0; x < ampliada.width(); ++x)
+                ASSERT_EQ(ampliada.pixel(x, y), mao.pixel(x / fator, y / fator)) << escala << ": " << x << "," << y;
+    }
 }
 
 // O fundo cinza claro dos quadros do pisca é o do painel: um quadro à mostra muda só a seta.
