@@ -65,6 +65,9 @@ void Form1::Command1_Click()
     if (jogo->falhou())
         return;
     close();
+    // A abertura não volta: a janela nativa sai com o buffer de tela cheia que ela segura. Fica para
+    // depois do clique, que ainda está sendo entregue a essa janela.
+    QMetaObject::invokeMethod(this, [this] { destroy(); }, Qt::QueuedConnection);
     ambiente_.areaDeTrabalho.mostrarFixaMaximizada(*jogo);
 }
 
