@@ -165,14 +165,14 @@ void Form2::montarQuadro()
 {
     const QImage& forca = Figuras::imagem("forca");
     const QCursor escrita[2] = {Figuras::cursor("escrita1"), Figuras::cursor("escrita2")};
-    for (int i = 4; i >= 0; --i) {
+    for (int i = Regras::Jogadores - 1; i >= 0; --i) {
         c_.Image1[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
         c_.Image1[i]->setCursor(escrita[i % 2]);
     }
     c_.Label4 = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
     c_.Label4->setBackColor(Branco);
     c_.Label4->setVisible(false);
-    for (int i = 4; i >= 0; --i) {
+    for (int i = Regras::Jogadores - 1; i >= 0; --i) {
         c_.Image2[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
         c_.Image2[i]->setVisible(false);
     }
@@ -187,7 +187,7 @@ void Form2::montarQuadro()
     c_.Label6->setBackColor(Branco);
     c_.Label6->setVisible(false);
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
         c_.Text1[i]->setValidator(new ValidadorDeTexto(nomeCabeNoArquivo, bipe_, c_.Text1[i]));
         c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
@@ -220,7 +220,7 @@ void Form2::ordenarTabulacao()
 // O que o leitor de tela diz de cada controle: ao receber o foco, ou lido na árvore da janela.
 void Form2::nomearParaLeitor()
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Text1[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
         c_.Picture3[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
         c_.Image1[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
@@ -250,7 +250,7 @@ void Form2::ligarEventos()
     p.aoFaltarPalavras = [this](const QString& mensagem) {
         QMessageBox::warning(this, TituloDasJanelas, mensagem);
     };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };
         connect(c_.Text1[i], &QLineEdit::textChanged, this, [&p] { p.Text1_Change(); });
     }
