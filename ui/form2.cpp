@@ -23,9 +23,9 @@
 namespace {
 
 constexpr int Coluna = Regras::DistanciaEntreColunas;
-const QColor Branco(255, 255, 255);
-const QColor Preto(0, 0, 0);
-const QColor Cinza(128, 128, 128);
+const QColor Branco = QColor::fromRgb(Cores::Branco);
+const QColor Preto = QColor::fromRgb(Cores::Preto);
+const QColor Cinza = QColor::fromRgb(Cores::CinzaEscuro);
 
 QFont emNegrito(QFont fonte)
 {
@@ -103,7 +103,7 @@ Form2::~Form2()
 void Form2::usarCorDeDialogo()
 {
     const QColor dialogo = QColor::fromRgb(Cores::CinzaClaro);
-    const QColor desabilitado(128, 128, 128);
+    const QColor desabilitado = Cinza;
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, dialogo);
     paleta.setColor(QPalette::Button, dialogo);
@@ -125,7 +125,7 @@ void Form2::montarPainel()
     }
 
     c_.Label3 = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
-    c_.Label3->setForeColor(QColor(0, 0, 128));
+    c_.Label3->setForeColor(QColor::fromRgb(Cores::Marinho));
     c_.Label3->setBackColor(fundoDoPainel);
     c_.Label3->setVisible(false);
 
@@ -179,11 +179,11 @@ void Form2::montarQuadro()
     c_.Image7 = criar<Imagem>(QRect(Regras::MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
     c_.Image7->setVisible(false);
     c_.Label5 = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
-    c_.Label5->setForeColor(QColor(0, 0, 255));
+    c_.Label5->setForeColor(QColor::fromRgb(Cores::Azul));
     c_.Label5->setBackColor(Branco);
     c_.Label5->setVisible(false);
     c_.Label6 = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
-    c_.Label6->setForeColor(QColor(255, 0, 0));
+    c_.Label6->setForeColor(QColor::fromRgb(Cores::Vermelho));
     c_.Label6->setBackColor(Branco);
     c_.Label6->setVisible(false);
 
