@@ -104,7 +104,7 @@ public:
     // ---- Palavra inteira ----
     void DigitarPalavra();
     void Text2_KeyPress(int& codigo);
-    bool CabeNaCaixaDaPalavra(const QString& texto) const;
+    bool CabeNaCaixaDaPalavra(const QString& texto) const;  // a regra de engine/caixas.h com a palavra sorteada
     void Text2_LostFocus();
     void ConferirPalavra();
 

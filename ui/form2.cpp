@@ -1,6 +1,7 @@
 // Leiaute da janela do jogo, em pixels, e a ligação de cada evento ao seu procedimento.
 #include "ui/form2.h"
 
+#include "engine/caixas.h"
 #include "engine/cores.h"
 #include "platform/anunciador.h"
 #include "platform/botao.h"
@@ -11,7 +12,6 @@
 #include "platform/travadeentrada.h"
 #include "platform/validadordetexto.h"
 #include "ui/figuras.h"
-#include "ui/regradonome.h"
 #include "ui/titulo.h"
 
 #include <QCoreApplication>
@@ -189,7 +189,7 @@ void Form2::montarQuadro()
 
     for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
-        c_.Text1[i]->setValidator(new ValidadorDeTexto(nomeCabeNoArquivo, bipe_, c_.Text1[i]));
+        c_.Text1[i]->setValidator(new ValidadorDeTexto(cabeNaCaixaDoNome, bipe_, c_.Text1[i]));
         c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
         c_.Picture3[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
         c_.Picture3[i]->limpar();

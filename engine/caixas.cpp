@@ -1,5 +1,5 @@
 // Os caracteres de controle também cabem em Windows-1252, mas não são nome de ninguém.
-#include "ui/regradonome.h"
+#include "engine/caixas.h"
 
 #include "data/windows1252.h"
 
@@ -7,9 +7,15 @@
 #include <QString>
 #include <algorithm>
 
-bool nomeCabeNoArquivo(const QString& nome)
+bool cabeNaCaixaDoNome(const QString& nome)
 {
     const QList<uint> codigos = nome.toUcs4();
     return std::all_of(codigos.begin(), codigos.end(),
                        [](uint codigo) { return codigo >= 32 && Arquivos::cabeEmWindows1252(codigo); });
+}
+
+bool cabeNaCaixaDaPalavra(const QString& texto, const QString& palavra)
+{
+    return texto.size() <= palavra.size()
+           && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
 }
