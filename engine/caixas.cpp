@@ -1,4 +1,4 @@
-// Os caracteres de controle também cabem em Windows-1252, mas não são nome de ninguém.
+// As regras das caixas de texto, conferidas a cada tentativa de entrar nelas.
 #include "engine/caixas.h"
 
 #include "data/windows1252.h"
@@ -7,6 +7,7 @@
 #include <QString>
 #include <algorithm>
 
+// Os caracteres de controle também cabem em Windows-1252, mas não são nome de ninguém.
 bool cabeNaCaixaDoNome(const QString& nome)
 {
     const QList<uint> codigos = nome.toUcs4();
