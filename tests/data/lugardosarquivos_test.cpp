@@ -49,8 +49,8 @@ TEST_P(Escolha, poeCadaArquivoNoSeuLugar)
     if (c.programaGravavel)
         sistema.gravaveis.insert(programa);
     if (c.palavrasDoUsuario)
-        for (const path pasta : {"/dados/zelvo", "/home/ana/.local/share/zelvo"})
-            sistema.existentes.insert(pasta / "Zelvo");
+        for (const char* pasta : {"/dados/zelvo", "/home/ana/.local/share/zelvo"})
+            sistema.existentes.insert(path(pasta) / "Zelvo");
 
     const auto lugar = Arquivos::lugarDosArquivos(programa, sistema.sondas());
     EXPECT_EQ(lugar.nomes, c.nomes);

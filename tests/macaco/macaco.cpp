@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimerEvent>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -227,7 +228,7 @@ std::string Macaco::digitarAPalavra()
     QString palavra = mesa_.p().Palavra.toLower();
     if (!palavra.isEmpty() && chance(0.3))
         palavra[entre(0, static_cast<int>(palavra.size()) - 1)] = QChar('a' + entre(0, 25));
-    for (const QChar letra : palavra)
+    for (const QChar letra : std::as_const(palavra))
         QTest::keyClick(c.Text2, letra.toLatin1());
     const bool confirma = chance(0.7);
     if (confirma)
