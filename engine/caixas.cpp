@@ -7,12 +7,14 @@
 #include <QString>
 #include <algorithm>
 
-// Os caracteres de controle também cabem em Windows-1252, mas não são nome de ninguém.
+// Os caracteres de controle (os de 0 a 31, o DEL e os C1 que o Windows-1252 deixa sem letra) também
+// cabem num byte, mas não são nome de ninguém.
 bool cabeNaCaixaDoNome(const QString& nome)
 {
     const QList<uint> codigos = nome.toUcs4();
-    return std::all_of(codigos.begin(), codigos.end(),
-                       [](uint codigo) { return codigo >= 32 && Arquivos::cabeEmWindows1252(codigo); });
+    return std::all_of(codigos.begin(), codigos.end(), [](uint codigo) {
+        return QChar::category(codigo) != QChar::Other_Control && Arquivos::cabeEmWindows1252(codigo);
+    });
 }
 
 bool cabeNaCaixaDaPalavra(const QString& texto, const QString& palavra)
