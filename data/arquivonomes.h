@@ -15,7 +15,7 @@ inline constexpr std::size_t TamanhoRegNome = 32;
 inline constexpr std::size_t QuantosNomes = 5;
 inline constexpr std::size_t TamanhoArquivoNomes = TamanhoRegNome * QuantosNomes;
 // O que passa de 160 bytes é guardado, mas só até aqui: mais que isso não é um arquivo de nomes.
-inline constexpr std::size_t TamanhoMaximoArquivoNomes = 1024 * 1024;
+inline constexpr std::size_t TamanhoMaximoArquivoNomes = std::size_t{1024} * 1024;
 inline constexpr const char* NomeArquivoNomes = "Nomes.dat";
 
 // Bytes de Windows-1252, sem os brancos do fim.

@@ -2,6 +2,7 @@
 #include "ui/form2.h"
 
 #include "data/caminholegivel.h"
+#include "engine/caixas.h"
 #include "engine/cores.h"
 #include "platform/anunciador.h"
 #include "platform/botao.h"
@@ -12,7 +13,6 @@
 #include "platform/travadeentrada.h"
 #include "platform/validadordetexto.h"
 #include "ui/figuras.h"
-#include "ui/regradonome.h"
 #include "ui/titulo.h"
 
 #include <QCoreApplication>
@@ -24,9 +24,9 @@
 namespace {
 
 constexpr int Coluna = Regras::DistanciaEntreColunas;
-const QColor Branco(255, 255, 255);
-const QColor Preto(0, 0, 0);
-const QColor Cinza(128, 128, 128);
+const QColor Branco = QColor::fromRgb(Cores::Branco);
+const QColor Preto = QColor::fromRgb(Cores::Preto);
+const QColor Cinza = QColor::fromRgb(Cores::CinzaEscuro);
 
 QFont emNegrito(QFont fonte)
 {
@@ -117,7 +117,7 @@ Form2::~Form2()
 void Form2::usarCorDeDialogo()
 {
     const QColor dialogo = QColor::fromRgb(Cores::CinzaClaro);
-    const QColor desabilitado(128, 128, 128);
+    const QColor desabilitado = Cinza;
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, dialogo);
     paleta.setColor(QPalette::Button, dialogo);
@@ -139,7 +139,7 @@ void Form2::montarPainel()
     }
 
     c_.Label3 = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
-    c_.Label3->setForeColor(QColor(0, 0, 128));
+    c_.Label3->setForeColor(QColor::fromRgb(Cores::Marinho));
     c_.Label3->setBackColor(fundoDoPainel);
     c_.Label3->setVisible(false);
 
@@ -178,32 +178,33 @@ void Form2::montarPainel()
 void Form2::montarQuadro()
 {
     const QImage& forca = Figuras::imagem("forca");
-    const QCursor escrita[2] = {Figuras::cursor("escrita1", devicePixelRatio()), Figuras::cursor("escrita2", devicePixelRatio())};
-    for (int i = 4; i >= 0; --i) {
+    const QCursor escrita[2] = {Figuras::cursor("escrita1", devicePixelRatio()),
+                                Figuras::cursor("escrita2", devicePixelRatio())};
+    for (int i = Regras::Jogadores - 1; i >= 0; --i) {
         c_.Image1[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
         c_.Image1[i]->setCursor(escrita[i % 2]);
     }
     c_.Label4 = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
     c_.Label4->setBackColor(Branco);
     c_.Label4->setVisible(false);
-    for (int i = 4; i >= 0; --i) {
+    for (int i = Regras::Jogadores - 1; i >= 0; --i) {
         c_.Image2[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
         c_.Image2[i]->setVisible(false);
     }
     c_.Image7 = criar<Imagem>(QRect(Regras::MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
     c_.Image7->setVisible(false);
     c_.Label5 = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
-    c_.Label5->setForeColor(QColor(0, 0, 255));
+    c_.Label5->setForeColor(QColor::fromRgb(Cores::Azul));
     c_.Label5->setBackColor(Branco);
     c_.Label5->setVisible(false);
     c_.Label6 = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
-    c_.Label6->setForeColor(QColor(255, 0, 0));
+    c_.Label6->setForeColor(QColor::fromRgb(Cores::Vermelho));
     c_.Label6->setBackColor(Branco);
     c_.Label6->setVisible(false);
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
-        c_.Text1[i]->setValidator(new ValidadorDeTexto(nomeCabeNoArquivo, bipe_, c_.Text1[i]));
+        c_.Text1[i]->setValidator(new ValidadorDeTexto(cabeNaCaixaDoNome, bipe_, c_.Text1[i]));
         c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
         c_.Picture3[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
         c_.Picture3[i]->limpar();
@@ -234,7 +235,7 @@ void Form2::ordenarTabulacao()
 // O que o leitor de tela diz de cada controle: ao receber o foco, ou lido na árvore da janela.
 void Form2::nomearParaLeitor()
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Text1[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
         c_.Picture3[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
         c_.Image1[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
@@ -266,7 +267,7 @@ void Form2::ligarEventos()
     p.aoFaltarPalavras = [this](const QString& mensagem) {
         QMessageBox::warning(this, TituloDasJanelas, mensagem);
     };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };
         connect(c_.Text1[i], &QLineEdit::textChanged, this, [&p] { p.Text1_Change(); });
     }

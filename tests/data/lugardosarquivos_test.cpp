@@ -52,11 +52,11 @@ TEST_P(Escolha, poeCadaArquivoNoSeuLugar)
     const Caso& c = GetParam();
     const path programa = "/srv/jogos/zelvo";
     Sistema sistema{c.variaveis, c.tipo, {}};
-    for (const path pasta : {"/dados/zelvo", "/home/ana/.local/share/zelvo"}) {
+    for (const char* pasta : {"/dados/zelvo", "/home/ana/.local/share/zelvo"}) {
         if (c.palavrasDoUsuario)
-            sistema.existentes.insert(pasta / "Zelvo");
+            sistema.existentes.insert(path(pasta) / "Zelvo");
         if (c.nomesDoUsuario)
-            sistema.existentes.insert(pasta / "Nomes.dat");
+            sistema.existentes.insert(path(pasta) / "Nomes.dat");
     }
 
     const auto lugar = Arquivos::lugarDosArquivos(programa, sistema.sondas());

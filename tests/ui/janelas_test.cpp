@@ -195,6 +195,17 @@ TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
     EXPECT_FALSE(jogo->partida().MostrarResposta);
 }
 
+// A abertura fechada não segura mais a janela nativa nem o buffer de tela cheia dela.
+TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
+{
+    ASSERT_NE(abertura.windowHandle(), nullptr);
+    apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Space); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(abertura.windowHandle(), nullptr);
+    EXPECT_FALSE(abertura.testAttribute(Qt::WA_WState_Created));
+    EXPECT_TRUE(jogo->isVisible());
+}
+
 // Só o quadrado de 25 × 25 sobre o floreio liga o modo revelar; dois cliques valem por um.
 TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
 {
