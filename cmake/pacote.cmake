@@ -33,10 +33,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# As fontes do leiaute fixo ("Arial" e "Courier New") não são bibliotecas: o shlibdeps não as vê.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Numa sessão Wayland o jogo abre como cliente Wayland com o qt6-wayland; sem ele, pelo XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# As fontes do leiaute fixo ("Arial" e "Courier New") e o sino do bipe não são bibliotecas: o shlibdeps não os vê.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, sound-theme-freedesktop")
+# Numa sessão Wayland o jogo abre como cliente Wayland com o qt6-wayland; sem ele, pelo XWayland. O bipe
+# chega ao PulseAudio ou ao PipeWire pelo libcanberra-pulse; sem ele, a libcanberra tenta o ALSA direto.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse")
 # Quem joga com leitor de tela usa o Orca.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
