@@ -78,7 +78,6 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     setWindowIcon(Figuras::icone());
     setGeometry(127, 200, 636, 458);
     setMinimumSize(638, 460);
-    usarCorDeDialogo();
 
     c_.Form2 = new TravaDeEntrada(this);
     timer1_ = ambiente.tempo.novoTemporizador();
@@ -109,22 +108,6 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 Form2::~Form2()
 {
     hide();
-}
-
-// Os quadros do pisca foram desenhados sobre o cinza claro do painel: com ele de fundo, a janela, os
-// botões e as caixas desabilitadas não deixam um quadrado à volta das figuras. O branco das caixas
-// habilitadas fica; o texto desabilitado escurece para o cinza escuro, senão some no cinza claro.
-void Form2::usarCorDeDialogo()
-{
-    const QColor dialogo = QColor::fromRgb(Cores::CinzaClaro);
-    const QColor desabilitado = Cinza;
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, dialogo);
-    paleta.setColor(QPalette::Button, dialogo);
-    paleta.setColor(QPalette::Disabled, QPalette::Base, dialogo);
-    for (const auto papel : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        paleta.setColor(QPalette::Disabled, papel, desabilitado);
-    setPalette(paleta);
 }
 
 // Controles leves de trás para a frente: o último acrescentado fica por cima.
