@@ -35,9 +35,10 @@ esperar_janela_nova() {
     aguardar 5 "a janela $JANELA com tamanho" medir_janela
 }
 
+# O import toca o bipe do X a cada foto, a não ser com -silent; o teste do bipe conta os do jogo.
 fotografar() {
     medir_janela || true
-    import -window root -depth 8 "$PASTA/tela-nova.png"
+    import -silent -window root -depth 8 "$PASTA/tela-nova.png"
     mv "$PASTA/tela-nova.png" "$PASTA/tela.png"
     FOTO="$PASTA/tela.png"
 }
