@@ -3,6 +3,7 @@
 
 #include "engine/cores.h"
 #include "platform/anunciador.h"
+#include "platform/bipe.h"
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
@@ -189,7 +190,8 @@ void Form2::montarQuadro()
 
     for (int i = 0; i < 5; ++i) {
         c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
-        c_.Text1[i]->setValidator(new ValidadorDeTexto(nomeCabeNoArquivo, bipe_, c_.Text1[i]));
+        c_.Text1[i]->setValidator(
+            new ValidadorDeTexto(nomeCabeNoArquivo, [this] { partida_->RecusarNome(); }, c_.Text1[i]));
         c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
         c_.Picture3[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
         c_.Picture3[i]->limpar();
@@ -259,7 +261,8 @@ void Form2::ligarEventos()
     connect(c_.Command1, &QPushButton::clicked, this, [&p] { p.DigitarPalavra(); });
     c_.Text2->aoTeclar = [&p](int& codigo) { p.Text2_KeyPress(codigo); };
     c_.Text2->setValidator(
-        new ValidadorDeTexto([&p](const QString& texto) { return p.CabeNaCaixaDaPalavra(texto); }, bipe_, c_.Text2));
+        new ValidadorDeTexto([&p](const QString& texto) { return p.CabeNaCaixaDaPalavra(texto); },
+                             [this] { bipe_.tocar(); }, c_.Text2));
     c_.Text2->aoPerderFoco = [&p] { p.Text2_LostFocus(); };
     c_.Picture1->aoMoverMouse = [&p](double x, double) { p.Picture1_MouseMove(x); };
     c_.Picture1->aoDuploClique = [&p] { p.Picture1_DblClick(); };
@@ -269,6 +272,7 @@ void Form2::ligarEventos()
     c_.Timer1->aoTique = [&p] { p.TiqueRelogio(); };
     c_.Timer2->aoTique = [&p] { p.TiqueAnimacao(); };
     c_.Timer3->aoTique = [&p] { p.TiquePisca(); };
+    c_.Form2->aoRecusar = [&p](QChar atalho) { p.RecusarTecla(atalho); };
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [&p] { p.RepetirSituacao(); });
 }
 
@@ -286,4 +290,6 @@ void Form2::Load()
     partida_->SortearPrimeiroJogador();
     partida_->LerNomes();
     c_.Text1[0]->setFocus(Qt::OtherFocusReason);
+    if (!falhou_)
+        partida_->ApresentarPreparacao();
 }
