@@ -9,6 +9,9 @@
 
 namespace {
 
+// A falha do arquivo de nomes encerra o programa: quem lê a mensagem precisa saber disso antes do OK.
+const QString FimDoPrograma = QStringLiteral("\n\nO jogo vai fechar.");
+
 QString doArquivo(const std::string& bytes)
 {
     return QString::fromStdString(Arquivos::deWindows1252(bytes));
@@ -31,7 +34,7 @@ void Partida::LerNomes()
     const auto nomes = Arquivos::lerNomes(arquivoDeNomes());
     if (!nomes) {
         if (aoFalharArquivoDeNomes)
-            aoFalharArquivoDeNomes(QString::fromStdString(nomes.falha().mensagem()));
+            aoFalharArquivoDeNomes(QString::fromStdString(nomes.falha().mensagem()) + FimDoPrograma);
         return;
     }
     for (int i = 0; i < 5; ++i) {
@@ -52,7 +55,7 @@ bool Partida::gravarNomesNoArquivo()
     if (!falha)
         return true;
     if (aoFalharArquivoDeNomes)
-        aoFalharArquivoDeNomes(QString::fromStdString(falha->mensagem()));
+        aoFalharArquivoDeNomes(QString::fromStdString(falha->mensagem()) + FimDoPrograma);
     return false;
 }
 
