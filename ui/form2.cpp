@@ -249,8 +249,10 @@ void Form2::ligarEventos()
         QMessageBox::critical(isVisible() ? this : nullptr, TituloDasJanelas, mensagem);
         QCoreApplication::exit(1);
     };
+    // Sem gerenciador de janelas, ninguém devolve o teclado quando a mensagem fecha: a janela o toma.
     p.aoFaltarPalavras = [this](const QString& mensagem) {
         QMessageBox::warning(this, TituloDasJanelas, mensagem);
+        activateWindow();
     };
     for (int i = 0; i < 5; ++i) {
         c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };
