@@ -1,6 +1,7 @@
 // A tecla trocada pelo jogo chega à caixa como se tivesse sido digitada assim.
 #include "platform/caixadetexto.h"
 
+#include "platform/caixadetextoacessivel.h"
 #include "platform/teclado.h"
 
 #include <QInputMethodEvent>
@@ -11,6 +12,7 @@
 // sem gerenciador de janelas ela pode receber teclas sem estar ativa, e o que se digita segue em ordem.
 CaixaDeTexto::CaixaDeTexto(QWidget* pai) : QLineEdit(pai)
 {
+    instalarCaixaDeTextoAcessivel();
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (window()->focusWidget() != this)
             setCursorPosition(0);
