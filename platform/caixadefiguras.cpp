@@ -133,9 +133,20 @@ void CaixaDeFiguras::inputMethodEvent(QInputMethodEvent* evento)
     }
 }
 
+// Desabilitada, a caixa não recebe o foco de volta quando a janela volta a ser a ativa: a janela o
+// guarda para ela, senão ninguém o teria.
 void CaixaDeFiguras::focusOutEvent(QFocusEvent* evento)
 {
     QWidget::focusOutEvent(evento);
+    if (!isEnabled() && window()->focusWidget() == this)
+        window()->setFocus(Qt::OtherFocusReason);
     if (aoPerderFoco)
         aoPerderFoco();
+}
+
+bool CaixaDeFiguras::focusNextPrevChild(bool proximo)
+{
+    if (!isEnabled() && isVisible() && window()->focusWidget() == this)
+        return true;
+    return QWidget::focusNextPrevChild(proximo);
 }
