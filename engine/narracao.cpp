@@ -106,7 +106,7 @@ QString Partida::Narracao(Lance lance) const
         return "Espere a animação.";
     case Lance::AtalhoRecusado:
         if (atalhoRecusado_ != u'J' && atalhoRecusado_ != u'D' && atalhoRecusado_ != u'C')
-            return QString("Alt+%1 não é atalho.").arg(atalhoRecusado_);
+            return QString("Alt+%1 não é atalho.").arg(atalhoRecusado_ == u' ' ? QString("Espaço") : QString(atalhoRecusado_));
         return QString("Alt+%1 não vale agora. ").arg(atalhoRecusado_) + oQueFazer();
     case Lance::NomeRecusado:
         return "O nome não aceita esse caractere.";

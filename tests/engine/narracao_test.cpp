@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         Lances{"altComLetraSemTeclaDeAcesso",
                [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_X, Qt::AltModifier); },
                {"Alt+X não é atalho."}},
+        Lances{"altComEspacoDizONomeDaTecla",
+               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_Space, Qt::AltModifier); },
+               {"Alt+Espaço não é atalho."}},
         Lances{"letraDuranteAAnimacaoPedeEspera",
                [](Mesa& m) {
                    tecla(m, Qt::Key_Z);

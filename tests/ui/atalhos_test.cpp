@@ -64,7 +64,12 @@ const Caixa caixas[] = {
     {"pista", [](Mesa& m) { return m.c().Text3; }},
 };
 
-const Qt::Key teclas[] = {Qt::Key_J, Qt::Key_D, Qt::Key_C, Qt::Key_X};
+const Qt::Key teclas[] = {Qt::Key_J, Qt::Key_D, Qt::Key_C, Qt::Key_X, Qt::Key_Space};
+
+std::string nomeDaTecla(Qt::Key tecla)
+{
+    return tecla == Qt::Key_Space ? "Espaco" : std::string(1, char('A' + (tecla - Qt::Key_A)));
+}
 
 // A tecla de acesso que vale na fase, e como se vê que ela valeu; as outras são recusadas.
 std::function<bool(Mesa&)> efeitoDoAtalho(const std::string& fase, Qt::Key tecla)
@@ -90,8 +95,7 @@ using Caso = std::tuple<Fase, Caixa, Qt::Key>;
 
 void PrintTo(const Caso& caso, std::ostream* saida)
 {
-    *saida << std::get<0>(caso).nome << ", caixa " << std::get<1>(caso).nome << ", Alt+"
-           << char('A' + (std::get<2>(caso) - Qt::Key_A));
+    *saida << std::get<0>(caso).nome << ", caixa " << std::get<1>(caso).nome << ", Alt+" << nomeDaTecla(std::get<2>(caso));
 }
 
 class AltComLetra : public testing::TestWithParam<Caso> {};
@@ -119,7 +123,7 @@ TEST_P(AltComLetra, eTeclaDeAcessoOuBipeEONuncaMudaUmaCaixa)
 std::string nomeDoCaso(const testing::TestParamInfo<Caso>& info)
 {
     const auto& [fase, caixa, tecla] = info.param;
-    return std::string(fase.nome) + "_" + caixa.nome + "_Alt" + char('A' + (tecla - Qt::Key_A));
+    return std::string(fase.nome) + "_" + caixa.nome + "_Alt" + nomeDaTecla(tecla);
 }
 
 INSTANTIATE_TEST_SUITE_P(FasesCaixasETeclas, AltComLetra,
