@@ -1,6 +1,7 @@
 // O quadro transitório vale só para a pintura que ele mesmo pediu.
 #include "platform/caixadefiguras.h"
 
+#include "platform/foco.h"
 #include "platform/teclado.h"
 
 #include <QInputMethodEvent>
@@ -133,20 +134,15 @@ void CaixaDeFiguras::inputMethodEvent(QInputMethodEvent* evento)
     }
 }
 
-// Desabilitada, a caixa não recebe o foco de volta quando a janela volta a ser a ativa: a janela o
-// guarda para ela, senão ninguém o teria.
 void CaixaDeFiguras::focusOutEvent(QFocusEvent* evento)
 {
     QWidget::focusOutEvent(evento);
-    if (!isEnabled() && window()->focusWidget() == this)
-        window()->setFocus(Qt::OtherFocusReason);
+    deixarFocoAJanelaSeDesabilitado(this);
     if (aoPerderFoco)
         aoPerderFoco();
 }
 
 bool CaixaDeFiguras::focusNextPrevChild(bool proximo)
 {
-    if (!isEnabled() && isVisible() && window()->focusWidget() == this)
-        return true;
-    return QWidget::focusNextPrevChild(proximo);
+    return guardarFocoDesabilitado(this) || QWidget::focusNextPrevChild(proximo);
 }

@@ -2,8 +2,10 @@
 #include "platform/caixadetexto.h"
 
 #include "platform/caixadetextoacessivel.h"
+#include "platform/foco.h"
 #include "platform/teclado.h"
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -63,7 +65,26 @@ void CaixaDeTexto::teclar(int original, QKeyEvent* evento)
 void CaixaDeTexto::focusOutEvent(QFocusEvent* evento)
 {
     QLineEdit::focusOutEvent(evento);
+    deixarFocoAJanelaSeDesabilitado(this);
     setCursorPosition(0);
     if (aoPerderFoco)
         aoPerderFoco();
+}
+
+bool CaixaDeTexto::focusNextPrevChild(bool proximo)
+{
+    return guardarFocoDesabilitado(this) || QLineEdit::focusNextPrevChild(proximo);
+}
+
+// O cursor da caixa focada para de piscar quando ela é desabilitada e volta quando ela é habilitada.
+void CaixaDeTexto::changeEvent(QEvent* evento)
+{
+    QLineEdit::changeEvent(evento);
+    if (evento->type() != QEvent::EnabledChange || window()->focusWidget() != this)
+        return;
+    QFocusEvent foco(isEnabled() ? QEvent::FocusIn : QEvent::FocusOut, Qt::OtherFocusReason);
+    if (isEnabled())
+        QLineEdit::focusInEvent(&foco);
+    else
+        QLineEdit::focusOutEvent(&foco);
 }

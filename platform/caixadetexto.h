@@ -23,6 +23,10 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void inputMethodEvent(QInputMethodEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    // Desabilitada com o foco (a palavra enviada, durante a animação), a caixa o guarda, como a faixa
+    // de letras, e apaga o cursor piscando, que o Qt deixaria numa caixa desabilitada.
+    bool focusNextPrevChild(bool proximo) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     // Passa o caractere pelo jogo; a tecla original, se veio de uma, entra como está quando o jogo não a trocou.

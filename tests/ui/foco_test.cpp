@@ -1,4 +1,4 @@
-// O foco só vai aonde o jogo o põe: desabilitada, a faixa o guarda; outro controle desabilitado o deixa à janela.
+// O foco só vai aonde o jogo o põe: a faixa ou a caixa da palavra desabilitadas o guardam.
 #include "mesa.h"
 
 #include "platform/caixadefiguras.h"
@@ -17,7 +17,7 @@ struct Momento {
     const char* nome;
     std::array<std::string, 5> nomes;
     std::function<void(Mesa&)> chegar;
-    bool naFaixa;  // o foco fica na faixa desabilitada; senão, na janela
+    QWidget* (*guarda)(Mesa&);  // o controle desabilitado que fica com o foco
 };
 
 void PrintTo(const Momento& caso, std::ostream* saida)
@@ -43,15 +43,25 @@ void digitarDepoisDeUmaPista(Mesa& mesa)
     ASSERT_TRUE(mesa.c().Text2->hasFocus());
 }
 
+QWidget* faixa(Mesa& mesa)
+{
+    return mesa.c().Picture1;
+}
+
+QWidget* caixaDaPalavra(Mesa& mesa)
+{
+    return mesa.c().Text2;
+}
+
 const Momento momentos[] = {
-    {"primeiraLetraDoJogo", {"Ana", "Bia", "", "", ""}, errarLetra, true},
-    {"tempoEsgotadoNaEscolha", {"Ana", "Bia", "", "", ""}, [](Mesa& m) { m.avancar(40); }, true},
+    {"primeiraLetraDoJogo", {"Ana", "Bia", "", "", ""}, errarLetra, faixa},
+    {"tempoEsgotadoNaEscolha", {"Ana", "Bia", "", "", ""}, [](Mesa& m) { m.avancar(40); }, faixa},
     {"tempoEsgotadoNaDigitacao", {"Ana", "Bia", "", "", ""},
      [](Mesa& m) {
          digitarDepoisDeUmaPista(m);
          m.avancar(40);
      },
-     false},
+     caixaDaPalavra},
     {"palavraEnviadaDepoisDeUmaPista", {"Ana", "Bia", "", "", ""},
      [](Mesa& m) {
          digitarDepoisDeUmaPista(m);
@@ -59,7 +69,7 @@ const Momento momentos[] = {
          QTest::keyClick(m.c().Text2, Qt::Key_Return);
          m.processar();
      },
-     false},
+     caixaDaPalavra},
     {"fimDeJogo", {"Ana", "", "", "", ""},
      [](Mesa& m) {
          m.p().Erros[0] = 6;
@@ -67,7 +77,7 @@ const Momento momentos[] = {
          m.avancar(2.4);
          ASSERT_TRUE(m.c().Command3->isVisible());
      },
-     true},
+     faixa},
 };
 
 class FocoGuardado : public testing::TestWithParam<Momento> {};
@@ -82,8 +92,7 @@ TEST_P(FocoGuardado, nenhumOutroControleFicaComOFocoNemRealcado)
     ASSERT_TRUE(mesa.c().Picture1->hasFocus());
     GetParam().chegar(mesa);
     mesa.processar();
-    QWidget* esperado = GetParam().naFaixa ? static_cast<QWidget*>(mesa.c().Picture1) : mesa.janela.get();
-    EXPECT_EQ(QApplication::focusWidget(), esperado)
+    EXPECT_EQ(QApplication::focusWidget(), GetParam().guarda(mesa))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "ninguém");
     for (const CaixaDeTexto* nome : mesa.c().Text1)
         EXPECT_TRUE(nome->selectedText().isEmpty());
@@ -120,6 +129,23 @@ TEST(FocoGuardado, aFaixaGuardaOFocoDuranteAAnimacao)
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
     EXPECT_TRUE(mesa.c().Picture1->hasFocus());
     EXPECT_EQ(contador.mudancas, 0);
+}
+
+// A palavra enviada: a caixa desabilitada guarda o foco até o Continuar, sem passar pela janela.
+TEST(FocoGuardado, aCaixaDaPalavraGuardaOFocoDuranteAAnimacao)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    mesa.digitando(0);
+    ContadorDeFoco contador;
+    mesa.c().Text2->installEventFilter(&contador);
+    QTest::keyClicks(mesa.c().Text2, "CASA");
+    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
+    mesa.processar();
+    EXPECT_FALSE(mesa.c().Text2->isEnabled());
+    EXPECT_TRUE(mesa.c().Text2->hasFocus());
+    mesa.avancar(2.4);
+    EXPECT_TRUE(mesa.c().Command2->hasFocus());
+    EXPECT_EQ(contador.mudancas, 1);  // só a saída para o Continuar
 }
 
 // Com a faixa desabilitada e focada, outra janela por um tempo: na volta a janela do jogo fica com o foco.
