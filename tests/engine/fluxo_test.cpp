@@ -183,6 +183,7 @@ TEST(Fluxo, falhaAoGravarOsNomesAvisaComOCaminhoENaoComecaOJogo)
     ASSERT_EQ(mesa.falhasDeNomes.size(), 1);
     EXPECT_TRUE(mesa.falhasDeNomes[0].contains(QString::fromStdString(mesa.arquivoDeNomes().string())));
     EXPECT_TRUE(mesa.falhasDeNomes[0].contains("protegido contra gravação")) << mesa.falhasDeNomes[0].toStdString();
+    EXPECT_TRUE(mesa.falhasDeNomes[0].endsWith("O jogo vai fechar.")) << mesa.falhasDeNomes[0].toStdString();
     EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), antes);
     EXPECT_FALSE(mesa.c().Label4->Visible());
 }

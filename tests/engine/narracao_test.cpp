@@ -5,6 +5,7 @@
 #include "platform/caixadetexto.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -100,6 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
         Lances{"teclaQueNaoELetra", [](Mesa& m) { tecla(m, Qt::Key_1); }, {"Só letras de A a Z."}},
+        Lances{"altDEscolhendoDizOQueFazer",
+               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_D, Qt::AltModifier); },
+               {"Alt+D não vale agora. Tecle uma letra."}},
+        Lances{"altComLetraSemTeclaDeAcesso",
+               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_X, Qt::AltModifier); },
+               {"Alt+X não é atalho."}},
+        Lances{"altComEspacoDizONomeDaTecla",
+               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_Space, Qt::AltModifier); },
+               {"Alt+Espaço não é atalho."}},
+        Lances{"letraDuranteAAnimacaoPedeEspera",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_Z);
+                   tecla(m, Qt::Key_A);
+               },
+               {"Letra Z, errada. Ana, 1 erro de 7.", "Espere a animação."}},
         Lances{"palavraCertaDizAMensagem",
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
@@ -202,10 +218,37 @@ TEST(Narracao, comecoDoJogoNumaFalaSo)
     mesa.abrir();
     mesa.c().Text1[0]->setText("   ");
     mesa.p().JogadorAtual = 4;
+    mesa.anunciador.falas.clear();
     mesa.jogar();
     mesa.processar();
     EXPECT_EQ(mesa.anunciador.falas,
               QStringList{"Jogo novo, com jogador 1, Bia e Caio. Palavra nova, 4 letras. Vez de jogador 1."});
+}
+
+// O caractere que o arquivo de nomes não guarda é recusado com o bipe e o motivo.
+TEST(Narracao, nomeRecusadoDizPorQue)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.c().Text1[2]->setFocus();
+    mesa.anunciador.falas.clear();
+    const int bipes = mesa.bipe.toques;
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Ł"));
+    QApplication::sendEvent(mesa.c().Text1[2], &tecla);
+    mesa.processar();
+    EXPECT_EQ(mesa.c().Text1[2]->text(), QString());
+    EXPECT_EQ(mesa.bipe.toques, bipes + 1);
+    EXPECT_EQ(mesa.anunciador.falas, QStringList{"O nome não aceita esse caractere."});
+}
+
+// Ao abrir, uma vez, a situação e a tecla que a repete, depois do que o foco diz.
+TEST(Narracao, janelaAbertaDizComoJogarUmaVez)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.avancar(10);
+    EXPECT_EQ(mesa.anunciador.falas,
+              QStringList{"Jogadores, Ana e Bia. Velocidade 3. Jogar com Alt+J. F2 repete a situação."});
 }
 
 struct Situacao {
@@ -284,8 +327,40 @@ INSTANTIATE_TEST_SUITE_P(
                      continuar(m);
                      tecla(m, Qt::Key_S);
                  },
-                 "Vez de Ana. Palavra, C, A, S, A. Letras usadas, A, C e S. Erros de 7, Ana 0, Bia 0. "
-                 "Tempo, 9. Palavra completa. Continuar com Alt+C."},
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A, C e S. Erros de 7, Ana 0, Bia 0. "
+                 "Continuar com Alt+C."},
+        Situacao{"palavraDigitadaCerta",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_A);
+                     digitar(m, "CASA");
+                     animar(m);
+                 },
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Continuar com Alt+C."},
+        Situacao{"animandoOAcerto",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_A);
+                     digitar(m, "CASA");
+                 },
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Espere a animação."},
+        Situacao{"animandoOErro",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_Z);
+                 },
+                 "Vez de Ana. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
+                 "Espere a animação."},
+        Situacao{"animandoOVencedor",
+                 [](Mesa& m) {
+                     m.jogar();
+                     m.p().Erros[0] = 6;
+                     tecla(m, Qt::Key_Z);
+                     animar(m);
+                 },
+                 "Você Venceu, BIA !!! A palavra era, CASA ! Espere a animação."},
         Situacao{"fimDeJogo",
                  [](Mesa& m) {
                      m.jogar();

@@ -2,9 +2,11 @@
 #include "mesa.h"
 
 #include "platform/caixadefiguras.h"
+#include "platform/caixadetexto.h"
 
 #include <QAccessible>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +75,46 @@ TEST(Arvore, palavraTempoMensagemEForcasComNomePapelEEstado)
     EXPECT_EQ(procurar(janela, "Mensagem")->visivel, false);
     EXPECT_FALSE(procurar(janela, "Tempo:").has_value());  // legendas fixas ficam de fora
     EXPECT_EQ(textoDe(janela, "Ana, 0 erros de 7."), "");   // figura não é texto
+}
+
+// O texto como um leitor de tela o junta: os trechos de atributos, de 0 até o fim, dizem até onde ler.
+QString lidoPorTrechos(QAccessibleTextInterface& texto)
+{
+    int fimLido = 0;
+    for (int posicao = 0; posicao < texto.characterCount();) {
+        int inicio = -1, fim = -1;
+        texto.attributes(posicao, &inicio, &fim);
+        fimLido = std::max(fimLido, fim);
+        posicao = std::max(fim, posicao + 1);
+    }
+    return texto.text(0, fimLido);
+}
+
+// Cada caixa com o foco se lê inteira, com o cursor no fim ou no começo (sem o foco, o cursor vai ao começo).
+TEST(Arvore, caixasDeTextoSeLeemInteiras)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bruno", "", "", ""});
+    mesa.abrir();
+    mesa.c().Text3->setText("Tem portas, janelas e telhado");
+    for (CaixaDeTexto* caixa : {mesa.c().Text1[0], mesa.c().Text1[1], mesa.c().Text3}) {
+        const QString inteiro = caixa->text();
+        caixa->setEnabled(true);
+        caixa->setFocus();
+        ASSERT_TRUE(caixa->hasFocus());
+        for (const int cursor : {int(inteiro.size()), 0}) {
+            caixa->setCursorPosition(cursor);
+            QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(caixa);
+            ASSERT_NE(acessivel, nullptr);
+            EXPECT_EQ(acessivel->role(), QAccessible::EditableText);
+            EXPECT_EQ(acessivel->text(QAccessible::Value), inteiro);
+            QAccessibleTextInterface* texto = acessivel->textInterface();
+            ASSERT_NE(texto, nullptr);
+            EXPECT_EQ(lidoPorTrechos(*texto), inteiro) << "cursor em " << cursor;
+            int inicio = -1, fim = -1;
+            EXPECT_EQ(texto->textAtOffset(-2, QAccessible::LineBoundary, &inicio, &fim), inteiro);
+            EXPECT_EQ(texto->cursorPosition(), cursor);
+        }
+    }
 }
 
 }

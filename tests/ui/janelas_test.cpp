@@ -11,6 +11,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QSlider>
@@ -230,6 +231,20 @@ TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
     EXPECT_EQ(abertura.windowHandle(), nullptr);
     EXPECT_FALSE(abertura.testAttribute(Qt::WA_WState_Created));
     EXPECT_TRUE(jogo->isVisible());
+}
+
+// O cartão se lê no botão focado, e F2 o repete, sem abrir o jogo.
+TEST_F(Abertura, oCartaoEhDitoPeloBotaoEPeloF2)
+{
+    QAccessibleInterface* botao = QAccessible::queryAccessibleInterface(abertura.Command1());
+    ASSERT_NE(botao, nullptr);
+    const QString cartao = botao->text(QAccessible::Description);
+    EXPECT_TRUE(cartao.contains("Jogo da forca")) << cartao.toStdString();
+    EXPECT_TRUE(cartao.endsWith("Enter abre o jogo.")) << cartao.toStdString();
+    QTest::keyClick(abertura.Command1(), Qt::Key_F2);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(anunciador.falas, QStringList{cartao});
+    EXPECT_TRUE(areaDeTrabalho.pedidos.empty());
 }
 
 // Só o quadrado de 25 × 25 sobre o floreio liga o modo revelar; dois cliques valem por um.
