@@ -90,6 +90,7 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     QTest::keyClick(mesa.c().Picture1, Qt::Key_1);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_Return);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_Backspace);
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_Space);
     tecla(mesa.c().Picture1, "é", Qt::Key_Eacute);
     tecla(mesa.c().Picture1, "ç", Qt::Key_Ccedilla);
     tecla(mesa.c().Picture1, "😀", Qt::Key_unknown);
@@ -100,7 +101,7 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     // Os vizinhos de A a Z na tabela ASCII, dos dois lados.
     const QString vizinhos = "@[\\]^_`{";
     QTest::keyClicks(mesa.c().Picture1, vizinhos);
-    EXPECT_EQ(mesa.bipe.toques, 7 + vizinhos.size());
+    EXPECT_EQ(mesa.bipe.toques, 8 + vizinhos.size());
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
     EXPECT_EQ(mesa.c().Label4->Caption(), "----");
     for (int letra = 1; letra <= 26; ++letra)
