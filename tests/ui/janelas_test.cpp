@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSlider>
+#include <QContextMenuEvent>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -130,6 +132,32 @@ TEST(JanelaDoJogo, quadroDoPiscaNaoDeixaQuadradoNoPainel)
             }
         EXPECT_EQ(fundoMudado, 0) << "quadro " << q;
         EXPECT_GT(setaMudada, 100) << "quadro " << q;
+    }
+}
+
+// O botão direito numa caixa de texto não abre o menu de colar e selecionar tudo: a colagem passaria
+// ao largo do filtro de teclas da palavra, e o menu tiraria o foco da vez.
+TEST(JanelaDoJogo, botaoDireitoNasCaixasNaoAbreMenu)
+{
+    Mesa mesa;
+    mesa.abrir();
+    std::vector<CaixaDeTexto*> caixas(mesa.c().Text1.begin(), mesa.c().Text1.end());
+    caixas.push_back(mesa.c().Text2);
+    caixas.push_back(mesa.c().Text3);
+    for (CaixaDeTexto* caixa : caixas) {
+        caixa->setEnabled(true);
+        QString menu;
+        // Um menu aberto roda o seu próprio laço de eventos: é lá que ele é visto e fechado.
+        QTimer::singleShot(0, [&menu] {
+            if (QWidget* aberto = QApplication::activePopupWidget()) {
+                menu = aberto->metaObject()->className();
+                aberto->close();
+            }
+        });
+        QContextMenuEvent clique(QContextMenuEvent::Mouse, QPoint(5, 5), caixa->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(caixa, &clique);
+        mesa.processar();
+        EXPECT_TRUE(menu.isEmpty()) << caixa->accessibleName().toStdString() << " abriu um " << menu.toStdString();
     }
 }
 
