@@ -35,9 +35,10 @@ esperar_janela_nova() {
     aguardar 5 "a janela $JANELA com tamanho" medir_janela
 }
 
+# -silent: sem ele o import toca a campainha do X a cada foto, e o teste do bipe a ouviria.
 fotografar() {
     medir_janela || true
-    import -window root -depth 8 "$PASTA/tela-nova.png"
+    import -silent -window root -depth 8 "$PASTA/tela-nova.png"
     mv "$PASTA/tela-nova.png" "$PASTA/tela.png"
     FOTO="$PASTA/tela.png"
 }

@@ -220,6 +220,8 @@ TEST(Foco, controleQueQuerOFocoOTemDeVoltaSoSeAindaEstiverHabilitado)
 
     faixa->setFocus();
     nome->setFocus();
+    // Pedido de dentro da perda de foco, o foco voltaria no meio da mudança que o Qt ainda está fazendo.
+    EXPECT_TRUE(nome->hasFocus()) << "o foco voltou antes de o Qt terminar de mudá-lo";
     QCoreApplication::processEvents();
     EXPECT_TRUE(faixa->hasFocus());
 
