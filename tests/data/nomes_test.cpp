@@ -4,6 +4,7 @@
 #include "mesa.h"
 #include "sistemacomfalha.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
@@ -192,6 +193,26 @@ TEST_F(ArquivoDeNomes, arquivoSoDeLeituraNaoEhTrocadoEOGravadoGuardaAsPermissoes
 
 // Temporários de gravações que morreram (o nome único e o antigo, fixo) somem na gravação seguinte;
 // o de uma gravação em curso, e o que não é arquivo comum, ficam.
+// Os passos que fazem a gravação sobreviver a uma queda de energia, na ordem: o temporário escrito,
+// descarregado no disco e fechado antes de tomar o lugar do antigo. As consultas do meio ficam de fora.
+TEST_F(ArquivoDeNomes, gravacaoEscreveDescarregaEFechaOTemporarioAntesDePoLoNoLugar)
+{
+    using enum Arquivos::Operacao;
+    gravarBytes(arquivo, registroDeNomes({"Ana", "", "", "", ""}));
+    SistemaComFalha sistema;
+    sistema.falharNa(0, 0);
+    ASSERT_EQ(Arquivos::gravarNomes(arquivo, {"Bia", "", "", "", ""}, sistema), std::nullopt);
+    // Do temporário criado em diante: antes dele, o antigo é aberto e fechado para conferir o que é.
+    const auto& chamadas = sistema.chamadas();
+    std::vector<Arquivos::Operacao> passos;
+    for (auto operacao = std::find(chamadas.begin(), chamadas.end(), Criar); operacao != chamadas.end(); ++operacao)
+        if (*operacao == Criar || *operacao == Escrever || *operacao == CopiarPermissoes || *operacao == Descarregar
+            || *operacao == Fechar || *operacao == Renomear)
+            passos.push_back(*operacao);
+    EXPECT_EQ(passos, (std::vector{Criar, Escrever, CopiarPermissoes, Descarregar, Fechar, Renomear}));
+    EXPECT_EQ(lerBytes(arquivo), registroDeNomes({"Bia", "", "", "", ""}));
+}
+
 TEST_F(ArquivoDeNomes, gravacaoApagaSoOsTemporariosAbandonados)
 {
     const auto envelhecer = [](const fs::path& p) {

@@ -5,9 +5,18 @@
 
 using Arquivos::Operacao;
 
+void Arquivos::PrintTo(Operacao operacao, std::ostream* saida)
+{
+    static constexpr const char* Nomes[] = {"Abrir",   "Criar",   "Consultar", "Preparar",         "Ler",
+                                            "Escrever", "Descarregar", "CopiarPermissoes", "Fechar",
+                                            "Renomear", "Remover", "Listar",    "SeguirLink",       "ConferirPermissao"};
+    *saida << Nomes[static_cast<int>(operacao)];
+}
+
 void SistemaComFalha::falharNa(int n, int erro)
 {
     operacoes_ = 0;
+    chamadas_.clear();
     falharEm_ = n;
     erro_ = erro;
     falhou_.reset();
@@ -17,6 +26,7 @@ void SistemaComFalha::falharNa(int n, int erro)
 
 int SistemaComFalha::passo(Operacao operacao)
 {
+    chamadas_.push_back(operacao);
     if (++operacoes_ != falharEm_)
         return 0;
     falhou_ = operacao;
