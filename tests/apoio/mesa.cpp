@@ -160,6 +160,17 @@ void Mesa::piscando(double segundos)
     c().Timer3->setEnabled(true);
 }
 
+void Mesa::palavraCompleta()
+{
+    p().FimDaRodada = true;
+    c().Command2->setEnabled(true);
+}
+
+void Mesa::revelandoAResposta()
+{
+    p().MostrarResposta = true;
+}
+
 void Mesa::naVezDe(int jogador)
 {
     if (!janela)

@@ -65,6 +65,8 @@ public:
     void pistaMarcadaPara(double segundos);  // a hora da próxima pista, daqui a tantos segundos
     void ultimoSegundo();                    // o próximo tique do relógio esgota o tempo da vez
     void piscando(double segundos);          // a seta da pista pisca por tantos segundos a partir de agora
+    void palavraCompleta();                  // a palavra acabou e o Continuar leva à seguinte
+    void revelandoAResposta();               // o modo do ponto escondido da abertura
 
     Partida& p() { return janela->partida(); }
     const Controles& c() const { return janela->controles(); }

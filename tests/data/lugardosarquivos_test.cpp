@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -38,6 +39,11 @@ struct Caso {
     path nomes;
     path palavras;
 };
+
+void PrintTo(const Caso& caso, std::ostream* saida)
+{
+    *saida << caso.nome;
+}
 
 class Escolha : public ::testing::TestWithParam<Caso> {};
 

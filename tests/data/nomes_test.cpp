@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -41,6 +42,11 @@ struct Tamanho {
     std::optional<std::size_t> bytes;  // nada: o arquivo não existe
     std::size_t esperado;
 };
+
+void PrintTo(const Tamanho& caso, std::ostream* saida)
+{
+    *saida << caso.caso;
+}
 
 class TamanhoErrado : public ArquivoDeNomes, public ::testing::WithParamInterface<Tamanho> {};
 
@@ -108,6 +114,11 @@ struct Estranho {
     void (*criar)(const fs::path& arquivo);
     const char* motivo;
 };
+
+void PrintTo(const Estranho& caso, std::ostream* saida)
+{
+    *saida << caso.caso;
+}
 
 class NaoEhArquivoComum : public ArquivoDeNomes, public ::testing::WithParamInterface<Estranho> {};
 
@@ -278,6 +289,11 @@ struct Injecao {
     std::size_t tamanhoAntigo;  // 160: a leitura não grava; outro: ela recompõe o arquivo
     bool porLink = false;       // o arquivo de nomes é um link para outro da mesma pasta
 };
+
+void PrintTo(const Injecao& caso, std::ostream* saida)
+{
+    *saida << caso.caso;
+}
 
 class FalhaInjetada : public ArquivoDeNomes, public ::testing::WithParamInterface<Injecao> {
 protected:

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -38,6 +39,11 @@ struct Celula {
     double x;
     char letra;
 };
+
+void PrintTo(const Celula& celula, std::ostream* saida)
+{
+    *saida << "x " << celula.x << " escolhe " << celula.letra;
+}
 
 class PosicaoDoMouse : public ::testing::TestWithParam<Celula> {};
 
@@ -210,7 +216,7 @@ TEST(PalpiteDeLetra, letraQueCompletaAPalavraGanhaAPalavraSemMudarOEstagio)
     Mesa mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().Erros[0] = 3;
+    mesa.comErros(0, 3);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
     mesa.c().Command2->click();
     QTest::keyClick(mesa.c().Picture1, Qt::Key_V);

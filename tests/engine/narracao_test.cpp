@@ -62,7 +62,7 @@ TEST_P(FalaDoLance, dizOQueMudouNumaFalaSoPorEvento)
     const Lances& caso = GetParam();
     Mesa mesa(caso.palavras, caso.nomes);
     mesa.abrir();
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     mesa.jogar();
     mesa.processar();
     mesa.anunciador.falas.clear();
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
         Lances{"errosNoPlural",
                [](Mesa& m) {
-                   m.p().Erros[0] = 3;
+                   m.comErros(0, 3);
                    tecla(m, Qt::Key_Z);
                },
                {"Letra Z, errada. Ana, 4 erros de 7."}},
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"A palavra tem 4 letras.", "Só letras de A a Z."}},
         Lances{"pistaQuandoAparece",
                [](Mesa& m) {
-                   m.p().HoraPista = 0;
+                   m.pistaDevida();
                    m.avancar(4);
                },
                {"Pista, Lar."}},
@@ -139,13 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         Lances{"pistaEContagemNoMesmoTiqueNumaFalaSo",
                [](Mesa& m) {
                    m.avancar(4 * 5);
-                   m.p().HoraPista = 0;
+                   m.pistaDevida();
                    m.avancar(4);
                },
                {"Pista, Lar. Tempo, 3."}},
         Lances{"tempoEsgotadoEscolhendoCustaUmErro",
                [](Mesa& m) {
-                   m.p().Contagem = 0;
+                   m.ultimoSegundo();
                    m.avancar(4);
                },
                {"Tempo esgotado. Ana, 1 erro de 7."}},
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
                    m.anunciador.falas.clear();
-                   m.p().Contagem = 0;
+                   m.ultimoSegundo();
                    m.avancar(4);
                },
                {"Tempo esgotado. Vez de Bia."}},
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Você acertou, ANA, a palavra é CASA.", "Palavra nova, 4 letras. Vez de Bia."}},
         Lances{"enforcadoComTresJogadoresPassaAVez",
                [](Mesa& m) {
-                   m.p().Erros[0] = 6;
+                   m.comErros(0, 6);
                    tecla(m, Qt::Key_Z);
                    m.anunciador.falas.clear();
                    animar(m);
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Ana foi à forca e sai do jogo. Vez de Bia."}, {"Ana", "Bia", "Caio", "", ""}},
         Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
                [](Mesa& m) {
-                   m.p().Erros[0] = 6;
+                   m.comErros(0, 6);
                    tecla(m, Qt::Key_Z);
                    m.anunciador.falas.clear();
                    animar(m);
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Fim de jogo. Jogar de novo com Alt+J."}},
         Lances{"sozinhoNaForcaDizADerrotaEOFim",
                [](Mesa& m) {
-                   m.p().Erros[0] = 6;
+                   m.comErros(0, 6);
                    tecla(m, Qt::Key_Z);
                    m.anunciador.falas.clear();
                    animar(m);
@@ -201,7 +201,7 @@ TEST(Narracao, comecoDoJogoNumaFalaSo)
     Mesa mesa(Casa, {"", "Bia", "Caio", "", ""});
     mesa.abrir();
     mesa.c().Text1[0]->setText("   ");
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     mesa.jogar();
     mesa.processar();
     EXPECT_EQ(mesa.anunciador.falas,
@@ -226,7 +226,7 @@ TEST_P(SituacaoAPedido, F2DizOQueATelaMostra)
 {
     Mesa mesa(Casa, AnaEBia);
     mesa.abrir();
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     GetParam().preparar(mesa);
     mesa.processar();
     mesa.anunciador.falas.clear();
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                      tecla(m, Qt::Key_Z);
                      animar(m);
                      tecla(m, Qt::Key_A);
-                     m.p().HoraPista = 0;
+                     m.pistaDevida();
                      m.avancar(4);
                  },
                  "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1, Bia 0. "
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         Situacao{"fimDeJogo",
                  [](Mesa& m) {
                      m.jogar();
-                     m.p().Erros[0] = 6;
+                     m.comErros(0, 6);
                      tecla(m, Qt::Key_Z);
                      animar(m);
                      animar(m);

@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(PalavraInteira, palavraCertaVoltaAoEstagioZeroComONomeEmMaiusculas)
 {
     Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    mesa.p().Erros[0] = 6;
+    mesa.comErros(0, 6);
     QTest::keyClicks(mesa.c().Text2, "acao");
     QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
     EXPECT_EQ(mesa.p().Erros[0], 0);
@@ -170,6 +171,11 @@ struct HoraDaPista {
     int primeiraPista;  // a hora marcada para a primeira pista, inteira
 };
 
+void PrintTo(const HoraDaPista& caso, std::ostream* saida)
+{
+    *saida << caso.caso;
+}
+
 class PrimeiraPista : public ::testing::TestWithParam<HoraDaPista> {};
 
 // A pista vem no primeiro tique depois da hora marcada; a seguinte, value × 20 + 20 s depois
@@ -214,7 +220,7 @@ TEST(Pistas, sorteioMostraAsTresPistasDaPalavra)
     mesa.naVezDe(0);
     QSet<QString> vistas;
     for (int i = 0; i < 30; ++i) {
-        mesa.p().HoraPista = static_cast<std::int32_t>(mesa.tempo.agora()) - 1;
+        mesa.pistaDevida();
         mesa.avancar(4);
         vistas.insert(mesa.c().Text3->text());
     }
@@ -226,7 +232,7 @@ TEST(Pistas, tiqueNaHoraExataEsperaOProximo)
 {
     Mesa mesa;
     mesa.naVezDe(0);
-    mesa.p().HoraPista = static_cast<std::int32_t>(mesa.tempo.agora()) + 4;
+    mesa.pistaMarcadaPara(4);
     mesa.avancar(4);
     EXPECT_EQ(mesa.c().Text3->text(), "");
     mesa.avancar(4);
@@ -239,7 +245,7 @@ TEST(Pistas, palavraNovaApagaAPistaSemMudarAHoraDaProxima)
 {
     Mesa mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
     mesa.naVezDe(0);
-    mesa.p().HoraPista = static_cast<std::int32_t>(mesa.tempo.agora());
+    mesa.pistaMarcadaPara(0);
     mesa.avancar(4);
     ASSERT_NE(mesa.c().Text3->text(), "");
     const auto horaPista = mesa.p().HoraPista;
@@ -259,8 +265,7 @@ TEST(Pistas, setaPiscaNaOrdemDoisUmZeroPorCincoSegundosEContinuaDeOndeParou)
 {
     Mesa mesa;
     mesa.abrir();
-    mesa.p().PiscarAte = mesa.tempo.agora() + 5;
-    mesa.c().Timer3->setEnabled(true);
+    mesa.piscando(5);
     QString ordem;
     for (int i = 0; i < 12; ++i) {
         mesa.avancar(0.5);
@@ -270,8 +275,7 @@ TEST(Pistas, setaPiscaNaOrdemDoisUmZeroPorCincoSegundosEContinuaDeOndeParou)
     }
     EXPECT_EQ(ordem, "2102102102");
     EXPECT_FALSE(mesa.c().Timer3->Enabled());
-    mesa.p().PiscarAte = mesa.tempo.agora() + 5;
-    mesa.c().Timer3->setEnabled(true);
+    mesa.piscando(5);
     // O tique que encerrou a piscada já avançou o quadro para 1: a próxima começa no 0.
     mesa.avancar(0.5);
     EXPECT_TRUE(mesa.c().Image3[0]->Visible());

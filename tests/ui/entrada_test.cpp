@@ -112,7 +112,7 @@ TEST_P(Entrada, soEntraOQueARegraDaCaixaAceitaEORecusadoBipaSemMudarNada)
     mesa.abrir();
     CaixaDeTexto* caixa = mesa.c().Text1[0];
     if (caso.naCaixaDaPalavra) {
-        mesa.p().JogadorAtual = 4;
+        mesa.primeiroJogador(0);
         mesa.jogar();
         QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
         mesa.c().Command1->click();
