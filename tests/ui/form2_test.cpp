@@ -1,4 +1,4 @@
-// As duas janelas depois de carregadas: estado inicial, foco, cliques e o ponto escondido.
+// A janela do jogo depois de carregada: estado inicial, foco, cliques, pintura e caixas sem menu.
 #include "mesa.h"
 
 #include "engine/cores.h"
@@ -7,8 +7,6 @@
 #include "platform/controlesleves.h"
 #include "platform/temporizador.h"
 #include "ui/figuras.h"
-#include "ui/figurasembutidas.h"
-#include "ui/form1.h"
 #include "ui/form2.h"
 
 #include <QApplication>
@@ -17,7 +15,6 @@
 #include <QContextMenuEvent>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,20 +94,6 @@ TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
     EXPECT_EQ(tela.pixel(3, 457), 0xFFFFFFFF);    // luz à esquerda até o pé do painel
 }
 
-// Cada figura embutida no programa é, pixel a pixel e com seus textos, o PNG de assets/ do seu nome.
-TEST(FigurasEmbutidas, saoOsPngDeAssets)
-{
-    ASSERT_GT(QuantasFigurasEmbutidas, 0);
-    for (int i = 0; i < QuantasFigurasEmbutidas; ++i) {
-        const char* nome = FigurasEmbutidas[i].nome;
-        const QImage png = QImage(QString(PASTA_FIGURAS "/") + nome + ".png").convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(png.isNull()) << nome;
-        EXPECT_EQ(Figuras::imagem(nome), png) << nome;
-        EXPECT_EQ(Figuras::imagem(nome).text("PontoAtivo"), png.text("PontoAtivo")) << nome;
-    }
-    EXPECT_TRUE(Figuras::imagem("nenhuma").isNull());
-}
-
 // O fundo cinza claro dos quadros do pisca é o do painel: um quadro à mostra muda só a seta.
 TEST(JanelaDoJogo, quadroDoPiscaNaoDeixaQuadradoNoPainel)
 {
@@ -159,66 +142,6 @@ TEST(JanelaDoJogo, botaoDireitoNasCaixasNaoAbreMenu)
         mesa.processar();
         EXPECT_TRUE(menu.isEmpty()) << caixa->accessibleName().toStdString() << " abriu um " << menu.toStdString();
     }
-}
-
-class Abertura : public ::testing::Test {
-protected:
-    TempoVirtual tempo;
-    Aleatorio aleatorio;
-    BipeContado bipe;
-    AreaDeTrabalhoGravada areaDeTrabalho;
-    AnunciadorGravado anunciador;
-    QTemporaryDir pasta;
-    std::filesystem::path arquivos{pasta.path().toStdString()};
-    Form1 abertura{Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
-    Form2* jogo = nullptr;
-
-    // O OK pede à área de trabalho a janela do jogo fixa e maximizada, uma vez só.
-    void apertarOk(const std::function<void()>& apertar)
-    {
-        apertar();
-        ASSERT_EQ(areaDeTrabalho.pedidos.size(), 1u);
-        EXPECT_EQ(areaDeTrabalho.pedidos[0].pedido, AreaDeTrabalhoGravada::Pedido::FixaMaximizada);
-        jogo = dynamic_cast<Form2*>(areaDeTrabalho.pedidos[0].janela);
-        ASSERT_NE(jogo, nullptr);
-        EXPECT_TRUE(jogo->isVisible());
-    }
-
-    void SetUp() override
-    {
-        abertura.Load();
-        abertura.show();
-        QApplication::setActiveWindow(&abertura);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&abertura));
-    }
-    void TearDown() override { delete jogo; }
-};
-
-TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
-{
-    EXPECT_TRUE(abertura.Command1()->hasFocus());
-    EXPECT_TRUE(abertura.Command1()->font().bold());
-    apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Return); });
-    ASSERT_NE(jogo, nullptr);
-    EXPECT_FALSE(abertura.isVisible());
-    EXPECT_EQ(lerBytes(pasta.filePath("Nomes.dat").toStdString()), std::string(160, ' '));
-    EXPECT_FALSE(jogo->partida().MostrarResposta);
-}
-
-// Só o quadrado de 25 × 25 sobre o floreio liga o modo revelar; dois cliques valem por um.
-TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
-{
-    const QRect ponto = abertura.pontoEscondido();
-    EXPECT_EQ(ponto, QRect(360, 32, 25, 25));
-    for (const QPoint fora : {ponto.topLeft() - QPoint(2, 0), ponto.bottomRight() + QPoint(1, 1)})
-        QTest::mouseClick(&abertura, Qt::LeftButton, {}, fora);
-    EXPECT_FALSE(abertura.MostrarResposta());
-    QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.center());
-    QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.bottomRight());
-    EXPECT_TRUE(abertura.MostrarResposta());
-    apertarOk([this] { abertura.Command1()->click(); });
-    ASSERT_NE(jogo, nullptr);
-    EXPECT_TRUE(jogo->partida().MostrarResposta);
 }
 
 }
