@@ -100,6 +100,7 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     tecla(mesa.c().Picture1, "é", Qt::Key_Eacute);
     tecla(mesa.c().Picture1, "ç", Qt::Key_Ccedilla);
     tecla(mesa.c().Picture1, "😀", Qt::Key_unknown);
+    tecla(mesa.c().Picture1, "\x7f", Qt::Key_Delete);  // não digita nada: nem é tecla da faixa, nem bipa
     // A tecla morta compõe o ã pelo método de entrada, que o entrega confirmado.
     QInputMethodEvent composto;
     composto.setCommitString("ã");

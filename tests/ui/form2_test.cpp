@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -92,6 +93,46 @@ TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
     EXPECT_EQ(tela.pixel(300, 458), 0xFF000000);  // contorno escuro embaixo
     EXPECT_EQ(tela.pixel(300, 457), 0xFF808080);  // sombra cinza por dentro
     EXPECT_EQ(tela.pixel(3, 457), 0xFFFFFFFF);    // luz à esquerda até o pé do painel
+}
+
+// As setas andam de 1 em 1, Page Up e Page Down de 5 em 5, Home e End vão às pontas.
+TEST(JanelaDoJogo, velocidadePeloTeclado)
+{
+    Mesa mesa;
+    mesa.abrir();
+    QSlider* velocidade = mesa.c().Slider1;
+    velocidade->setFocus();
+    const std::pair<Qt::Key, int> teclas[] = {{Qt::Key_Right, 4}, {Qt::Key_PageUp, 9},  {Qt::Key_Left, 8},
+                                              {Qt::Key_PageDown, 3}, {Qt::Key_End, 10}, {Qt::Key_Home, 0}};
+    for (const auto& [tecla, valor] : teclas) {
+        QTest::keyClick(velocidade, tecla);
+        EXPECT_EQ(velocidade->value(), valor) << QKeySequence(tecla).toString().toStdString();
+    }
+}
+
+// Enter aperta o botão que tem o foco, como a barra de espaço.
+TEST(JanelaDoJogo, enterApertaOBotaoComFoco)
+{
+    Mesa mesa;
+    mesa.decidindo(0);
+    ASSERT_TRUE(mesa.c().Command1->hasFocus());
+    QTest::keyClick(mesa.c().Command1, Qt::Key_Return);
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().Text2->hasFocus());
+}
+
+// As forcas alternam os dois lápis, um nas colunas pares e o outro nas ímpares.
+TEST(JanelaDoJogo, forcasAlternamOsDoisCursoresDeEscrita)
+{
+    Mesa mesa;
+    mesa.abrir();
+    for (int i = 0; i < 5; ++i) {
+        const QCursor esperado = Figuras::cursor(i % 2 ? "escrita2" : "escrita1");
+        const auto& cursor = mesa.c().Image1[i]->cursor();
+        ASSERT_TRUE(cursor.has_value()) << i;
+        EXPECT_EQ(cursor->pixmap().toImage(), esperado.pixmap().toImage()) << i;
+        EXPECT_EQ(cursor->hotSpot(), esperado.hotSpot()) << i;
+    }
 }
 
 // O fundo cinza claro dos quadros do pisca é o do painel: um quadro à mostra muda só a seta.
