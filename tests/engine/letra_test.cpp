@@ -128,6 +128,36 @@ TEST(FaixaDeLetras, letraConfirmadaPorMetodoDeEntradaEscolheComoATecla)
     EXPECT_EQ(mesa.bipe.toques, 0);
 }
 
+// Um texto confirmado de várias letras escolhe só a primeira: depois dela a faixa está desabilitada.
+TEST(FaixaDeLetras, textoConfirmadoDeDuasLetrasEscolheSoAPrimeira)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    QInputMethodEvent confirmado;
+    confirmado.setCommitString("sc");
+    QApplication::sendEvent(mesa.c().Picture1, &confirmado);
+    EXPECT_FALSE(mesa.p().LetraLivre['S' - 64]);
+    EXPECT_TRUE(mesa.p().LetraLivre['C' - 64]);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "--S-");
+}
+
+// Só o duplo clique do botão esquerdo escolhe; Super com uma letra é atalho do sistema, não letra.
+TEST(FaixaDeLetras, duploCliqueDoutroBotaoESuperComLetraNaoEscolhem)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    mesa.p().Picture1_MouseMove(16 * 2 + 5);
+    QTest::mouseDClick(mesa.c().Picture1, Qt::RightButton, {}, QPoint(16 * 2 + 5, 10));
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_A, Qt::MetaModifier);
+    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+    for (int letra = 1; letra <= 26; ++letra)
+        EXPECT_TRUE(mesa.p().LetraLivre[letra]) << static_cast<char>('A' + letra - 1);
+    EXPECT_EQ(mesa.bipe.toques, 0);
+}
+
 TEST(FaixaDeLetras, letraJaUsadaBipaEAFaixaContinuaHabilitadaComORelogioCorrendo)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "", "", "", ""});

@@ -48,6 +48,19 @@ TEST(CaixaDeFiguras, desenhoSoNaTelaSomeNaRepinturaEDesenhoMantidoFica)
     EXPECT_EQ(caixa.Point(3, 3), 0xFF0000FFu);
 }
 
+// A cópia é simples: o pixel da origem toma o lugar do destino, transparente ou não, sem misturar.
+TEST(CaixaDeFiguras, copiaSubstituiOsPixelsSemMisturar)
+{
+    CaixaDeFiguras caixa(nullptr, Qt::white);
+    caixa.resize(10, 10);
+    caixa.limpar();
+    QImage transparente(4, 4, QImage::Format_ARGB32);
+    transparente.fill(Qt::transparent);
+    caixa.PaintPicture(transparente, QRect(0, 0, 4, 4), 2, 2);
+    EXPECT_EQ(caixa.Point(3, 3), 0xFF000000u);
+    EXPECT_EQ(caixa.Point(1, 1), 0xFFFFFFFFu);
+}
+
 // Uma linha pinta as duas pontas e nada além delas, dada de cima para baixo ou de baixo para cima.
 TEST(Linha, pintaAsDuasPontasEmQualquerSentido)
 {
@@ -227,6 +240,18 @@ TEST(Foco, controleQueQuerOFocoOTemDeVoltaSoSeAindaEstiverHabilitado)
 
     faixa->setEnabled(false);
     nome->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(nome->hasFocus());
+
+    // Escondida e ainda habilitada, como os controles da janela que se fecha, também não o pede.
+    faixa->setEnabled(true);
+    faixa->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(faixa->hasFocus());
+    faixa->hide();
+    QCoreApplication::processEvents();
+    nome->setFocus();
+    faixa->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(nome->hasFocus());
 }

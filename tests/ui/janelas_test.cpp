@@ -77,6 +77,22 @@ TEST(JanelaDoJogo, cliqueNaForcaFocaONomeDaColunaAteAPrimeiraPalavra)
     EXPECT_TRUE(mesa.c().Picture1->hasFocus());
 }
 
+// Um clique só vale se começa e termina na mesma forca: apertado no fundo e solto na forca, não foca nada.
+TEST(JanelaDoJogo, cliqueComecadoForaDaForcaNaoFocaONome)
+{
+    Mesa mesa;
+    mesa.abrir();
+    const QPoint forca3(32 + 112 * 3 + 20, 176 + 100);
+    QTest::mousePress(mesa.janela.get(), Qt::LeftButton, {}, QPoint(20, 100));
+    QTest::mouseRelease(mesa.janela.get(), Qt::LeftButton, {}, forca3);
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().Text1[0]->hasFocus());
+    QTest::mousePress(mesa.janela.get(), Qt::LeftButton, {}, forca3);
+    QTest::mouseRelease(mesa.janela.get(), Qt::LeftButton, {}, forca3);
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().Text1[3]->hasFocus());
+}
+
 TEST(JanelaDoJogo, marcadorFicaSobreAColunaDoJogadorDaVez)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"", "", "", "", "Eva"});
