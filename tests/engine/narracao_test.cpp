@@ -248,6 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                      m.c().Text1[1]->clear();
                  },
                  "Escreva o nome de um jogador. Velocidade 3. Jogar com Alt+J."},
+        Situacao{"comecoDoJogo", [](Mesa& m) { m.jogar(); },
+                 "Vez de Ana. Palavra, traço, traço, traço, traço. Nenhuma letra usada. Erros de 7, Ana 0, Bia 0. "
+                 "Tempo, 9. Tecle uma letra."},
         Situacao{"escolhendo",
                  [](Mesa& m) {
                      m.jogar();
@@ -296,5 +299,22 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Você Venceu, BIA !!! A palavra era, CASA ! Fim de jogo. Jogar de novo com Alt+J."}),
     [](const ::testing::TestParamInfo<Situacao>& info) { return std::string(info.param.nome); });
+
+// Cada forca se descreve pelo estágio do seu jogador: sem jogador, erros, forca e vitória.
+TEST(EstagioDaForca, dizQuemEstaEmCadaColunaNoFimDoJogo)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.naVezDe(0);
+    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 0 erros de 7.");
+    mesa.comErros(0, 1);
+    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 1 erro de 7.");
+    mesa.comErros(0, 6);
+    tecla(mesa, Qt::Key_Z);
+    animar(mesa);
+    animar(mesa);
+    EXPECT_EQ(mesa.p().Estagio(0), "Ana foi à forca.");
+    EXPECT_EQ(mesa.p().Estagio(1), "Bia venceu.");
+    EXPECT_EQ(mesa.p().Estagio(2), "Sem jogador.");
+}
 
 }
