@@ -107,19 +107,24 @@ class CaixaExposta : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CaixaExposta, quadroSoDaTelaNaoVoltaQuandoAJanelaReaparece)
 {
+    // Duas caixas, como as dos jogadores: cada uma larga o seu quadro, e não só a primeira que desenhou.
     QWidget janela;
     janela.resize(20, 20);
-    CaixaDeFiguras caixa(&janela, Qt::white);
-    caixa.setGeometry(0, 0, 10, 10);
-    caixa.limpar();
+    CaixaDeFiguras primeira(&janela, Qt::white), segunda(&janela, Qt::white);
+    primeira.setGeometry(0, 0, 10, 10);
+    segunda.setGeometry(10, 0, 10, 10);
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    const auto naTela = [&] { return janela.screen()->grabWindow(janela.winId()).toImage().pixel(3, 3); };
+    const auto naTela = [&](int x) { return janela.screen()->grabWindow(janela.winId()).toImage().pixel(x, 3); };
 
-    caixa.setAutoRedraw(false);
-    caixa.PaintPicture(quadrado(0xFFFF0000), QRect(0, 0, 4, 4), 2, 2);
+    for (CaixaDeFiguras* caixa : {&primeira, &segunda}) {
+        caixa->limpar();
+        caixa->setAutoRedraw(false);
+        caixa->PaintPicture(quadrado(0xFFFF0000), QRect(0, 0, 4, 4), 2, 2);
+    }
     QCoreApplication::processEvents();
-    ASSERT_EQ(naTela(), 0xFFFF0000);
+    ASSERT_EQ(naTela(3), 0xFFFF0000);
+    ASSERT_EQ(naTela(13), 0xFFFF0000);
 
     if (std::string(GetParam()) == "descoberta") {
         QExposeEvent exposicao(QRegion(janela.rect()));
@@ -131,8 +136,10 @@ TEST_P(CaixaExposta, quadroSoDaTelaNaoVoltaQuandoAJanelaReaparece)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(naTela(), 0xFFFFFFFF);
-    EXPECT_EQ(caixa.desenhoNaTela().pixel(3, 3), 0xFFFFFFFF);
+    EXPECT_EQ(naTela(3), 0xFFFFFFFF);
+    EXPECT_EQ(naTela(13), 0xFFFFFFFF);
+    EXPECT_EQ(primeira.desenhoNaTela().pixel(3, 3), 0xFFFFFFFF);
+    EXPECT_EQ(segunda.desenhoNaTela().pixel(3, 3), 0xFFFFFFFF);
 }
 
 INSTANTIATE_TEST_SUITE_P(CaixaDeFiguras, CaixaExposta, ::testing::Values("descoberta", "restaurada"));
