@@ -170,6 +170,12 @@ TEST(JanelaDoJogo, forcasAlternamOsDoisCursoresDeEscrita)
     }
 }
 
+// O cursor de mão aponta com a ponta do dedo, o ponto ativo gravado na figura ("12,1": x, depois y).
+TEST(FigurasEmbutidas, cursorDeMaoApontaComAPontaDoDedo)
+{
+    EXPECT_EQ(Figuras::cursor("mao").hotSpot(), QPoint(12, 1));
+}
+
 // O fundo cinza claro dos quadros do pisca é o do painel: um quadro à mostra muda só a seta.
 TEST(JanelaDoJogo, quadroDoPiscaNaoDeixaQuadradoNoPainel)
 {
