@@ -270,6 +270,15 @@ TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
     EXPECT_FALSE(jogo->partida().MostrarResposta);
 }
 
+// Dois apertos antes de a abertura sumir (Enter e Espaço juntos) abrem um jogo só.
+TEST_F(Abertura, doisApertosNoOkAbremUmJogoSo)
+{
+    apertarOk([this] {
+        abertura.Command1()->click();
+        abertura.Command1()->click();
+    });
+}
+
 // Só o quadrado de 25 × 25 sobre o floreio liga o modo revelar; dois cliques valem por um.
 TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
 {
