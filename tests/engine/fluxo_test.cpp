@@ -98,7 +98,7 @@ TEST(Fluxo, segundoJogoMantemOElencoEContinuaDoJogadorSeguinte)
     Mesa mesa({{"CASA", "CASA"}}, {"Ana", "", "Caio", "Duda", ""});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().JogadorAtual = 2;
+    mesa.jogadorDaVez(2);
     CaixaDeFiguras* caixa = mesa.c().Picture3[2];
     caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
     mesa.p().FimDeJogo();
@@ -134,9 +134,8 @@ TEST(Fluxo, depoisDaPalavraGanhaAVezDaNovaPalavraEhDoSeguinte)
     Mesa mesa({{"CASA", "CASA"}}, {"Ana", "Bia", "Caio", "", ""});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().JogadorAtual = 1;
-    mesa.p().FimDaRodada = true;
-    mesa.c().Command2->setEnabled(true);
+    mesa.jogadorDaVez(1);
+    mesa.palavraCompleta();
     mesa.c().Command2->click();
     EXPECT_EQ(mesa.p().JogadorAtual, 2);
     EXPECT_FALSE(mesa.p().FimDaRodada);
@@ -147,7 +146,7 @@ TEST(Fluxo, modoRevelarMostraAPalavraSimplesACadaPalavraNova)
 {
     Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}});
     mesa.abrir();
-    mesa.p().MostrarResposta = true;
+    mesa.revelandoAResposta();
     mesa.jogar();
     EXPECT_TRUE(mesa.c().Label6->Visible());
     EXPECT_EQ(mesa.c().Label6->Caption(), "ACAO");

@@ -63,7 +63,7 @@ TEST_P(FalaDoLance, dizOQueMudouNumaFalaSoPorEvento)
     const Lances& caso = GetParam();
     Mesa mesa(caso.palavras, caso.nomes);
     mesa.abrir();
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     mesa.jogar();
     mesa.processar();
     mesa.anunciador.falas.clear();
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
         Lances{"errosNoPlural",
                [](Mesa& m) {
-                   m.p().Erros[0] = 3;
+                   m.comErros(0, 3);
                    tecla(m, Qt::Key_Z);
                },
                {"Letra Z, errada. Ana, 4 erros de 7."}},
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"A palavra tem 4 letras.", "Só letras de A a Z."}},
         Lances{"pistaQuandoAparece",
                [](Mesa& m) {
-                   m.p().HoraPista = 0;
+                   m.pistaDevida();
                    m.avancar(4);
                },
                {"Pista, Lar."}},
@@ -155,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         Lances{"pistaEContagemNoMesmoTiqueNumaFalaSo",
                [](Mesa& m) {
                    m.avancar(4 * 5);
-                   m.p().HoraPista = 0;
+                   m.pistaDevida();
                    m.avancar(4);
                },
                {"Pista, Lar. Tempo, 3."}},
         Lances{"tempoEsgotadoEscolhendoCustaUmErro",
                [](Mesa& m) {
-                   m.p().Contagem = 0;
+                   m.ultimoSegundo();
                    m.avancar(4);
                },
                {"Tempo esgotado. Ana, 1 erro de 7."}},
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
                    m.anunciador.falas.clear();
-                   m.p().Contagem = 0;
+                   m.ultimoSegundo();
                    m.avancar(4);
                },
                {"Tempo esgotado. Vez de Bia."}},
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Você acertou, ANA, a palavra é CASA.", "Palavra nova, 4 letras. Vez de Bia."}},
         Lances{"enforcadoComTresJogadoresPassaAVez",
                [](Mesa& m) {
-                   m.p().Erros[0] = 6;
+                   m.comErros(0, 6);
                    tecla(m, Qt::Key_Z);
                    m.anunciador.falas.clear();
                    animar(m);
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Ana foi à forca e sai do jogo. Vez de Bia."}, {"Ana", "Bia", "Caio", "", ""}},
         Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
                [](Mesa& m) {
-                   m.p().Erros[0] = 6;
+                   m.comErros(0, 6);
                    tecla(m, Qt::Key_Z);
                    m.anunciador.falas.clear();
                    animar(m);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Fim de jogo. Jogar de novo com Alt+J."}},
         Lances{"sozinhoNaForcaDizADerrotaEOFim",
                [](Mesa& m) {
-                   m.p().Erros[0] = 6;
+                   m.comErros(0, 6);
                    tecla(m, Qt::Key_Z);
                    m.anunciador.falas.clear();
                    animar(m);
@@ -217,7 +217,7 @@ TEST(Narracao, comecoDoJogoNumaFalaSo)
     Mesa mesa(Casa, {"", "Bia", "Caio", "", ""});
     mesa.abrir();
     mesa.c().Text1[0]->setText("   ");
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     mesa.anunciador.falas.clear();
     mesa.jogar();
     mesa.processar();
@@ -269,7 +269,7 @@ TEST_P(SituacaoAPedido, F2DizOQueATelaMostra)
 {
     Mesa mesa(Casa, AnaEBia);
     mesa.abrir();
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     GetParam().preparar(mesa);
     mesa.processar();
     mesa.anunciador.falas.clear();
@@ -291,6 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
                      m.c().Text1[1]->clear();
                  },
                  "Escreva o nome de um jogador. Velocidade 3. Jogar com Alt+J."},
+        Situacao{"comecoDoJogo", [](Mesa& m) { m.jogar(); },
+                 "Vez de Ana. Palavra, traço, traço, traço, traço. Nenhuma letra usada. Erros de 7, Ana 0, Bia 0. "
+                 "Tempo, 9. Tecle uma letra."},
         Situacao{"escolhendo",
                  [](Mesa& m) {
                      m.jogar();
@@ -305,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                      tecla(m, Qt::Key_Z);
                      animar(m);
                      tecla(m, Qt::Key_A);
-                     m.p().HoraPista = 0;
+                     m.pistaDevida();
                      m.avancar(4);
                  },
                  "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1, Bia 0. "
@@ -364,12 +367,29 @@ INSTANTIATE_TEST_SUITE_P(
         Situacao{"fimDeJogo",
                  [](Mesa& m) {
                      m.jogar();
-                     m.p().Erros[0] = 6;
+                     m.comErros(0, 6);
                      tecla(m, Qt::Key_Z);
                      animar(m);
                      animar(m);
                  },
                  "Você Venceu, BIA !!! A palavra era, CASA ! Fim de jogo. Jogar de novo com Alt+J."}),
     [](const ::testing::TestParamInfo<Situacao>& info) { return std::string(info.param.nome); });
+
+// Cada forca se descreve pelo estágio do seu jogador: sem jogador, erros, forca e vitória.
+TEST(EstagioDaForca, dizQuemEstaEmCadaColunaNoFimDoJogo)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.naVezDe(0);
+    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 0 erros de 7.");
+    mesa.comErros(0, 1);
+    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 1 erro de 7.");
+    mesa.comErros(0, 6);
+    tecla(mesa, Qt::Key_Z);
+    animar(mesa);
+    animar(mesa);
+    EXPECT_EQ(mesa.p().Estagio(0), "Ana foi à forca.");
+    EXPECT_EQ(mesa.p().Estagio(1), "Bia venceu.");
+    EXPECT_EQ(mesa.p().Estagio(2), "Sem jogador.");
+}
 
 }

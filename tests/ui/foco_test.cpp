@@ -35,7 +35,7 @@ void errarLetra(Mesa& mesa)
 void digitarDepoisDeUmaPista(Mesa& mesa)
 {
     QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    mesa.p().HoraPista = 0;
+    mesa.pistaDevida();
     mesa.avancar(4);
     ASSERT_TRUE(mesa.c().Text3->isEnabled());
     mesa.c().Command1->click();
@@ -72,7 +72,7 @@ const Momento momentos[] = {
      caixaDaPalavra},
     {"fimDeJogo", {"Ana", "", "", "", ""},
      [](Mesa& m) {
-         m.p().Erros[0] = 6;
+         m.comErros(0, 6);
          errarLetra(m);
          m.avancar(2.4);
          ASSERT_TRUE(m.c().Command3->isVisible());
@@ -86,7 +86,7 @@ TEST_P(FocoGuardado, nenhumOutroControleFicaComOFocoNemRealcado)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, GetParam().nomes);
     mesa.abrir();
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     mesa.c().Command3->setFocus();
     mesa.jogar();
     ASSERT_TRUE(mesa.c().Picture1->hasFocus());
