@@ -27,7 +27,8 @@ std::optional<std::filesystem::path> peloProc()
 // Um caminho relativo aqui seria relativo à pasta atual: não serve.
 std::optional<std::filesystem::path> peloExec()
 {
-    const auto* executado = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    // O getauxval devolve o endereço do caminho como inteiro: a conversão é a do próprio contrato dele.
+    const auto* executado = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));  // NOLINT(performance-no-int-to-ptr)
     if (!executado || executado[0] != '/')
         return std::nullopt;
     char resolvido[PATH_MAX];

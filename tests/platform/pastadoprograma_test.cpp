@@ -30,7 +30,8 @@ TEST(PastaDoPrograma, semProcNaoVemDaPastaAtual)
     if (::geteuid() != 0)
         GTEST_SKIP() << "montar um /proc vazio pede root";
     QTemporaryDir atual;
-    const auto* executado = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    // O getauxval devolve o endereço do caminho como inteiro: a conversão é a do próprio contrato dele.
+    const auto* executado = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));  // NOLINT(performance-no-int-to-ptr)
     char resolvido[PATH_MAX];
     const std::string esperado = executado && executado[0] == '/' && ::realpath(executado, resolvido)
                                      ? fs::path(resolvido).parent_path().string()

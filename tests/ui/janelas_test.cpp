@@ -258,7 +258,7 @@ TEST(JanelaDoJogo, botaoDireitoNasCaixasNaoAbreMenu)
         caixa->setEnabled(true);
         QString menu;
         // Um menu aberto roda o seu próprio laço de eventos: é lá que ele é visto e fechado.
-        QTimer::singleShot(0, [&menu] {
+        QTimer::singleShot(0, caixa, [&menu] {
             if (QWidget* aberto = QApplication::activePopupWidget()) {
                 menu = aberto->metaObject()->className();
                 aberto->close();
