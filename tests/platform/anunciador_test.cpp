@@ -1,6 +1,8 @@
 // O anunciador de verdade: o aviso que o leitor de tela fala cada vez que ele aparece.
 #include "platform/anunciador.h"
 
+#include "tempovirtual.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -24,13 +26,14 @@ protected:
 };
 
 // As frases de um evento saem numa fala só, quando ele termina; cada fala, mesmo repetida, é o aviso
-// que aparece de novo com o texto já trocado, sem tirar o foco de onde estava nem ocupar tela.
+// que aparece de novo com o texto já trocado, na vez dela, sem tirar o foco de onde estava nem ocupar tela.
 TEST(Anunciador, cadaFalaEOAvisoQueApareceDeNovoComOTexto)
 {
     QWidget janela;
     QLineEdit caixa(&janela);
+    TempoVirtual tempo;
     Anunciador anunciador;
-    anunciador.morarEm(&janela);
+    anunciador.morarEm(&janela, tempo);
     janela.show();
     QApplication::setActiveWindow(&janela);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
@@ -50,6 +53,8 @@ TEST(Anunciador, cadaFalaEOAvisoQueApareceDeNovoComOTexto)
     anunciador.anunciar("Vez de Bia.");
     anunciador.anunciar(QString());
     QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(aparicoes.nomes.size(), 1);
+    tempo.avancar(FilaDeFala::duracao("Letra A, certa. Vez de Bia."));
 
     EXPECT_EQ(aparicoes.nomes, (QStringList{"Letra A, certa. Vez de Bia.", "Vez de Bia."}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(aviso)->role(), QAccessible::Notification);
