@@ -74,6 +74,7 @@ bool Anunciador::eventFilter(QObject*, QEvent* evento)
             fila_->teclaApertada();
         break;
     case QEvent::FocusIn:
+    case QEvent::FocusOut:
         falarPendentes();
         break;
     default:

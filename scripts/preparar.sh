@@ -5,7 +5,7 @@
 PACOTES_DO_JOGO="cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-wayland fonts-liberation x11-utils"
 # O pacote do Debian: dpkg-shlibdeps (dpkg-dev) e file tiram as dependências das bibliotecas.
 PACOTES_DO_PACOTE="dpkg-dev file"
-PACOTES_DOS_TESTES="lintian appstream libgtest-dev wbrazilian xvfb x11-xkb-utils xsel xdotool imagemagick openbox tint2 weston desktop-file-utils clang libclang-rt-14-dev fonts-urw-base35 orca at-spi2-core dbus"
+PACOTES_DOS_TESTES="lintian appstream libgtest-dev wbrazilian xvfb x11-xkb-utils xsel xdotool imagemagick openbox tint2 weston desktop-file-utils clang libclang-rt-14-dev fonts-urw-base35 orca at-spi2-core dbus locales espeak-ng sox"
 
 # Núcleos para compilar e testar; ZELVO_NUCLEOS limita quando várias compilações dividem a máquina.
 NUCLEOS="${ZELVO_NUCLEOS:-$(nproc)}"

@@ -27,7 +27,7 @@ iniciar_leitor() {
         command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
     done
     mkdir -p "$PASTA/casa" "$PASTA/orca"
-    export HOME="$PASTA/casa" XDG_RUNTIME_DIR="$PASTA/xdg" LC_ALL=C.UTF-8
+    export HOME="$PASTA/casa" XDG_RUNTIME_DIR="$PASTA/xdg" LC_ALL=${IDIOMA_DO_LEITOR:-C.UTF-8}
     dbus-daemon --session --nofork --print-address=3 3>"$PASTA/barramento" 2>"$PASTA/dbus.log" &
     PROCESSOS+=($!)
     aguardar 10 "o barramento de sessão" grep -q '^unix:' "$PASTA/barramento"
