@@ -40,7 +40,7 @@ iniciar_leitor() {
     # processo de leitor de tela": a trava, de fora do CTest também (bench/), fica com o teste até ele sair.
     exec 8>"${TMPDIR:-/tmp}/zelvo-e2e-orca-$(id -u).trava"
     flock -w 600 8 || falhar "outro teste com o Orca não terminou em 600 s"
-    aguardar 60 "o Orca de outro teste terminar" sem_outro_orca
+    aguardar 240 "o Orca de outro teste terminar" sem_outro_orca
     # -d speech: sem síntese de voz; as falas só vão para o registro. O Orca guarda o registro num
     # arquivo com buffer, que só se grava aos pedaços; num terminal (o do script) vai linha a linha.
     script -qfe -c "exec orca -u '$PASTA/orca' --debug-file=/dev/tty -d speech" "$PASTA/orca.log" >/dev/null 2>&1 </dev/null 8>&- &
