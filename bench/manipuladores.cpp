@@ -19,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -118,7 +119,7 @@ void PalavraNova(benchmark::State& estado)
     Partida& p = bancada().p();
     for (auto _ : estado) {
         estado.PauseTiming();
-        for (QChar letra : p.Palavra)
+        for (QChar letra : std::as_const(p.Palavra))
             if (p.LetraLivre[letra.unicode() - 64])
                 escolher(p, letra);
         Bancada::processar();

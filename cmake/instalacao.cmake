@@ -43,12 +43,13 @@ foreach(pagina zelvo.6 zelvo-palavras.1)
 endforeach()
 add_custom_target(paginas ALL DEPENDS ${ZELVO_PAGINAS})
 
-# O de 32 é o das janelas; os maiores são a mesma cena desenhada no seu tamanho (assets/icone-LADO.png).
-install(FILES ${CMAKE_SOURCE_DIR}/assets/icone.png DESTINATION share/icons/hicolor/32x32/apps RENAME zelvo.png)
-foreach(lado 64 128 256)
+# O menu mostra a cena suave em todo tamanho (assets/icone-LADO.png e assets/icone.svg); o ícone de 16 cores
+# (assets/icone.png) é só o das janelas, embutido no programa.
+foreach(lado 32 48 64 128 256)
     install(FILES ${CMAKE_SOURCE_DIR}/assets/icone-${lado}.png
             DESTINATION share/icons/hicolor/${lado}x${lado}/apps RENAME zelvo.png)
 endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/assets/icone.svg DESTINATION share/icons/hicolor/scalable/apps RENAME zelvo.svg)
 
 if(BUILD_TESTING)
     add_test(NAME instalacao

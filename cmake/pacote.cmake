@@ -1,4 +1,5 @@
 # O pacote do Debian pelo CPack: "cpack -G DEB" numa pasta configurada com ZELVO_LEIAUTE_DEBIAN.
+include(${CMAKE_CURRENT_LIST_DIR}/versao.cmake)
 set(ZELVO_DOCUMENTOS share/doc/zelvo)
 
 set(ZELVO_METAINFO ${CMAKE_BINARY_DIR}/packaging/io.github.zelvo.Zelvo.metainfo.xml)
@@ -7,7 +8,7 @@ install(FILES ${ZELVO_METAINFO} DESTINATION share/metainfo)
 # O que só o pacote leva: a licença e o registro de mudanças.
 if(ZELVO_LEIAUTE_DEBIAN)
     install(FILES ${ZELVO_EMPACOTAMENTO}/copyright DESTINATION ${ZELVO_DOCUMENTOS})
-    # O registro leva a versão única do projeto; sai comprimido e sem data, como o Debian pede.
+    # O registro leva a versão do pacote; sai comprimido e sem data no gzip, como o Debian pede.
     configure_file(${ZELVO_EMPACOTAMENTO}/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
     set(ZELVO_REGISTRO ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
     add_custom_command(OUTPUT ${ZELVO_REGISTRO}
@@ -19,7 +20,7 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelvo)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${ZELVO_VERSAO_DO_PACOTE})
 set(CPACK_PACKAGE_CONTACT "Equipe Zelvo <zelvo@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jogo da forca para a família, de um a cinco jogadores")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -32,13 +33,23 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# As fontes do leiaute fixo ("Arial" e "Courier New") não são bibliotecas: o shlibdeps não as vê.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Numa sessão Wayland o jogo abre como cliente Wayland com o qt6-wayland; sem ele, pelo XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# As fontes do leiaute fixo ("Arial" e "Courier New") e o sino do bipe não são bibliotecas: o shlibdeps não os vê.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, sound-theme-freedesktop")
+# Numa sessão Wayland o jogo abre como cliente Wayland com o qt6-wayland; sem ele, pelo XWayland. O bipe
+# chega ao PulseAudio ou ao PipeWire pelo libcanberra-pulse; sem ele, a libcanberra tenta o ALSA direto.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse")
 # Quem joga com leitor de tela usa o Orca.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "orca")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
+# Como o dh_strip do Debian: sem a seção .comment, que só diz a versão do compilador.
+if(ZELVO_LEIAUTE_DEBIAN)
+    install(CODE "
+        foreach(programa ${ZELVO_PASTA_DO_PROGRAMA}/zelvo ${ZELVO_PASTA_DO_LANCADOR}/zelvo-palavras)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${programa}\" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    ")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

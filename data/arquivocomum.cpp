@@ -58,13 +58,31 @@ ArquivoComum::~ArquivoComum()
         sistema_.fechar(descritor_);
 }
 
-// Sem O_NONBLOCK, abrir um FIFO esperaria para sempre por quem escreve nele.
 Resultado<ArquivoComum> ArquivoComum::abrir(SistemaDeArquivos& sistema, const std::filesystem::path& caminho,
                                             std::size_t limite)
 {
+    return abrirComo(sistema, AT_FDCWD, caminho.string(), 0, caminho, limite);
+}
+
+Resultado<ArquivoComum> ArquivoComum::abrirNaPasta(SistemaDeArquivos& sistema, int pasta, const std::string& nome,
+                                                   const std::filesystem::path& caminho, std::size_t limite)
+{
+    return abrirComo(sistema, pasta, nome, O_NOFOLLOW, caminho, limite);
+}
+
+// Sem O_NONBLOCK, abrir um FIFO esperaria para sempre por quem escreve nele. Um soquete não se abre
+// (ENXIO): o que ele é vem da consulta, para a mensagem dizer "um soquete".
+Resultado<ArquivoComum> ArquivoComum::abrirComo(SistemaDeArquivos& sistema, int pasta, const std::string& nome,
+                                                int opcoes, const std::filesystem::path& caminho, std::size_t limite)
+{
     int descritor = -1;
-    if (const int erro = sistema.abrir(caminho, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, descritor))
+    if (const int erro = sistema.abrir(pasta, nome, O_RDONLY | O_NONBLOCK | O_NOCTTY | opcoes, descritor)) {
+        struct stat estado {};
+        if (erro != ENOENT && sistema.consultarNome(pasta, nome, !(opcoes & O_NOFOLLOW), estado) == 0)
+            if (auto falha = falhaSeNaoForComum(estado.st_mode, caminho))
+                return std::move(*falha);
         return falhaDoSistema(Operacao::Abrir, caminho, erro);
+    }
     ArquivoComum arquivo(sistema, caminho, descritor);
     struct stat estado {};
     if (const int erro = sistema.consultar(descritor, estado))

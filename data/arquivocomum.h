@@ -15,6 +15,9 @@ public:
     // Falha quando não existe (ENOENT), quando não é um arquivo comum e quando passa do limite de bytes.
     static Resultado<ArquivoComum> abrir(SistemaDeArquivos& sistema, const std::filesystem::path& caminho,
                                          std::size_t limite);
+    // O mesmo para um nome numa pasta já aberta e conferida, sem seguir link.
+    static Resultado<ArquivoComum> abrirNaPasta(SistemaDeArquivos& sistema, int pasta, const std::string& nome,
+                                                const std::filesystem::path& caminho, std::size_t limite);
 
     ArquivoComum(ArquivoComum&& outro) noexcept;
     ArquivoComum& operator=(ArquivoComum&&) = delete;
@@ -30,6 +33,8 @@ public:
 
 private:
     ArquivoComum(SistemaDeArquivos& sistema, std::filesystem::path caminho, int descritor);
+    static Resultado<ArquivoComum> abrirComo(SistemaDeArquivos& sistema, int pasta, const std::string& nome,
+                                             int opcoes, const std::filesystem::path& caminho, std::size_t limite);
 
     SistemaDeArquivos& sistema_;
     std::filesystem::path caminho_;

@@ -2,25 +2,27 @@
 #include "data/arquivonomes.h"
 
 #include "data/arquivocomum.h"
+#include "data/caminhoconfiavel.h"
 #include "data/campos.h"
 #include "data/gravacaosegura.h"
-
-#include <cerrno>
 
 namespace Arquivos {
 
 namespace {
 
-// O arquivo inteiro; vazio se ele não existe.
+// O arquivo inteiro; vazio se ele não existe. Pela mesma regra da gravação: os nomes mostrados nunca
+// vêm de um arquivo que outro usuário pôde plantar no caminho.
 Resultado<std::string> lerConteudo(SistemaDeArquivos& sistema, const std::filesystem::path& arquivo)
 {
-    auto aberto = ArquivoComum::abrir(sistema, arquivo, TamanhoMaximoArquivoNomes);
-    if (!aberto) {
-        const Falha& falha = aberto.falha();
-        if (falha.problema == Problema::Erro && falha.operacao == Operacao::Abrir && falha.erro == ENOENT)
-            return std::string();
-        return falha;
-    }
+    auto lugar = conferirCaminho(arquivo, sistema);
+    if (!lugar)
+        return lugar.falha();
+    if (!lugar.valor().estado)
+        return std::string();
+    auto aberto = ArquivoComum::abrirNaPasta(sistema, lugar.valor().pasta.numero(), lugar.valor().nome,
+                                             lugar.valor().caminho, TamanhoMaximoArquivoNomes);
+    if (!aberto)
+        return aberto.falha();
     return aberto.valor().lerTudo();
 }
 
@@ -61,7 +63,7 @@ Resultado<Nomes> lerNomes(const std::filesystem::path& arquivo, SistemaDeArquivo
     std::string& bytes = conteudo.valor();
     if (bytes.size() != TamanhoArquivoNomes) {
         bytes = registros(Nomes{}, bytes);
-        if (auto falha = substituirArquivo(arquivo, bytes, sistema))
+        if (auto falha = substituirArquivo(arquivo, bytes, SoDoDono, sistema))
             return std::move(*falha);
     }
     Nomes nomes;
@@ -75,7 +77,18 @@ std::optional<Falha> gravarNomes(const std::filesystem::path& arquivo, const Nom
     const auto antigo = lerConteudo(sistema, arquivo);
     if (!antigo)
         return emContexto(antigo.falha(), "gravar", arquivo);
-    return substituirArquivo(arquivo, registros(nomes, antigo.valor()), sistema);
+    return substituirArquivo(arquivo, registros(nomes, antigo.valor()), SoDoDono, sistema);
+}
+
+std::optional<Falha> trazerNomes(const std::filesystem::path& de, const std::filesystem::path& para,
+                                 SistemaDeArquivos& sistema)
+{
+    const auto conteudo = lerConteudo(sistema, de);
+    if (!conteudo)
+        return emContexto(conteudo.falha(), "ler", de);
+    if (conteudo.valor().size() != TamanhoArquivoNomes)
+        return std::nullopt;
+    return substituirArquivo(para, conteudo.valor(), SoDoDono, sistema);
 }
 
 }

@@ -15,7 +15,7 @@ inline constexpr std::size_t TamanhoRegNome = 32;
 inline constexpr std::size_t QuantosNomes = 5;
 inline constexpr std::size_t TamanhoArquivoNomes = TamanhoRegNome * QuantosNomes;
 // O que passa de 160 bytes é guardado, mas só até aqui: mais que isso não é um arquivo de nomes.
-inline constexpr std::size_t TamanhoMaximoArquivoNomes = 1024 * 1024;
+inline constexpr std::size_t TamanhoMaximoArquivoNomes = std::size_t{1024} * 1024;
 inline constexpr const char* NomeArquivoNomes = "Nomes.dat";
 
 // Bytes de Windows-1252, sem os brancos do fim.
@@ -28,6 +28,11 @@ Resultado<Nomes> lerNomes(const std::filesystem::path& arquivo, SistemaDeArquivo
 
 // Grava os cinco nomes sem nunca deixar o arquivo pela metade; nada quando deu certo.
 std::optional<Falha> gravarNomes(const std::filesystem::path& arquivo, const Nomes& nomes,
+                                 SistemaDeArquivos& sistema = sistemaReal());
+
+// Os nomes de um arquivo antigo, lido pela mesma regra da leitura, num arquivo novo: nada quando o
+// antigo falta ou não tem os 160 bytes dos cinco nomes; o antigo não é tocado.
+std::optional<Falha> trazerNomes(const std::filesystem::path& de, const std::filesystem::path& para,
                                  SistemaDeArquivos& sistema = sistemaReal());
 
 }

@@ -15,7 +15,7 @@ inline constexpr std::size_t TamanhoRegPalavra = 512;
 inline constexpr std::size_t TamanhoCampo = 32;
 inline constexpr const char* NomeArquivoPalavras = "Zelvo";
 // 16.384 registros: dezenas de vezes o banco do jogo, e ainda uma varredura de milissegundos.
-inline constexpr std::size_t TamanhoMaximoArquivoPalavras = 8 * 1024 * 1024;
+inline constexpr std::size_t TamanhoMaximoArquivoPalavras = std::size_t{8} * 1024 * 1024;
 
 // Textos em bytes de Windows-1252, já sem os brancos de preenchimento.
 struct RegPalavra {

@@ -10,25 +10,33 @@ namespace Arquivos {
 
 namespace {
 
-const char* nomeDaOperacao(Operacao operacao)
+// Cada operação sozinha e diante do caminho em que falhou: nenhuma frase fica sem o seu objeto.
+struct NomeDaOperacao {
+    const char* sozinha;
+    const char* diante;
+};
+
+NomeDaOperacao nomeDaOperacao(Operacao operacao)
 {
     switch (operacao) {
-    case Operacao::Abrir: return "ao abrir";
-    case Operacao::Criar: return "ao criar";
-    case Operacao::Consultar: return "ao consultar";
-    case Operacao::Preparar: return "ao preparar a leitura de";
-    case Operacao::Ler: return "ao ler";
-    case Operacao::Escrever: return "ao escrever";
-    case Operacao::Descarregar: return "ao descarregar no disco";
-    case Operacao::CopiarPermissoes: return "ao copiar as permissões para";
-    case Operacao::Fechar: return "ao fechar";
-    case Operacao::Renomear: return "ao pôr no lugar";
-    case Operacao::Remover: return "ao apagar";
-    case Operacao::Listar: return "ao listar";
-    case Operacao::SeguirLink: return "ao seguir o link";
-    case Operacao::ConferirPermissao: return "ao conferir a permissão de";
+    case Operacao::Abrir: return {"ao abrir", "ao abrir"};
+    case Operacao::AbrirPasta: return {"ao abrir a pasta", "ao abrir a pasta"};
+    case Operacao::Criar: return {"ao criar", "ao criar"};
+    case Operacao::Consultar: return {"ao consultar", "ao consultar"};
+    case Operacao::Preparar: return {"ao preparar a leitura", "ao preparar a leitura de"};
+    case Operacao::Ler: return {"ao ler", "ao ler"};
+    case Operacao::Escrever: return {"ao escrever", "ao escrever em"};
+    case Operacao::Truncar: return {"ao acertar o tamanho", "ao acertar o tamanho de"};
+    case Operacao::Descarregar: return {"ao descarregar no disco", "ao descarregar no disco"};
+    case Operacao::CopiarAtributos: return {"ao copiar as permissões e os atributos", "ao copiar as permissões e os atributos para"};
+    case Operacao::ManterDono: return {"ao manter o dono e o grupo", "ao manter o dono e o grupo de"};
+    case Operacao::Fechar: return {"ao fechar", "ao fechar"};
+    case Operacao::Renomear: return {"ao pôr no lugar", "ao pôr no lugar"};
+    case Operacao::Remover: return {"ao apagar", "ao apagar"};
+    case Operacao::Listar: return {"ao listar a pasta", "ao listar a pasta"};
+    case Operacao::SeguirLink: return {"ao seguir o link", "ao seguir o link"};
     }
-    return "";
+    return {"", ""};
 }
 
 }
@@ -56,7 +64,20 @@ std::string motivoDoErro(int erro, std::optional<Operacao> operacao)
     case EAGAIN: return "o arquivo está bloqueado por outro programa";
     case EINTR: return "a operação foi interrompida";
     case ENOMEM: return "falta memória";
-    default: return "erro " + std::to_string(erro) + " do sistema (" + std::strerror(erro) + ")";
+    case ENXIO: return "não há ninguém do outro lado (é um soquete, ou um dispositivo sem aparelho)";
+    case ENODEV: return "não há aparelho para esse dispositivo";
+    case EXDEV: return "o arquivo está em outro disco";
+    case ENOTSUP: return "o sistema de arquivos não permite essa operação";
+    case EINVAL: return "o sistema de arquivos não aceita essa operação";
+    case ESTALE: return "o arquivo sumiu do servidor de rede";
+    case ENOTEMPTY: return "a pasta não está vazia";
+    case ETIMEDOUT: return "o servidor de rede não respondeu a tempo";
+    default: {
+        // O strerror viria em inglês sob C.UTF-8; o nome do errno ao menos se procura.
+        const char* nome = ::strerrorname_np(erro);
+        return "o sistema recusou a operação com o erro " + std::string(nome ? nome : "desconhecido") + " (nº "
+               + std::to_string(erro) + ")";
+    }
     }
 }
 
@@ -95,16 +116,19 @@ std::string Falha::motivo() const
     case Problema::Protegido: return "o arquivo está protegido contra gravação";
     case Problema::Mudou: return "o arquivo mudou de tamanho durante a leitura";
     case Problema::SemPalavraJogavel: return "o arquivo não tem nenhuma palavra jogável";
+    case Problema::Inseguro: return detalhe + ", e o jogo não lê nem grava por onde outro usuário pode trocar o arquivo";
     }
     return {};
 }
 
 std::string Falha::mensagem() const
 {
+    // A falha de um caminho inseguro já diz no motivo onde ele é inseguro.
+    const bool outroCaminho = !caminho.empty() && caminho != arquivo && problema != Problema::Inseguro;
     std::string onde;
     if (operacao)
-        onde = nomeDaOperacao(*operacao);
-    if (!caminho.empty() && caminho != arquivo)
+        onde = outroCaminho ? nomeDaOperacao(*operacao).diante : nomeDaOperacao(*operacao).sozinha;
+    if (outroCaminho)
         onde += (onde.empty() ? "em " : " ") + caminhoLegivel(caminho);
     return "Não foi possível " + acao + " " + caminhoLegivel(arquivo) + ": " + motivo()
            + (onde.empty() ? "" : " (" + onde + ")") + ".";

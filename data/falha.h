@@ -12,19 +12,21 @@ namespace Arquivos {
 // Cada chamada ao sistema de arquivos, para dizer na mensagem em qual delas a falha veio.
 enum class Operacao {
     Abrir,
+    AbrirPasta,
     Criar,
     Consultar,
     Preparar,
     Ler,
     Escrever,
+    Truncar,
     Descarregar,
-    CopiarPermissoes,
+    CopiarAtributos,
+    ManterDono,
     Fechar,
     Renomear,
     Remover,
     Listar,
     SeguirLink,
-    ConferirPermissao,
 };
 
 enum class Problema {
@@ -35,6 +37,7 @@ enum class Problema {
     Protegido,
     Mudou,
     SemPalavraJogavel,
+    Inseguro,  // outro usuário pode trocar o que o caminho aponta: o detalhe diz onde
 };
 
 struct Falha {
@@ -42,7 +45,7 @@ struct Falha {
     int erro = 0;
     std::optional<Operacao> operacao;
     std::filesystem::path caminho;  // onde a falha aconteceu: o arquivo, um temporário, o destino de um link
-    std::string detalhe;            // o tipo do que não é arquivo comum, ou os tamanhos
+    std::string detalhe;            // o tipo do que não é arquivo comum, os tamanhos, ou quem pode trocar o caminho
     std::string acao;               // "ler", "gravar"...: o que o jogo tentava fazer com o arquivo
     std::filesystem::path arquivo;  // o arquivo do jogo em questão
 

@@ -3,6 +3,8 @@
 
 #include "data/arquivonomes.h"
 #include "data/arquivopalavras.h"
+#include "data/caminhoconfiavel.h"
+#include "data/caminholegivel.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -10,9 +12,44 @@
 
 namespace Arquivos {
 
+namespace {
+
+// O /usr é dos pacotes (FHS): nem o root guarda nomes nele.
+bool ehDePacote(const std::filesystem::path& pasta)
+{
+    const auto texto = pasta.lexically_normal().string();
+    return texto == "/usr" || texto.starts_with("/usr/");
+}
+
+// A pasta em si também conta: nela o jogo criaria o arquivo de nomes.
+PastaDoPrograma conferirPastaDoPrograma(const std::filesystem::path& pasta)
+{
+    using Tipo = PastaDoPrograma::Tipo;
+    if (ehDePacote(pasta))
+        return {Tipo::Instalada, {}};
+    const auto lugar = conferirCaminho(pasta);
+    if (!lugar) {
+        const Falha& falha = lugar.falha();
+        if (falha.problema == Problema::Inseguro)
+            return {Tipo::Insegura, falha.detalhe};
+        return {Tipo::Instalada, {}};
+    }
+    const auto& estado = lugar.valor().estado;
+    if (!estado || !S_ISDIR(estado->st_mode))
+        return {Tipo::Instalada, {}};
+    if (auto motivo = outroPodeMudar(*estado, lugar.valor().caminho))
+        return {Tipo::Insegura, *motivo};
+    // Não se pergunta ao access(W_OK), que o root sempre passa: a pasta tem de ser do jogador e gravável por ele.
+    if (estado->st_uid != ::geteuid() || !(estado->st_mode & S_IWUSR))
+        return {Tipo::Instalada, {}};
+    return {Tipo::DoJogador, {}};
+}
+
+}
+
 LugarDosArquivos naPasta(const std::filesystem::path& pasta)
 {
-    return {pasta / NomeArquivoNomes, pasta / NomeArquivoPalavras};
+    return {pasta / NomeArquivoNomes, pasta / NomeArquivoPalavras, std::nullopt, {}, std::nullopt};
 }
 
 Sondas sondasDoSistema()
@@ -22,8 +59,11 @@ Sondas sondasDoSistema()
             const char* valor = std::getenv(nome);
             return valor ? std::optional<std::string>(valor) : std::nullopt;
         },
-        [](const std::filesystem::path& pasta) { return ::access(pasta.c_str(), W_OK) == 0; },
-        [](const std::filesystem::path& arquivo) { return ::access(arquivo.c_str(), F_OK) == 0; },
+        conferirPastaDoPrograma,
+        [](const std::filesystem::path& arquivo) {
+            struct stat estado {};
+            return ::lstat(arquivo.c_str(), &estado) == 0;
+        },
     };
 }
 
@@ -46,15 +86,35 @@ std::optional<std::filesystem::path> pastaDoUsuario(const Sondas& sondas)
 LugarDosArquivos lugarDosArquivos(const std::filesystem::path& pastaDoPrograma, const Sondas& sondas)
 {
     LugarDosArquivos lugar = naPasta(pastaDoPrograma);
-    if (sondas.gravavel(pastaDoPrograma))
+    const PastaDoPrograma pasta = sondas.pastaDoPrograma(pastaDoPrograma);
+    if (pasta.tipo == PastaDoPrograma::Tipo::DoJogador)
         return lugar;
     const auto doUsuario = pastaDoUsuario(sondas);
-    if (!doUsuario)
+    if (!doUsuario) {
+        // Sem HOME não há outro lugar: a leitura dos nomes falha dizendo o caminho, sem gravar nada.
+        if (pasta.tipo == PastaDoPrograma::Tipo::Insegura)
+            lugar.aviso = "Os nomes não podem ficar na pasta do programa: " + pasta.motivo
+                          + ". E não há pasta de dados do usuário (HOME) para guardá-los.";
         return lugar;
+    }
     lugar.nomes = *doUsuario / NomeArquivoNomes;
-    if (const auto palavras = *doUsuario / NomeArquivoPalavras; sondas.existe(palavras))
+    if (pasta.tipo == PastaDoPrograma::Tipo::Insegura && !sondas.existe(lugar.nomes)) {
+        lugar.aviso = "Os nomes dos jogadores ficam em " + caminhoLegivel(lugar.nomes) + ", e não na pasta do programa: "
+                      + pasta.motivo + ", e outro usuário poderia trocar o arquivo de nomes.";
+        lugar.nomesAntigos = pastaDoPrograma / NomeArquivoNomes;
+    }
+    if (const auto palavras = *doUsuario / NomeArquivoPalavras; sondas.existe(palavras)) {
+        lugar.palavrasInstaladas = lugar.palavras;
         lugar.palavras = palavras;
+    }
     return lugar;
+}
+
+void prepararNomes(const LugarDosArquivos& lugar)
+{
+    criarPastaQueFalta(lugar.nomes.parent_path());
+    if (lugar.nomesAntigos)
+        trazerNomes(*lugar.nomesAntigos, lugar.nomes);
 }
 
 void criarPastaQueFalta(const std::filesystem::path& pasta)

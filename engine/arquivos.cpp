@@ -9,6 +9,8 @@
 
 namespace {
 
+static_assert(Arquivos::QuantosNomes == Regras::Jogadores, "o arquivo de nomes guarda um nome por coluna");
+
 QString doArquivo(const std::string& bytes)
 {
     return QString::fromStdString(Arquivos::deWindows1252(bytes));
@@ -34,7 +36,7 @@ void Partida::LerNomes()
             aoFalharArquivoDeNomes(QString::fromStdString(nomes.falha().mensagem()));
         return;
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         QFont fonte = c_.Text1[i]->font();
         fonte.setBold(true);
         c_.Text1[i]->setFont(fonte);
@@ -46,7 +48,7 @@ void Partida::LerNomes()
 bool Partida::gravarNomesNoArquivo()
 {
     Arquivos::Nomes nomes;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < Regras::Jogadores; ++i)
         nomes[i] = paraArquivo(c_.Text1[i]->text());
     const auto falha = Arquivos::gravarNomes(arquivoDeNomes(), nomes);
     if (!falha)
@@ -80,5 +82,6 @@ bool Partida::sortearPalavra()
 void Partida::avisarFaltaDePalavras()
 {
     if (aoFaltarPalavras)
-        aoFaltarPalavras(faltaDePalavras_ + " O jogo não começa sem uma palavra para sortear.");
+        aoFaltarPalavras(faltaDePalavras_ + " O jogo não começa sem uma palavra para sortear."
+                         + comoVoltarAsPalavrasInstaladas);
 }

@@ -1,6 +1,8 @@
 // Os controles da janela do jogo, pelos nomes com que o jogo os trata; a janela os preenche.
 #pragma once
 
+#include "engine/regras.h"
+
 #include <array>
 
 class CaixaDeFiguras;
@@ -16,10 +18,10 @@ class TravaDeEntrada;
 struct Controles {
     TravaDeEntrada* Form2 = nullptr;  // a janela do jogo, desligada a cada passo da animação
 
-    std::array<CaixaDeTexto*, 5> Text1{};  // o nome de cada jogador, um por coluna
-    std::array<Imagem*, 5> Image1{};  // a forca de cada coluna; o clique foca o nome abaixo
-    std::array<Imagem*, 5> Image2{};  // o enforcado de cada coluna, quando o jogador está fora
-    std::array<CaixaDeFiguras*, 5> Picture3{};  // onde o lápis desenha o boneco de cada coluna
+    std::array<CaixaDeTexto*, Regras::Jogadores> Text1{};  // o nome de cada jogador, um por coluna
+    std::array<Imagem*, Regras::Jogadores> Image1{};  // a forca de cada coluna; o clique foca o nome abaixo
+    std::array<Imagem*, Regras::Jogadores> Image2{};  // o enforcado de cada coluna, quando o jogador está fora
+    std::array<CaixaDeFiguras*, Regras::Jogadores> Picture3{};  // onde o lápis desenha o boneco de cada coluna
     CaixaDeFiguras* Picture1 = nullptr;  // a faixa de letras de A a Z
     const QImage* Picture2 = nullptr;  // a folha de quadros, sempre escondida
 

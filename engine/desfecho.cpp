@@ -52,7 +52,7 @@ void Partida::JogadorEliminado()
         return;
     }
     Restantes = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         if (Erros[i] < Regras::EstagioEnforcado && Ativo[i]) {
             ++Restantes;
             UltimoRestante = static_cast<std::int16_t>(i);

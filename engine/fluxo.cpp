@@ -15,14 +15,14 @@
 void Partida::SortearPrimeiroJogador()
 {
     aleatorio_.semear(Relogio());
-    const int sorteado = static_cast<int>(5 * aleatorio_.proximo());
-    JogadorAtual = sorteado > 4 ? 0 : static_cast<std::uint8_t>(sorteado);
+    const int sorteado = static_cast<int>(Regras::Jogadores * aleatorio_.proximo());
+    JogadorAtual = sorteado >= Regras::Jogadores ? 0 : static_cast<std::uint8_t>(sorteado);
 }
 
 void Partida::ContarJogadores()
 {
     NumJogadores = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         Ativo[i] = !c_.Text1[i]->text().isEmpty();
         NumJogadores += Ativo[i];
     }
@@ -51,7 +51,7 @@ void Partida::IniciarJogo()
     c_.Command1->setEnabled(false);
     c_.Command2->setEnabled(false);
     c_.Label5->setVisible(false);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Picture3[i]->limpar();
         c_.Image2[i]->setVisible(false);
         Erros[i] = 0;
@@ -93,7 +93,7 @@ void Partida::PrepararRodada()
     // x de 0 a 420 e y de 0 a 23: o que passa da caixa não existe.
     c_.Picture1->trocarCor(QRect(QPoint(0, 0), QPoint(420, 23)), Cores::CinzaClaro, Cores::Preto);
     Acertos = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Image1[i]->setEnabled(false);
         if (!Ativo[i]) {
             c_.Text1[i]->setVisible(false);
@@ -108,7 +108,7 @@ void Partida::ProximoJogador()
     c_.Label3->setVisible(false);
     c_.Label5->setVisible(false);
     do
-        JogadorAtual = JogadorAtual >= 4 ? 0 : JogadorAtual + 1;
+        JogadorAtual = JogadorAtual >= Regras::Jogadores - 1 ? 0 : JogadorAtual + 1;
     while (Erros[JogadorAtual] >= Regras::EstagioEnforcado || !Ativo[JogadorAtual]);
     c_.Form2->setEnabled(true);
     c_.Image7->setVisible(true);

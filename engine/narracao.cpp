@@ -57,7 +57,7 @@ QString Partida::Narracao(Lance lance) const
     switch (lance) {
     case Lance::JogoNovo: {
         QStringList nomes;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < Regras::Jogadores; ++i)
             if (Ativo[i])
                 nomes << nomeFalado(i);
         return "Jogo novo, com " + enumerar(nomes) + ".";
@@ -108,7 +108,7 @@ QString Partida::situacao() const
         if (!c_.Picture1->isHidden())
             return (c_.Label5->Visible() ? c_.Label5->Caption() + ' ' : QString()) + Narracao(Lance::FimDeJogo);
         QStringList nomes;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < Regras::Jogadores; ++i)
             if (!c_.Text1[i]->text().isEmpty())
                 nomes << nomeFalado(i);
         const QString jogadores =
@@ -122,7 +122,7 @@ QString Partida::situacao() const
             usadas << QString(QChar(u'A' + i - 1));
     partes << (usadas.isEmpty() ? QString("Nenhuma letra usada.") : "Letras usadas, " + enumerar(usadas) + ".");
     QStringList erros;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < Regras::Jogadores; ++i)
         if (Ativo[i])
             erros << QString("%1 %2").arg(nomeFalado(i)).arg(Erros[i]);
     partes << QString("Erros de %1, ").arg(Regras::EstagioEnforcado) + erros.join(", ") + ".";

@@ -1,6 +1,7 @@
 // O palpite da palavra inteira, depois de uma letra que revelou posições.
 #include "engine/partida.h"
 
+#include "engine/caixas.h"
 #include "platform/bipe.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -8,7 +9,6 @@
 #include "platform/temporizador.h"
 
 #include <QPushButton>
-#include <algorithm>
 
 void Partida::DigitarPalavra()
 {
@@ -21,12 +21,9 @@ void Partida::DigitarPalavra()
     c_.Label3->setVisible(true);
 }
 
-// Só maiúsculas de A a Z e no máximo tantas quantas a palavra tem: a regra de cada tecla e de
-// tudo o mais que tente entrar na caixa (colagem, arrasto, método de entrada).
 bool Partida::CabeNaCaixaDaPalavra(const QString& texto) const
 {
-    return texto.size() <= Palavra.size()
-           && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    return cabeNaCaixaDaPalavra(texto, Palavra);
 }
 
 void Partida::Text2_KeyPress(int& codigo)

@@ -44,8 +44,8 @@ public:
     // ---- Estado ----
     std::uint8_t JogadorAtual = 0;
     std::uint8_t NumJogadores = 0;
-    std::array<std::uint8_t, 5> Erros{};  // 0 forca limpa, 1–6 erros, 7 enforcado, 8 vencedor
-    std::array<bool, 5> Ativo{};
+    std::array<std::uint8_t, Regras::Jogadores> Erros{};  // 0 forca limpa, 1–6 erros, 7 enforcado, 8 vencedor
+    std::array<bool, Regras::Jogadores> Ativo{};
     std::array<bool, Regras::Letras + 1> LetraLivre{};  // 1 a 26; a posição 0 não se usa
     std::int16_t LetraEscolhida = 0;
     std::uint8_t LetraTecla = 0;
@@ -74,6 +74,8 @@ public:
     std::function<void(const QString& mensagem)> aoFalharArquivoDeNomes;
     // Arquivo de palavras que não dá palavra: a janela avisa o motivo e o jogo não começa.
     std::function<void(const QString& mensagem)> aoFaltarPalavras;
+    // Dito no fim desse aviso quando o banco é um do jogador no lugar do instalado: como voltar a ele.
+    QString comoVoltarAsPalavrasInstaladas;
 
     std::filesystem::path arquivoDeNomes() const;
     std::filesystem::path arquivoDePalavras() const;
@@ -105,7 +107,7 @@ public:
     // ---- Palavra inteira ----
     void DigitarPalavra();
     void Text2_KeyPress(int& codigo);
-    bool CabeNaCaixaDaPalavra(const QString& texto) const;
+    bool CabeNaCaixaDaPalavra(const QString& texto) const;  // a regra de engine/caixas.h com a palavra sorteada
     void Text2_LostFocus();
     void ConferirPalavra();
 

@@ -1,10 +1,11 @@
-// Os números das regras: as letras da faixa, os estágios do boneco, a contagem da vez e as colunas.
+// Os números das regras: os jogadores, as letras da faixa, os estágios do boneco, a contagem da vez e as colunas.
 #pragma once
 
 #include <cstdint>
 
 namespace Regras {
 
+constexpr int Jogadores = 5;  // um por coluna da janela, indexados de 0 a 4 da esquerda para a direita
 constexpr int Letras = 26;  // A a Z, numeradas de 1 a 26 como as células da faixa
 
 // Estágios do boneco em Erros, depois dos seis erros que o desenham.

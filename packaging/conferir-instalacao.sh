@@ -22,19 +22,20 @@ for arquivo in "$pasta_do_programa/zelvo" "$pasta_do_lancador/zelvo" "$pasta_do_
     [ -x "$prefixo/$arquivo" ] || erro "falta o executável $arquivo"
 done
 for arquivo in "$pasta_do_programa/Zelvo" share/applications/zelvo.desktop \
-    share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/zelvo.png \
+    share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/zelvo.png share/icons/hicolor/scalable/apps/zelvo.svg \
     share/man/man6/zelvo.6.gz share/man/man1/zelvo-palavras.1.gz; do
     [ -s "$prefixo/$arquivo" ] || erro "falta $arquivo"
 done
 cmp -s "$build/Zelvo" "$prefixo/$pasta_do_programa/Zelvo" || erro "o arquivo de palavras instalado difere do compilado"
 [ -w "$prefixo/$pasta_do_programa" ] || erro "a pasta do programa não é gravável: os nomes não teriam onde ficar"
 
-for lado in 32 64 128 256; do
+for lado in 32 48 64 128 256; do
     # Largura e altura do PNG: os dois inteiros big-endian do cabeçalho IHDR, a partir do byte 16.
     tamanho=$(od -An -tu1 -j16 -N8 "$prefixo/share/icons/hicolor/${lado}x${lado}/apps/zelvo.png" \
         | awk '{ printf "%dx%d", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }')
     [ "$tamanho" = "${lado}x${lado}" ] || erro "o ícone de ${lado}x${lado} tem ${tamanho:-tamanho desconhecido}"
 done
+grep -q '<svg' "$prefixo/share/icons/hicolor/scalable/apps/zelvo.svg" || erro "o ícone escalável não é um SVG"
 
 entrada="$prefixo/share/applications/zelvo.desktop"
 desktop-file-validate "$entrada" || erro "a entrada do menu não passa no desktop-file-validate"

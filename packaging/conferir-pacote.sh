@@ -21,7 +21,13 @@ for metainfo in "$raiz"/usr/share/metainfo/*.metainfo.xml; do
     appstreamcli validate --no-net "$metainfo" >&2 || erro "$(basename "$metainfo") não passa no appstreamcli validate"
 done
 for pagina in usr/share/man/man6/zelvo.6.gz usr/share/man/man1/zelvo-palavras.1.gz; do
-    [ -s "$raiz/$pagina" ] || erro "falta a página de manual $pagina"
+    [ -s "$raiz/$pagina" ] || { erro "falta a página de manual $pagina"; continue; }
+    # O groff partiria as palavras pelas regras do inglês ("ac‐ertá-la") e abriria vãos para justificar.
+    MANWIDTH=80 man -l "$raiz/$pagina" 2>/dev/null >"$registros/pagina.txt"
+    [ -s "$registros/pagina.txt" ] || erro "o man não mostra $pagina"
+    ! grep -n '‐$' "$registros/pagina.txt" >&2 || erro "$pagina parte palavras no fim da linha (acima)"
+    # A primeira e a última linha são o cabeçalho e o rodapé, espaçados de propósito.
+    ! sed '1d;$d' "$registros/pagina.txt" | grep -nE '[[:alpha:],.]   +[[:alpha:]]' >&2 || erro "$pagina abre vãos largos entre as palavras (acima)"
 done
 
 # O apt aceita o pacote e acha todas as dependências (sem instalar nada).

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 class Aleatorio;
 class Anunciador;
@@ -17,4 +18,6 @@ struct Ambiente {
     Anunciador& anunciador;
     std::filesystem::path arquivoDeNomes;
     std::filesystem::path arquivoDePalavras;
+    // O banco instalado, quando o arquivo de palavras é um do jogador que vale no lugar dele.
+    std::optional<std::filesystem::path> palavrasInstaladas = std::nullopt;
 };

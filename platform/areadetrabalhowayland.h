@@ -1,4 +1,5 @@
-// Wayland: só o que o protocolo deixa um cliente pedir; posição, barra de tarefas e moldura são do compositor.
+// Wayland: só o que o protocolo deixa um cliente pedir (tela cheia, maximizada, tamanho fixo); posição,
+// barra de tarefas e moldura são do compositor.
 #pragma once
 
 #include "platform/areadetrabalho.h"

@@ -6,15 +6,30 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-// Sem o foco, a caixa mostra o começo do texto: o Qt deixaria o cursor no fim do que foi posto ou
-// digitado, e um nome comprido apareceria cortado no começo. Quem vale é o foco da própria janela:
-// sem gerenciador de janelas ela pode receber teclas sem estar ativa, e o que se digita segue em ordem.
+// Sem o foco, a caixa mostra o começo do texto e nenhuma seleção: o Qt deixaria o cursor no fim do que
+// foi posto ou digitado, e um nome comprido apareceria cortado no começo; um arrasto do mouse segue
+// selecionando e rolando a caixa depois que o jogo devolveu o foco a outro controle. Quem vale é o foco
+// da própria janela: sem gerenciador de janelas ela pode receber teclas sem estar ativa, e o que se
+// digita segue em ordem.
 CaixaDeTexto::CaixaDeTexto(QWidget* pai) : QLineEdit(pai)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (window()->focusWidget() != this)
-            setCursorPosition(0);
-    });
+    connect(this, &QLineEdit::textChanged, this, &CaixaDeTexto::mostrarOComecoSemFoco);
+    connect(this, &QLineEdit::selectionChanged, this, &CaixaDeTexto::mostrarOComecoSemFoco);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &CaixaDeTexto::mostrarOComecoSemFoco);
+}
+
+void CaixaDeTexto::mostrarOComecoSemFoco()
+{
+    if (window()->focusWidget() != this)
+        mostrarOComeco();
+}
+
+void CaixaDeTexto::mostrarOComeco()
+{
+    if (hasSelectedText())
+        deselect();
+    if (cursorPosition() != 0)
+        setCursorPosition(0);
 }
 
 void CaixaDeTexto::keyPressEvent(QKeyEvent* evento)
@@ -58,10 +73,20 @@ void CaixaDeTexto::teclar(int original, QKeyEvent* evento)
     QLineEdit::keyPressEvent(&trocada);
 }
 
+// O Tab leva o cursor ao começo, sem selecionar tudo: o Qt poria o cursor no fim da seleção, e um nome
+// comprido apareceria rolado até o fim.
+void CaixaDeTexto::focusInEvent(QFocusEvent* evento)
+{
+    QLineEdit::focusInEvent(evento);
+    if (evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason)
+        mostrarOComeco();
+}
+
+// A janela que perde a ativação continua com a caixa como foco dela; a caixa mostra o começo assim mesmo.
 void CaixaDeTexto::focusOutEvent(QFocusEvent* evento)
 {
     QLineEdit::focusOutEvent(evento);
-    setCursorPosition(0);
+    mostrarOComeco();
     if (aoPerderFoco)
         aoPerderFoco();
 }

@@ -21,10 +21,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
     void inputMethodEvent(QInputMethodEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
 
 private:
+    void mostrarOComecoSemFoco();
+    void mostrarOComeco();
     // Passa o caractere pelo jogo; a tecla original, se veio de uma, entra como está quando o jogo não a trocou.
     void teclar(int codigo, QKeyEvent* evento);
 };

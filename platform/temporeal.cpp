@@ -11,7 +11,7 @@ public:
     TemporizadorQt()
     {
         relogio_.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&relogio_, &QTimer::timeout, [this] { disparar(); });
+        QObject::connect(&relogio_, &QTimer::timeout, &relogio_, [this] { disparar(); });
     }
 
 protected:

@@ -2,10 +2,13 @@
 # Cada um compila na sua pasta (build-jogo/, build-instalacao/, build-pacote/, build/ dos testes),
 # para nenhum herdar o gerador, o tipo de compilação ou os avisos-erros de outro.
 
-PACOTES_DO_JOGO="cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev qt6-wayland fonts-liberation x11-utils"
-# O pacote do Debian: dpkg-shlibdeps (dpkg-dev) e file tiram as dependências das bibliotecas.
-PACOTES_DO_PACOTE="dpkg-dev file"
-PACOTES_DOS_TESTES="lintian appstream libgtest-dev wbrazilian xvfb x11-xkb-utils xsel xdotool imagemagick openbox tint2 weston desktop-file-utils clang libclang-rt-14-dev fonts-urw-base35 orca at-spi2-core dbus locales espeak-ng sox"
+# Para compilar e rodar o jogo; o bipe vai pela libcanberra (com o caminho dela até o PulseAudio ou o
+# PipeWire) e toca o sino do tema de sons; a libacl e a libattr copiam a ACL e os atributos de um arquivo gravado.
+PACOTES_DO_JOGO="cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev libacl1-dev libattr1-dev qt6-wayland fonts-liberation x11-utils pkgconf libcanberra-dev libcanberra-pulse sound-theme-freedesktop"
+# O pacote do Debian: dpkg-shlibdeps (dpkg-dev) e file tiram as dependências das bibliotecas; o git dá a versão.
+PACOTES_DO_PACOTE="dpkg-dev file git"
+# acl e passwd: os testes com dois usuários dão ACLs (setfacl) e criam os usuários (useradd); util-linux: unshare.
+PACOTES_DOS_TESTES="acl passwd util-linux lintian man-db qt6-svg-dev appstream libgtest-dev wbrazilian xvfb x11-xkb-utils xsel xdotool imagemagick openbox tint2 weston desktop-file-utils clang libclang-rt-14-dev fonts-urw-base35 orca at-spi2-core dbus python3 python3-gi sway wtype grim jq mutter xwayland clang-tidy clazy cppcheck pulseaudio pulseaudio-utils sox locales espeak-ng"
 
 # Núcleos para compilar e testar; ZELVO_NUCLEOS limita quando várias compilações dividem a máquina.
 NUCLEOS="${ZELVO_NUCLEOS:-$(nproc)}"
@@ -63,13 +66,19 @@ compilar_projeto() {
     cmake --build "$pasta" -- -j"$NUCLEOS" || { diga "a compilação falhou em $pasta"; exit 1; }
 }
 
-# O pacote do Debian em build-pacote/; PACOTE fica com o caminho do .deb.
+# Datas dos arquivos do pacote: a do commit, para dois clones do mesmo commit darem o mesmo .deb.
+data_do_commit() {
+    git -C "${1:-.}" log -1 --format=%ct 2>/dev/null || date -d '2026-12-18 12:00 UTC' +%s
+}
+
+# O pacote do Debian em PASTA (build-pacote/, sem argumento); PACOTE fica com o caminho do .deb.
 fazer_pacote() {
-    compilar_para_usar build-pacote -DZELVO_LEIAUTE_DEBIAN=ON
-    rm -f build-pacote/zelvo_*.deb
-    (cd build-pacote && cpack -G DEB) >>build-pacote/compilacao.log 2>&1 \
-        || { tail -20 build-pacote/compilacao.log >&2; diga "o cpack falhou; veja build-pacote/compilacao.log"; exit 1; }
-    PACOTE=$(ls build-pacote/zelvo_*.deb)
+    local pasta="${1:-build-pacote}"
+    compilar_para_usar "$pasta" -DZELVO_LEIAUTE_DEBIAN=ON
+    rm -f "$pasta"/zelvo_*.deb
+    (cd "$pasta" && SOURCE_DATE_EPOCH=$(data_do_commit) cpack -G DEB) >>"$pasta/compilacao.log" 2>&1 \
+        || { tail -20 "$pasta/compilacao.log" >&2; diga "o cpack falhou; veja $pasta/compilacao.log"; exit 1; }
+    PACOTE=$(ls "$pasta"/zelvo_*.deb)
 }
 
 # Apaga o que uma instalação pôs no lugar (pelo manifesto do CMake) e a pasta do programa, se vazia;

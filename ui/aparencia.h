@@ -1,4 +1,4 @@
-// Estilo e fonte padrão das duas janelas, iguais em qualquer máquina.
+// Estilo, cores e fonte padrão das duas janelas, iguais em qualquer máquina.
 #pragma once
 
 class QApplication;

@@ -1,6 +1,7 @@
 // Cache das figuras embutidas: montadas da paleta na primeira vez, sem decodificar nem carregar plugins.
 #include "ui/figuras.h"
 
+#include "platform/cursordefigura.h"
 #include "ui/figurasembutidas.h"
 
 #include <QHash>
@@ -40,13 +41,13 @@ const QImage& imagem(const char* nome)
     return *encontrada;
 }
 
-QCursor cursor(const char* nome)
+QCursor cursor(const char* nome, qreal escalaDaTela)
 {
     const QImage& figura = imagem(nome);
     const QStringList ponto = figura.text("PontoAtivo").split(',');
     const int x = ponto.size() == 2 ? ponto[0].toInt() : 0;
     const int y = ponto.size() == 2 ? ponto[1].toInt() : 0;
-    return QCursor(QPixmap::fromImage(figura), x, y);
+    return cursorDeFigura(figura, QPoint(x, y), escalaDaTela);
 }
 
 QIcon icone()

@@ -8,7 +8,8 @@
 namespace Figuras {
 
 const QImage& imagem(const char* nome);  // por exemplo "forca"
-QCursor cursor(const char* nome);        // ponto ativo lido do texto "PontoAtivo" da figura
+// Ponto ativo lido do texto "PontoAtivo" da figura; desenhado nos pixels da tela de escala dada.
+QCursor cursor(const char* nome, qreal escalaDaTela);
 QIcon icone();
 
 }

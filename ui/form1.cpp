@@ -1,6 +1,7 @@
 // A abertura e a passagem para a janela do jogo, que dali em diante é a única.
 #include "ui/form1.h"
 
+#include "engine/cores.h"
 #include "platform/areadetrabalho.h"
 #include "platform/botao.h"
 #include "platform/controlesleves.h"
@@ -24,7 +25,7 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
     setWindowIcon(Figuras::icone());
     setGeometry(105, 147, 446, 276);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
+    paleta.setColor(QPalette::Window, QColor::fromRgb(Cores::Marinho));
     setPalette(paleta);
 
     criar<Imagem>(QRect(416, 376, 256, 96), Figuras::imagem("credito"));
@@ -65,6 +66,9 @@ void Form1::Command1_Click()
     if (jogo->falhou())
         return;
     close();
+    // A abertura não volta: a janela nativa sai com o buffer de tela cheia que ela segura. Fica para
+    // depois do clique, que ainda está sendo entregue a essa janela.
+    QMetaObject::invokeMethod(this, [this] { destroy(); }, Qt::QueuedConnection);
     ambiente_.areaDeTrabalho.mostrarFixaMaximizada(*jogo);
 }
 

@@ -1,6 +1,8 @@
 // Leiaute da janela do jogo, em pixels, e a ligação de cada evento ao seu procedimento.
 #include "ui/form2.h"
 
+#include "data/caminholegivel.h"
+#include "engine/caixas.h"
 #include "engine/cores.h"
 #include "platform/anunciador.h"
 #include "platform/botao.h"
@@ -11,7 +13,6 @@
 #include "platform/travadeentrada.h"
 #include "platform/validadordetexto.h"
 #include "ui/figuras.h"
-#include "ui/regradonome.h"
 #include "ui/titulo.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,9 @@
 namespace {
 
 constexpr int Coluna = Regras::DistanciaEntreColunas;
-const QColor Branco(255, 255, 255);
-const QColor Preto(0, 0, 0);
-const QColor Cinza(128, 128, 128);
+const QColor Branco = QColor::fromRgb(Cores::Branco);
+const QColor Preto = QColor::fromRgb(Cores::Preto);
+const QColor Cinza = QColor::fromRgb(Cores::CinzaEscuro);
 
 QFont emNegrito(QFont fonte)
 {
@@ -59,13 +60,24 @@ CaixaDeTexto* caixa(QWidget* pai, QRect retangulo)
 
 }
 
+namespace {
+
+// Com um banco de palavras do jogador no lugar do instalado, a falha dele diz como voltar ao instalado.
+QString comoVoltarAsInstaladas(const Ambiente& ambiente)
+{
+    if (!ambiente.palavrasInstaladas)
+        return {};
+    return QString::fromStdString(" As palavras são as suas, de " + Arquivos::caminhoLegivel(ambiente.arquivoDePalavras)
+                                  + ": para voltar às instaladas, apague ou renomeie esse arquivo.");
+}
+
+}
 Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 {
     setWindowTitle(TituloDasJanelas);
     setWindowIcon(Figuras::icone());
     setGeometry(127, 200, 636, 458);
     setMinimumSize(638, 460);
-    usarCorDeDialogo();
 
     c_.Form2 = new TravaDeEntrada(this);
     timer1_ = ambiente.tempo.novoTemporizador();
@@ -87,6 +99,7 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 
     partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe, ambiente.anunciador,
                                          ambiente.arquivoDeNomes, ambiente.arquivoDePalavras);
+    partida_->comoVoltarAsPalavrasInstaladas = comoVoltarAsInstaladas(ambiente);
     ligarEventos();
 }
 
@@ -95,22 +108,6 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
 Form2::~Form2()
 {
     hide();
-}
-
-// Os quadros do pisca foram desenhados sobre o cinza claro do painel: com ele de fundo, a janela, os
-// botões e as caixas desabilitadas não deixam um quadrado à volta das figuras. O branco das caixas
-// habilitadas fica; o texto desabilitado escurece para o cinza escuro, senão some no cinza claro.
-void Form2::usarCorDeDialogo()
-{
-    const QColor dialogo = QColor::fromRgb(Cores::CinzaClaro);
-    const QColor desabilitado(128, 128, 128);
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, dialogo);
-    paleta.setColor(QPalette::Button, dialogo);
-    paleta.setColor(QPalette::Disabled, QPalette::Base, dialogo);
-    for (const auto papel : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        paleta.setColor(QPalette::Disabled, papel, desabilitado);
-    setPalette(paleta);
 }
 
 // Controles leves de trás para a frente: o último acrescentado fica por cima.
@@ -125,7 +122,7 @@ void Form2::montarPainel()
     }
 
     c_.Label3 = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
-    c_.Label3->setForeColor(QColor(0, 0, 128));
+    c_.Label3->setForeColor(QColor::fromRgb(Cores::Marinho));
     c_.Label3->setBackColor(fundoDoPainel);
     c_.Label3->setVisible(false);
 
@@ -164,32 +161,33 @@ void Form2::montarPainel()
 void Form2::montarQuadro()
 {
     const QImage& forca = Figuras::imagem("forca");
-    const QCursor escrita[2] = {Figuras::cursor("escrita1"), Figuras::cursor("escrita2")};
-    for (int i = 4; i >= 0; --i) {
+    const QCursor escrita[2] = {Figuras::cursor("escrita1", devicePixelRatio()),
+                                Figuras::cursor("escrita2", devicePixelRatio())};
+    for (int i = Regras::Jogadores - 1; i >= 0; --i) {
         c_.Image1[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
         c_.Image1[i]->setCursor(escrita[i % 2]);
     }
     c_.Label4 = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
     c_.Label4->setBackColor(Branco);
     c_.Label4->setVisible(false);
-    for (int i = 4; i >= 0; --i) {
+    for (int i = Regras::Jogadores - 1; i >= 0; --i) {
         c_.Image2[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
         c_.Image2[i]->setVisible(false);
     }
     c_.Image7 = criar<Imagem>(QRect(Regras::MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
     c_.Image7->setVisible(false);
     c_.Label5 = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
-    c_.Label5->setForeColor(QColor(0, 0, 255));
+    c_.Label5->setForeColor(QColor::fromRgb(Cores::Azul));
     c_.Label5->setBackColor(Branco);
     c_.Label5->setVisible(false);
     c_.Label6 = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
-    c_.Label6->setForeColor(QColor(255, 0, 0));
+    c_.Label6->setForeColor(QColor::fromRgb(Cores::Vermelho));
     c_.Label6->setBackColor(Branco);
     c_.Label6->setVisible(false);
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
-        c_.Text1[i]->setValidator(new ValidadorDeTexto(nomeCabeNoArquivo, bipe_, c_.Text1[i]));
+        c_.Text1[i]->setValidator(new ValidadorDeTexto(cabeNaCaixaDoNome, bipe_, c_.Text1[i]));
         c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
         c_.Picture3[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
         c_.Picture3[i]->limpar();
@@ -199,7 +197,7 @@ void Form2::montarQuadro()
     c_.Picture1 = new CaixaDeFiguras(this, palette().color(QPalette::Base));
     c_.Picture1->setGeometry(128, 16, 417, 25);
     c_.Picture1->setPicture(Figuras::imagem("letras"));
-    c_.Picture1->setCursor(Figuras::cursor("mao"));
+    c_.Picture1->setCursor(Figuras::cursor("mao", devicePixelRatio()));
     c_.Picture1->setFocusPolicy(Qt::StrongFocus);
     c_.Picture1->setVisible(false);
     c_.Picture1->setEnabled(false);
@@ -220,7 +218,7 @@ void Form2::ordenarTabulacao()
 // O que o leitor de tela diz de cada controle: ao receber o foco, ou lido na árvore da janela.
 void Form2::nomearParaLeitor()
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Text1[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
         c_.Picture3[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
         c_.Image1[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
@@ -239,6 +237,8 @@ void Form2::nomearParaLeitor()
     c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
 }
 
+
+
 void Form2::ligarEventos()
 {
     Partida& p = *partida_;
@@ -250,7 +250,7 @@ void Form2::ligarEventos()
     p.aoFaltarPalavras = [this](const QString& mensagem) {
         QMessageBox::warning(this, TituloDasJanelas, mensagem);
     };
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };
         connect(c_.Text1[i], &QLineEdit::textChanged, this, [&p] { p.Text1_Change(); });
     }

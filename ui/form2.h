@@ -28,7 +28,6 @@ public:
     QPushButton* Command3() const { return c_.Command3; }
 
 private:
-    void usarCorDeDialogo();
     void montarQuadro();
     void montarPainel();
     void ordenarTabulacao();

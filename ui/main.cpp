@@ -6,11 +6,14 @@
 #include "platform/bipe.h"
 #include "platform/fimporsinal.h"
 #include "platform/pastadoprograma.h"
+#include "platform/plataformagrafica.h"
 #include "platform/temporeal.h"
 #include "ui/aparencia.h"
 #include "ui/form1.h"
+#include "ui/titulo.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +23,7 @@ int main(int argc, char** argv)
         std::fputs("Zelvo: não há tela disponível (DISPLAY vazio); abra o jogo numa sessão gráfica.\n", stderr);
         return 1;
     }
+    escolherPlataformaGrafica();
     QApplication app(argc, argv);
     // No Wayland é o nome da entrada do menu que dá à janela o ícone e o grupo na barra.
     QGuiApplication::setDesktopFileName("zelvo");
@@ -27,13 +31,23 @@ int main(int argc, char** argv)
 
     TempoReal tempo;
     Aleatorio aleatorio;
-    Bipe bipe;
-    const Arquivos::LugarDosArquivos arquivos =
-        Arquivos::lugarDosArquivos(pastaDoPrograma(argv[0]), Arquivos::sondasDoSistema());
-    Arquivos::criarPastaQueFalta(arquivos.nomes.parent_path());
+    BipeDoSistema bipe;
+    const auto programa = pastaDoPrograma();
+    if (!programa) {
+        QMessageBox::critical(nullptr, TituloDasJanelas,
+                              "Não foi possível achar a pasta do programa: não há /proc, e o sistema não deu o "
+                              "caminho completo com que o jogo foi aberto. Abra-o pelo caminho completo "
+                              "(por exemplo, /usr/games/zelvo).");
+        return 1;
+    }
+    const Arquivos::LugarDosArquivos arquivos = Arquivos::lugarDosArquivos(*programa, Arquivos::sondasDoSistema());
+    Arquivos::prepararNomes(arquivos);
+    if (!arquivos.aviso.empty())
+        QMessageBox::information(nullptr, TituloDasJanelas, QString::fromStdString(arquivos.aviso));
     Anunciador anunciador;
     const auto areaDeTrabalho = areaDeTrabalhoDoSistema();
-    const Ambiente ambiente{tempo, aleatorio, bipe, *areaDeTrabalho, anunciador, arquivos.nomes, arquivos.palavras};
+    const Ambiente ambiente{tempo,          aleatorio,         bipe, *areaDeTrabalho, anunciador, arquivos.nomes,
+                            arquivos.palavras, arquivos.palavrasInstaladas};
 
     Form1 abertura(ambiente);
     abertura.Load();

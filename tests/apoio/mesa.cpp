@@ -68,7 +68,8 @@ void Mesa::ouvirFalhas(Partida& partida)
 void Mesa::abrir()
 {
     janela = std::make_unique<Form2>(
-        Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivoDeNomes(), arquivoDePalavras()});
+        Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivoDeNomes(), arquivoDePalavras(),
+                 palavrasInstaladas});
     ouvirFalhas(janela->partida());
     janela->Load();
     janela->show();

@@ -65,6 +65,8 @@ public:
     std::filesystem::path pasta() const { return pasta_.path().toStdString(); }
     std::filesystem::path arquivoDeNomes() const { return pasta() / "Nomes.dat"; }
     std::filesystem::path arquivoDePalavras() const { return pasta() / "Zelvo"; }
+    // O banco instalado, quando o de arquivoDePalavras() faz o papel de um do jogador.
+    std::optional<std::filesystem::path> palavrasInstaladas;
 
     void ouvirFalhas(Partida& partida);
 

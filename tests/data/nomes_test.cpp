@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ArquivoDeNomes, trocaDeConteudoRecusaOQueNaoEhArquivoComum)
 {
     ASSERT_EQ(::mkfifo(arquivo.c_str(), 0644), 0);
-    const auto falha = Arquivos::substituirArquivo(arquivo, "conteúdo");
+    const auto falha = Arquivos::substituirArquivo(arquivo, "conteúdo", Arquivos::SoDoDono);
     ASSERT_TRUE(falha);
     EXPECT_EQ(falha->mensagem(), "Não foi possível gravar " + arquivo.string() + ": não é um arquivo comum, e sim um FIFO.");
     EXPECT_TRUE(fs::is_fifo(arquivo));
@@ -188,6 +188,17 @@ TEST_F(ArquivoDeNomes, arquivoSoDeLeituraNaoEhTrocadoEOGravadoGuardaAsPermissoes
     ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {"Bia", "", "", "", ""}));
     EXPECT_EQ(lerBytes(arquivo), registroDeNomes({"Bia", "", "", "", ""}));
     EXPECT_EQ(fs::status(arquivo).permissions(), fs::perms(0620));
+}
+
+// Depois de o novo tomar o lugar do antigo, a pasta vai ao disco: sem isso a troca some numa queda de energia.
+TEST_F(ArquivoDeNomes, trocaPorRenomeacaoDescarregaAPasta)
+{
+    SistemaComFalha sistema;
+    for (const char* caso : {"novo", "existente"}) {
+        sistema.falharNa(0, 0);
+        ASSERT_FALSE(Arquivos::gravarNomes(arquivo, {"Ana", "", "", "", ""}, sistema)) << caso;
+        EXPECT_EQ(sistema.pastasDescarregadas(), 1) << caso;
+    }
 }
 
 // Temporários de gravações que morreram (o nome único e o antigo, fixo) somem na gravação seguinte;
@@ -256,6 +267,7 @@ struct Injecao {
     int erro;
     std::size_t tamanhoAntigo;  // 160: a leitura não grava; outro: ela recompõe o arquivo
     bool porLink = false;       // o arquivo de nomes é um link para outro da mesma pasta
+    bool linkFisico = false;    // o arquivo de nomes tem um segundo nome na mesma pasta: grava-se no lugar
 };
 
 class FalhaInjetada : public ArquivoDeNomes, public ::testing::WithParamInterface<Injecao> {
@@ -264,6 +276,11 @@ protected:
 
     void SetUp() override
     {
+        if (GetParam().linkFisico) {
+            destino = raiz / "nomes-da-familia.dat";
+            gravarBytes(arquivo, "");
+            fs::create_hard_link(arquivo, destino);
+        }
         if (!GetParam().porLink)
             return;
         destino = raiz / "guardados.dat";
@@ -281,6 +298,10 @@ protected:
             const std::optional<Arquivos::Falha> falha = operacao();
             SCOPED_TRACE("falha na chamada " + std::to_string(n));
             EXPECT_EQ(fs::is_symlink(arquivo), GetParam().porLink);
+            if (GetParam().linkFisico) {
+                EXPECT_EQ(fs::hard_link_count(arquivo), 2u);
+                EXPECT_EQ(lerBytes(destino), lerBytes(arquivo));
+            }
             if (!sistema.falhou()) {
                 EXPECT_FALSE(falha);
                 EXPECT_EQ(lerBytes(arquivo), novo);
@@ -291,10 +312,19 @@ protected:
             const std::string bytes = lerBytes(arquivo);
             if (!falha) {
                 // Só podem falhar sem consequência a listagem da faxina dos temporários velhos (aqui não
-                // há nenhum) e o fechamento de um arquivo só lido.
-                EXPECT_TRUE(sistema.falhou() == Arquivos::Operacao::Listar
-                            || (sistema.falhou() == Arquivos::Operacao::Fechar && !sistema.falhouNumCriado()));
+                // há nenhum), o fechamento de um arquivo só lido ou de uma pasta, o apagar da cópia do
+                // antigo e o descarregar da pasta depois que o novo já está no disco.
+                EXPECT_TRUE(sistema.falhou() == Arquivos::Operacao::Listar || sistema.falhou() == Arquivos::Operacao::Remover
+                            || (sistema.falhou() == Arquivos::Operacao::Fechar && !sistema.falhouNumCriado())
+                            || (sistema.falhou() == Arquivos::Operacao::Descarregar && sistema.falhouNumaPasta()))
+                    << static_cast<int>(*sistema.falhou());
                 EXPECT_EQ(bytes, novo);
+                // A cópia do antigo que não se apagou fica, com o nome que diz o que ela é.
+                for (const std::string& sobrou : outros()) {
+                    EXPECT_TRUE(sistema.falhou() == Arquivos::Operacao::Remover && contem(sobrou, "Nomes.dat.antigo-"))
+                        << sobrou;
+                    fs::remove(raiz / sobrou);
+                }
                 continue;
             }
             EXPECT_EQ(bytes, antigo);
@@ -348,7 +378,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, FalhaInjetada,
                                            Injecao{"disco_cheio", ENOSPC, 160},
                                            Injecao{"disco_so_de_leitura_com_sobra", EROFS, 200},
                                            Injecao{"arquivo_curto", EIO, 100},
-                                           Injecao{"por_link", EIO, 160, true}),
+                                           Injecao{"por_link", EIO, 160, true},
+                                           Injecao{"link_fisico", EIO, 160, false, true},
+                                           Injecao{"link_fisico_disco_cheio_com_sobra", ENOSPC, 200, false, true}),
                          [](const auto& info) { return info.param.caso; });
 
 }

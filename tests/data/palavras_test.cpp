@@ -87,7 +87,7 @@ TEST_F(Sorteio, daAMesmaChanceATodoRegistroJogavel)
     ASSERT_EQ(contagem.size(), 4u);
     for (const char* palavra : {"UM", "TRES", "CINCO", "SEIS"}) {
         ASSERT_TRUE(contagem.contains(palavra)) << palavra;
-        EXPECT_NEAR(contagem.at(palavra), vezes / 4, vezes / 4 * 0.05) << palavra;
+        EXPECT_NEAR(contagem.at(palavra), vezes / 4.0, vezes / 4.0 * 0.05) << palavra;
     }
 }
 

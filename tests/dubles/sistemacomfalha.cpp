@@ -12,7 +12,10 @@ void SistemaComFalha::falharNa(int n, int erro)
     erro_ = erro;
     falhou_.reset();
     falhouNumCriado_ = false;
+    falhouNumaPasta_ = false;
+    pastasDescarregadas_ = 0;
     criados_.clear();
+    pastas_.clear();
 }
 
 int SistemaComFalha::passo(Operacao operacao)
@@ -31,14 +34,22 @@ int SistemaComFalha::atraves(Operacao operacao, Chamada&& chamada)
     return chamada();
 }
 
-int SistemaComFalha::abrir(const std::filesystem::path& caminho, int opcoes, int& descritor)
+int SistemaComFalha::abrir(int pasta, const std::string& nome, int opcoes, int& descritor)
 {
-    return atraves(Operacao::Abrir, [&] { return real_.abrir(caminho, opcoes, descritor); });
+    return atraves(Operacao::Abrir, [&] { return real_.abrir(pasta, nome, opcoes, descritor); });
 }
 
-int SistemaComFalha::criar(const std::filesystem::path& caminho, mode_t modo, int& descritor)
+int SistemaComFalha::abrirPasta(int pasta, const std::string& nome, int opcoes, int& descritor)
 {
-    const int erro = atraves(Operacao::Criar, [&] { return real_.criar(caminho, modo, descritor); });
+    const int erro = atraves(Operacao::AbrirPasta, [&] { return real_.abrirPasta(pasta, nome, opcoes, descritor); });
+    if (!erro)
+        pastas_.push_back(descritor);
+    return erro;
+}
+
+int SistemaComFalha::criar(int pasta, const std::string& nome, mode_t modo, int& descritor)
+{
+    const int erro = atraves(Operacao::Criar, [&] { return real_.criar(pasta, nome, modo, descritor); });
     if (!erro)
         criados_.push_back(descritor);
     return erro;
@@ -49,9 +60,9 @@ int SistemaComFalha::consultar(int descritor, struct stat& estado)
     return atraves(Operacao::Consultar, [&] { return real_.consultar(descritor, estado); });
 }
 
-int SistemaComFalha::consultarCaminho(const std::filesystem::path& caminho, struct stat& estado)
+int SistemaComFalha::consultarNome(int pasta, const std::string& nome, bool seguirLinks, struct stat& estado)
 {
-    return atraves(Operacao::Consultar, [&] { return real_.consultarCaminho(caminho, estado); });
+    return atraves(Operacao::Consultar, [&] { return real_.consultarNome(pasta, nome, seguirLinks, estado); });
 }
 
 int SistemaComFalha::preparar(int descritor)
@@ -64,19 +75,36 @@ int SistemaComFalha::ler(int descritor, char* destino, std::size_t tamanho, off_
     return atraves(Operacao::Ler, [&] { return real_.ler(descritor, destino, tamanho, posicao, lidos); });
 }
 
-int SistemaComFalha::escrever(int descritor, const char* origem, std::size_t tamanho, std::size_t& escritos)
+int SistemaComFalha::escrever(int descritor, const char* origem, std::size_t tamanho, off_t posicao,
+                              std::size_t& escritos)
 {
-    return atraves(Operacao::Escrever, [&] { return real_.escrever(descritor, origem, tamanho, escritos); });
+    return atraves(Operacao::Escrever, [&] { return real_.escrever(descritor, origem, tamanho, posicao, escritos); });
+}
+
+int SistemaComFalha::truncar(int descritor, off_t tamanho)
+{
+    return atraves(Operacao::Truncar, [&] { return real_.truncar(descritor, tamanho); });
 }
 
 int SistemaComFalha::descarregar(int descritor)
 {
-    return atraves(Operacao::Descarregar, [&] { return real_.descarregar(descritor); });
+    const int erro = passo(Operacao::Descarregar);
+    const bool pasta = std::find(pastas_.begin(), pastas_.end(), descritor) != pastas_.end();
+    falhouNumaPasta_ = falhouNumaPasta_ || (erro && pasta);
+    if (erro)
+        return erro;
+    pastasDescarregadas_ += pasta;
+    return real_.descarregar(descritor);
 }
 
-int SistemaComFalha::copiarPermissoes(int descritor, mode_t modo)
+int SistemaComFalha::copiarAtributos(int de, int para)
 {
-    return atraves(Operacao::CopiarPermissoes, [&] { return real_.copiarPermissoes(descritor, modo); });
+    return atraves(Operacao::CopiarAtributos, [&] { return real_.copiarAtributos(de, para); });
+}
+
+int SistemaComFalha::mudarDono(int descritor, uid_t dono, gid_t grupo)
+{
+    return atraves(Operacao::ManterDono, [&] { return real_.mudarDono(descritor, dono, grupo); });
 }
 
 // Um close que falha já fechou o descritor: o real fecha sempre, e a falha é só devolvida.
@@ -86,30 +114,28 @@ int SistemaComFalha::fechar(int descritor)
     if (erro && std::find(criados_.begin(), criados_.end(), descritor) != criados_.end())
         falhouNumCriado_ = true;
     const int real = real_.fechar(descritor);
+    // O número fechado volta a ser dado pelo sistema, talvez a um arquivo comum.
+    std::erase(pastas_, descritor);
+    std::erase(criados_, descritor);
     return erro ? erro : real;
 }
 
-int SistemaComFalha::renomear(const std::filesystem::path& de, const std::filesystem::path& para)
+int SistemaComFalha::renomear(int pasta, const std::string& de, const std::string& para)
 {
-    return atraves(Operacao::Renomear, [&] { return real_.renomear(de, para); });
+    return atraves(Operacao::Renomear, [&] { return real_.renomear(pasta, de, para); });
 }
 
-int SistemaComFalha::remover(const std::filesystem::path& caminho)
+int SistemaComFalha::remover(int pasta, const std::string& nome)
 {
-    return atraves(Operacao::Remover, [&] { return real_.remover(caminho); });
+    return atraves(Operacao::Remover, [&] { return real_.remover(pasta, nome); });
 }
 
-int SistemaComFalha::listar(const std::filesystem::path& pasta, std::vector<std::string>& nomes)
+int SistemaComFalha::listar(int pasta, std::vector<std::string>& nomes)
 {
     return atraves(Operacao::Listar, [&] { return real_.listar(pasta, nomes); });
 }
 
-int SistemaComFalha::seguirLink(const std::filesystem::path& link, std::string& destino)
+int SistemaComFalha::seguirLink(int pasta, const std::string& nome, std::string& destino)
 {
-    return atraves(Operacao::SeguirLink, [&] { return real_.seguirLink(link, destino); });
-}
-
-int SistemaComFalha::conferirPermissao(const std::filesystem::path& caminho)
-{
-    return atraves(Operacao::ConferirPermissao, [&] { return real_.conferirPermissao(caminho); });
+    return atraves(Operacao::SeguirLink, [&] { return real_.seguirLink(pasta, nome, destino); });
 }

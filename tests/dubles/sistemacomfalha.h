@@ -17,22 +17,29 @@ public:
     std::optional<Arquivos::Operacao> falhou() const { return falhou_; }
     // A operação que falhou foi sobre um arquivo criado (e escrito) por quem chamou.
     bool falhouNumCriado() const { return falhouNumCriado_; }
+    // A operação que falhou foi sobre uma pasta aberta (o descarregar dela depois de uma renomeação).
+    bool falhouNumaPasta() const { return falhouNumaPasta_; }
+    // Quantas vezes uma pasta aberta foi descarregada no disco desde a última chamada a falharNa.
+    int pastasDescarregadas() const { return pastasDescarregadas_; }
 
-    int abrir(const std::filesystem::path& caminho, int opcoes, int& descritor) override;
-    int criar(const std::filesystem::path& caminho, mode_t modo, int& descritor) override;
+    int abrir(int pasta, const std::string& nome, int opcoes, int& descritor) override;
+    int abrirPasta(int pasta, const std::string& nome, int opcoes, int& descritor) override;
+    int criar(int pasta, const std::string& nome, mode_t modo, int& descritor) override;
     int consultar(int descritor, struct stat& estado) override;
-    int consultarCaminho(const std::filesystem::path& caminho, struct stat& estado) override;
+    int consultarNome(int pasta, const std::string& nome, bool seguirLinks, struct stat& estado) override;
     int preparar(int descritor) override;
     int ler(int descritor, char* destino, std::size_t tamanho, off_t posicao, std::size_t& lidos) override;
-    int escrever(int descritor, const char* origem, std::size_t tamanho, std::size_t& escritos) override;
+    int escrever(int descritor, const char* origem, std::size_t tamanho, off_t posicao,
+                 std::size_t& escritos) override;
+    int truncar(int descritor, off_t tamanho) override;
     int descarregar(int descritor) override;
-    int copiarPermissoes(int descritor, mode_t modo) override;
+    int copiarAtributos(int de, int para) override;
+    int mudarDono(int descritor, uid_t dono, gid_t grupo) override;
     int fechar(int descritor) override;
-    int renomear(const std::filesystem::path& de, const std::filesystem::path& para) override;
-    int remover(const std::filesystem::path& caminho) override;
-    int listar(const std::filesystem::path& pasta, std::vector<std::string>& nomes) override;
-    int seguirLink(const std::filesystem::path& link, std::string& destino) override;
-    int conferirPermissao(const std::filesystem::path& caminho) override;
+    int renomear(int pasta, const std::string& de, const std::string& para) override;
+    int remover(int pasta, const std::string& nome) override;
+    int listar(int pasta, std::vector<std::string>& nomes) override;
+    int seguirLink(int pasta, const std::string& nome, std::string& destino) override;
 
 private:
     // O errno a fingir nesta operação, ou 0 para deixá-la ao sistema real.
@@ -46,5 +53,8 @@ private:
     int erro_ = 0;
     std::optional<Arquivos::Operacao> falhou_;
     bool falhouNumCriado_ = false;
+    bool falhouNumaPasta_ = false;
+    int pastasDescarregadas_ = 0;
     std::vector<int> criados_;
+    std::vector<int> pastas_;
 };

@@ -151,6 +151,38 @@ sonda_aparece() {
     return "$achou"
 }
 
+# Um usuário comum para o que não roda como root (o sway, o mutter): o próprio, se o teste não é root; como root,
+# zelvo-e2e, criado se faltar, sem casa nem shell. A pasta do teste passa a ser atravessável por ele.
+USUARIO_COMUM=""
+COMO_USUARIO_COMUM=()
+preparar_usuario_comum() {
+    if [ "$(id -u)" -ne 0 ]; then
+        USUARIO_COMUM=$(id -un)
+        return 0
+    fi
+    USUARIO_COMUM=zelvo-e2e
+    # Dois testes podem criá-lo ao mesmo tempo: o que perde a corrida acha o usuário do outro.
+    id "$USUARIO_COMUM" >/dev/null 2>&1 ||
+        useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+            "$USUARIO_COMUM" 2>/dev/null || id "$USUARIO_COMUM" >/dev/null 2>&1 ||
+        falhar "não consegui criar o usuário $USUARIO_COMUM"
+    chmod 755 "$PASTA"
+    COMO_USUARIO_COMUM=(setpriv --reuid="$USUARIO_COMUM" --regid="$USUARIO_COMUM" --clear-groups)
+}
+
+# exigir_ferramentas NOME...: cada uma no PATH; e o plugin Wayland do Qt, se "qt6-wayland" estiver entre elas.
+exigir_ferramentas() {
+    local ferramenta
+    for ferramenta in "$@"; do
+        if [ "$ferramenta" = qt6-wayland ]; then
+            [ -n "$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
+                falhar "falta o qt6-wayland: rode ./testar, que instala os pacotes dos testes"
+        else
+            command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
+        fi
+    done
+}
+
 # A pasta do jogo: uma cópia do programa e, ao lado dele, os arquivos de palavras e de nomes.
 preparar_pasta_do_jogo() {
     PASTA_DO_JOGO="$PASTA/jogo"
@@ -175,3 +207,12 @@ fechar_jogo() {
 }
 
 jogo_rodando() { [ -n "$PID_DO_JOGO" ] && kill -0 "$PID_DO_JOGO" 2>/dev/null; }
+
+# O fim pedido como o sistema pede (SIGTERM, ao sair da sessão): o jogo fecha as janelas e sai com 0.
+encerrar_pelo_sinal() {
+    local resultado=0
+    kill -TERM "$PID_DO_JOGO"
+    wait "$PID_DO_JOGO" || resultado=$?
+    PID_DO_JOGO=""
+    conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Tela de alta densidade: com QT_SCALE_FACTOR=2 o leiaute inteiro dobra junto e as figuras
-# ficam nítidas, cada pixel da figura num quadrado de 2 × 2 da tela, sem borrão.
+# ficam nítidas, cada pixel da figura num quadrado de 2 × 2 da tela, sem borrão; os cursores do jogo também.
 # Uso: escala.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste escala "$1" "$2"
@@ -20,6 +20,10 @@ esperar_janela_nova
 conferir "a janela com o dobro do tamanho" eval '[ "$LARGURA" -ge 1276 ] && [ "$ALTURA" -ge 920 ]'
 esperar_ver 10 "as cinco forcas no dobro, pixel por pixel" eval '
     for i in 0 1 2 3 4; do regiao_igual "forca$i" $((2 * (32 + 112 * i))) 352 224 320 "$PASTA/forca-2x.png" || exit 1; done'
+# Sobre as forcas 0 e 1 (em 2 × (32+112i, 176)), a caneta e o lápis; depois, sobre a faixa, a mão.
+conferir "o cursor sobre a forca 0" cursor_sobre 150 500 escrita1 2
+conferir "o cursor sobre a forca 1" cursor_sobre 374 500 escrita2 2
 teclar alt+j
 esperar_ver 10 "a faixa de letras no dobro, pixel por pixel" \
     regiao_igual faixa 256 32 832 38 "$PASTA/letras-2x.png"
+conferir "o cursor sobre a faixa" cursor_sobre 600 50 mao 2

@@ -158,3 +158,72 @@ abrir_entrada() {
 guardar_continuar_desabilitado() { recortar 144 392 81 25 "$ESPERADO/continuar-desabilitado.png"; }
 continuar_desabilitado() { regiao_igual continuar 144 392 81 25 "$ESPERADO/continuar-desabilitado.png"; }
 continuar_habilitado() { regiao_diferente continuar 144 392 81 25 "$ESPERADO/continuar-desabilitado.png"; }
+
+# Depois do A de Bia (coluna B) na primeira palavra, CASA, tudo pelo teclado: a palavra digitada errada,
+# um erro de Ana (coluna A), o C com Continuar, outro erro de Ana e o S que completa, até o Return que
+# traz a segunda palavra.
+resto_da_primeira_palavra() {
+    local a=$1 b=$2
+    # Digitar a palavra (Alt+D), errada: CAMA é um erro de Bia.
+    abrir_entrada
+    digitar cama
+    teclar Return
+    esperar_ver 10 "a cabeça de Bia depois da palavra errada" boneco_em "$b" 1
+    esperar_vez "$a"
+    errar "$a" 2 y
+    esperar_vez "$b"
+    # C revela a primeira posição; Continuar (Alt+C) passa a vez sem erro.
+    teclar c
+    esperar_ver 5 "CA-A depois do C" palavra_mostra "##-#"
+    teclar alt+c
+    esperar_vez "$a"
+    conferir "passar a vez mudou o boneco de Bia" boneco_em "$b" 1
+    errar "$a" 3 x
+    esperar_vez "$b"
+    # S completa a palavra: sem mensagem, e o Continuar focado traz a palavra seguinte.
+    teclar s
+    esperar_ver 5 "CASA completa" palavra_mostra "####"
+    conferir "mensagem ao completar a palavra letra a letra" sem_mensagem
+    teclar Return
+}
+
+# Depois do Return que traz a segunda palavra, tudo pelo teclado: a segunda palavra,
+# acertada por Bia (coluna B) digitando-a, e a terceira, até o sétimo erro de Ana (coluna A) e a coroa de Bia.
+da_segunda_palavra_a_coroa() {
+    local a=$1 b=$2
+    # Segunda palavra: a faixa volta toda preta e a vez vai a quem vem depois de Bia.
+    esperar_ver 5 "a palavra nova: ---- e faixa preta" eval 'palavra_mostra "----" && faixa_com ""'
+    esperar_vez "$a"
+    errar "$a" 4 w
+    esperar_vez "$b"
+    teclar a
+    esperar_ver 5 "-A-A" palavra_mostra "-#-#"
+    # Palavra certa, digitada em minúsculas: mensagem azul em (144,48) e a folha vira, a caixa fica branca.
+    abrir_entrada
+    digitar casa
+    teclar Return
+    esperar_ver 5 "a mensagem azul de acerto" mensagem_azul
+    esperar_ver 10 "a caixa de Bia limpa depois da palavra certa" eval "boneco_em $b 0 && caixa_em_branco $b"
+    teclar alt+c
+    # Terceira palavra.
+    esperar_vez "$a"
+    conferir "a mensagem de acerto ficou na vez seguinte" sem_mensagem
+    errar "$a" 5 v
+    esperar_vez "$b"
+    teclar c
+    esperar_ver 5 "C---" palavra_mostra "#---"
+    teclar alt+c
+    esperar_vez "$a"
+    errar "$a" 6 t
+    esperar_vez "$b"
+    teclar s
+    esperar_ver 5 "C-S-" palavra_mostra "#-#-"
+    teclar alt+c
+    esperar_vez "$a"
+    # Sétimo erro de Ana: o enforcado toma o lugar da forca; Bia, a última, ganha a coroa e a mensagem.
+    teclar r
+    esperar_ver 10 "o enforcado na coluna de Ana" enforcado_em "$a"
+    esperar_ver 5 "a mensagem azul da vitória" mensagem_azul
+    esperar_ver 10 "a coroa de Bia, 20 linhas abaixo do topo da caixa" boneco_em "$b" 8
+    esperar_ver 5 "o botão Jogar de volta no fim do jogo" jogar_visivel
+}

@@ -1,5 +1,5 @@
-// Sob um compositor Wayland de verdade: as duas janelas pedidas à área de trabalho do sistema abrem
-// maximizadas, e teclas e cliques, entregues pelo Qt às janelas Wayland, jogam como no X. Roda no weston
+// Sob um compositor Wayland de verdade: a abertura pedida à área de trabalho do sistema abre em tela
+// cheia, a do jogo maximizada e de volta a esse estado quando sai dele, e teclas e cliques, entregues pelo Qt às janelas Wayland, jogam como no X. Roda no weston
 // do wayland.sh, que não aceita entrada sintética pelo compositor.
 #include "mesa.h"
 
@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,15 +29,36 @@ Form2* janelaDoJogo()
     return nullptr;
 }
 
+void esperarEmTelaCheia(QWidget& janela)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela, EsperaMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janela.isFullScreen(); }, EsperaMs));
+    EXPECT_FALSE(janela.isMaximized());
+    EXPECT_EQ(janela.frameGeometry().size(), janela.screen()->geometry().size());
+}
+
 void esperarMaximizada(QWidget& janela)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela, EsperaMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return janela.isMaximized(); }, EsperaMs));
     // A largura é a da saída inteira; no Wayland a moldura desenhada pelo Qt entra na conta.
-    EXPECT_EQ(janela.frameGeometry().width(), janela.screen()->geometry().width());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return janela.frameGeometry().width() == janela.screen()->geometry().width(); }, EsperaMs))
+        << janela.frameGeometry().width();
 }
 
-TEST(NoWayland, asDuasJanelasAbremMaximizadasEOJogoAndaPorTeclasECliques)
+// Conta as mudanças de estado da janela: sair de maximizada e voltar são duas.
+class MudancasDeEstado : public QObject {
+public:
+    int quantas = 0;
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        quantas += evento->type() == QEvent::WindowStateChange;
+        return false;
+    }
+};
+
+TEST(NoWayland, aberturaEmTelaCheiaJogoSempreMaximizadoEOJogoAndaPorTeclasECliques)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "wayland");
     QTemporaryDir pasta;
@@ -52,7 +74,7 @@ TEST(NoWayland, asDuasJanelasAbremMaximizadasEOJogoAndaPorTeclasECliques)
     Form1 abertura(Ambiente{tempo, aleatorio, bipe, *area, anunciador, raiz / "Nomes.dat", raiz / "Zelvo"});
     abertura.Load();
     area->mostrarSemBordaForaDaBarra(abertura);
-    esperarMaximizada(abertura);
+    esperarEmTelaCheia(abertura);
 
     QTest::keyClick(abertura.Command1(), Qt::Key_Return);
     Form2* jogo = janelaDoJogo();
@@ -71,6 +93,17 @@ TEST(NoWayland, asDuasJanelasAbremMaximizadasEOJogoAndaPorTeclasECliques)
     ASSERT_TRUE(c.Picture1->isVisible());
     QTest::keyClick(c.Picture1, Qt::Key_C);
     EXPECT_TRUE(c.Label4->Caption().startsWith('C')) << c.Label4->Caption().toStdString();
+
+    // O que o botão de maximizar desenhado pelo Qt pede: o compositor tira o estado, e a janela pede para
+    // voltar a ele, do mesmo tamanho.
+    const QSize tamanho = jogo->size();
+    MudancasDeEstado mudancas;
+    jogo->installEventFilter(&mudancas);
+    jogo->windowHandle()->setWindowStates(Qt::WindowNoState);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mudancas.quantas >= 2 && jogo->isMaximized() && jogo->size() == tamanho; },
+                                EsperaMs))
+        << mudancas.quantas << " mudanças, " << jogo->width() << "x" << jogo->height();
+    jogo->removeEventFilter(&mudancas);
     jogo->close();
 }
 

@@ -38,62 +38,8 @@ conferir "o Z não ficou cinza" faixa_com Z
 # A, por duplo clique na faixa: revela as posições 2 e 4 e passa à decisão.
 duplo_clique_na_letra A
 esperar_ver 5 "-A-A depois do A" eval 'palavra_mostra "-#-#" && faixa_com ZA'
-# Digitar a palavra (Alt+D), errada: CAMA é um erro de Bia.
-abrir_entrada
-digitar cama
-teclar Return
-esperar_ver 10 "a cabeça de Bia depois da palavra errada" boneco_em "$b" 1
-esperar_vez "$a"
-errar "$a" 2 y
-esperar_vez "$b"
-# C revela a primeira posição; Continuar (Alt+C) passa a vez sem erro.
-teclar c
-esperar_ver 5 "CA-A depois do C" palavra_mostra "##-#"
-teclar alt+c
-esperar_vez "$a"
-conferir "passar a vez mudou o boneco de Bia" boneco_em "$b" 1
-errar "$a" 3 x
-esperar_vez "$b"
-# S completa a palavra: sem mensagem, e o Continuar focado traz a palavra seguinte.
-teclar s
-esperar_ver 5 "CASA completa" palavra_mostra "####"
-conferir "mensagem ao completar a palavra letra a letra" sem_mensagem
-teclar Return
-# Segunda palavra: a faixa volta toda preta e a vez vai a quem vem depois de Bia.
-esperar_ver 5 "a palavra nova: ---- e faixa preta" eval 'palavra_mostra "----" && faixa_com ""'
-esperar_vez "$a"
-errar "$a" 4 w
-esperar_vez "$b"
-teclar a
-esperar_ver 5 "-A-A" palavra_mostra "-#-#"
-# Palavra certa, digitada em minúsculas: mensagem azul em (144,48) e a folha vira, a caixa fica branca.
-abrir_entrada
-digitar casa
-teclar Return
-esperar_ver 5 "a mensagem azul de acerto" mensagem_azul
-esperar_ver 10 "a caixa de Bia limpa depois da palavra certa" eval "boneco_em $b 0 && caixa_em_branco $b"
-teclar alt+c
-# Terceira palavra.
-esperar_vez "$a"
-conferir "a mensagem de acerto ficou na vez seguinte" sem_mensagem
-errar "$a" 5 v
-esperar_vez "$b"
-teclar c
-esperar_ver 5 "C---" palavra_mostra "#---"
-teclar alt+c
-esperar_vez "$a"
-errar "$a" 6 t
-esperar_vez "$b"
-teclar s
-esperar_ver 5 "C-S-" palavra_mostra "#-#-"
-teclar alt+c
-esperar_vez "$a"
-# Sétimo erro de Ana: o enforcado toma o lugar da forca; Bia, a última, ganha a coroa e a mensagem.
-teclar r
-esperar_ver 10 "o enforcado na coluna de Ana" enforcado_em "$a"
-esperar_ver 5 "a mensagem azul da vitória" mensagem_azul
-esperar_ver 10 "a coroa de Bia, 20 linhas abaixo do topo da caixa" boneco_em "$b" 8
-esperar_ver 5 "o botão Jogar de volta no fim do jogo" jogar_visivel
+resto_da_primeira_palavra "$a" "$b"
+da_segunda_palavra_a_coroa "$a" "$b"
 guardar_foto fim-da-primeira-partida
 
 # Segunda partida com os mesmos jogadores: a forca de Ana volta, a caixa de Bia está branca, as

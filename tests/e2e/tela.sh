@@ -35,9 +35,10 @@ esperar_janela_nova() {
     aguardar 5 "a janela $JANELA com tamanho" medir_janela
 }
 
+# O import toca o bipe do X a cada foto, a não ser com -silent; o teste do bipe conta os do jogo.
 fotografar() {
     medir_janela || true
-    import -window root -depth 8 "$PASTA/tela-nova.png"
+    import -silent -window root -depth 8 "$PASTA/tela-nova.png"
     mv "$PASTA/tela-nova.png" "$PASTA/tela.png"
     FOTO="$PASTA/tela.png"
 }
@@ -159,4 +160,23 @@ clicar_duas_vezes() {
     medir_janela
     focar
     xdotool mousemove --sync $((ORIGEM_X + $1)) $((ORIGEM_Y + $2)) click --repeat 2 --delay 80 1
+}
+
+# cursor_sobre X Y FIGURA ESCALA: com o mouse em (X,Y) da janela, o servidor mostra a figura de assets/
+# ampliada pela escala, cada pixel num quadrado, com o ponto ativo dela ampliado junto.
+cursor_sobre() {
+    local x=$1 y=$2 figura=$3 escala=$4 medida ponto esperada
+    medir_janela
+    xdotool mousemove --sync $((ORIGEM_X + x)) $((ORIGEM_Y + y))
+    medida=$(python3 "$E2E/cursor_do_x.py" "$PASTA/cursor.pam") || { MOTIVO="não li o cursor do X"; return 1; }
+    ponto=$(identify -format '%[PontoAtivo]' "$FIGURAS/$figura.png")
+    esperada="$(($(identify -format %w "$FIGURAS/$figura.png") * escala)) $(($(identify -format %h "$FIGURAS/$figura.png") * escala))"
+    esperada+=" $((${ponto%,*} * escala)) $((${ponto#*,} * escala))"
+    MOTIVO="sobre ($x,$y) o cursor é \"$medida\" (largura, altura, ponto ativo), esperava \"$esperada\" de $figura"
+    [ "$medida" = "$esperada" ] || return 1
+    # O X entrega o cursor pré-multiplicado: os dois vão sobre preto para comparar.
+    convert "$PASTA/cursor.pam" -background black -alpha remove "$PASTA/cursor.png"
+    convert "$FIGURAS/$figura.png" -filter point -scale "$((100 * escala))%" -background black -alpha remove \
+        "$PASTA/cursor-esperado.png"
+    figuras_iguais "$PASTA/cursor.png" "$PASTA/cursor-esperado.png"
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Num desktop Wayland (weston sem tela, com o renderizador de CPU): o jogo abre como cliente Wayland, a
-# abertura aparece maximizada, o jogo roda uns segundos sem um aviso e fecha limpo ao pedido de fim.
+# Num desktop Wayland (weston sem tela, com o renderizador de CPU, que não desenha moldura para os clientes:
+# o Qt desenha a sua): o jogo abre como cliente Wayland, a abertura em tela cheia por cima do painel, o jogo
+# roda uns segundos sem um aviso e fecha limpo ao pedido de fim.
 # O weston não aceita entrada sintética: as teclas e cliques vão pelo Qt, às janelas Wayland de verdade,
 # no teste de dentro (no_wayland); pelo teclado e mouse do usuário, só nos testes no X.
 # Uso: wayland.sh PROGRAMA PASTA_DAS_FIGURAS TESTE_DE_DENTRO
@@ -8,10 +9,7 @@
 iniciar_teste wayland "$1" "$2"
 TESTE_DE_DENTRO=$3
 [ -x "$TESTE_DE_DENTRO" ] || falhar "o teste $TESTE_DE_DENTRO não existe: compile antes"
-command -v weston >/dev/null || falhar "falta o weston: rode ./testar, que instala os pacotes dos testes"
-command -v weston-screenshooter >/dev/null || falhar "falta o weston-screenshooter (pacote weston)"
-[ -n "$(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
-    falhar "falta o qt6-wayland: rode ./testar, que instala os pacotes dos testes"
+exigir_ferramentas weston weston-screenshooter qt6-wayland
 preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 
@@ -35,50 +33,44 @@ sem_avisos() {
     MOTIVO="o jogo escreveu: $(avisos | head -5)"
     [ -z "$(avisos)" ]
 }
-# Mapeada: o título pedido, uma configuração do compositor do tamanho da saída (maximizada, 1024 de largura)
-# aceita, e um quadro desenhado e entregue à superfície.
+# Mapeada: o título pedido, uma configuração do compositor do tamanho da saída inteira (tela cheia, e não
+# maximizada) aceita, e um quadro desenhado e entregue à superfície.
 abertura_mapeada() {
     local rastro="$PASTA/rastro.log"
-    MOTIVO="faltam no rastro: título, configuração maximizada ou quadro entregue"
+    MOTIVO="faltam no rastro: título, pedido de tela cheia, configuração de 1024 × 768 ou quadro entregue"
     grep -q 'xdg_toplevel@[0-9]*\.set_title("Zelvo 3\.0' "$rastro" &&
-        grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$rastro" &&
-        grep -q 'xdg_toplevel@[0-9]*\.configure(1024, [0-9]*, array' "$rastro" &&
+        grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen(wl_output@' "$rastro" &&
+        ! grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$rastro" &&
+        grep -q 'xdg_toplevel@[0-9]*\.configure(1024, 768, array' "$rastro" &&
         grep -q 'xdg_surface@[0-9]*\.ack_configure(' "$rastro" &&
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$rastro" &&
         grep -q 'wl_surface@[0-9]*\.commit()' "$rastro"
 }
 aguardar 20 "a abertura mapeada como janela Wayland" abertura_mapeada
 
-# A tela como o compositor a compõe: a abertura azul-marinho até o canto de baixo. Com o painel do
-# desktop-shell já no ar, ela fica abaixo dele (maximizada em 1024 × 736); antes dele, cobre a saída toda
-# até o compositor a configurar de novo. Vale a última configuração.
+# A tela como o compositor a compõe: a abertura azul-marinho de canto a canto, por cima do painel do
+# desktop-shell (32 linhas no alto), sem moldura nenhuma.
 capturar() {
-    local altura
-    altura=$(grep -o 'xdg_toplevel@[0-9]*\.configure(1024, [0-9]*' "$PASTA/rastro.log" | tail -1 | sed 's/.*, //')
     rm -f "$PASTA"/captura/wayland-screenshot-*.png
     mkdir -p "$PASTA/captura"
     (cd "$PASTA/captura" && weston-screenshooter >/dev/null 2>&1) || { MOTIVO="o weston-screenshooter falhou"; return 1; }
     FOTO=$(ls "$PASTA"/captura/wayland-screenshot-*.png 2>/dev/null | head -1)
     [ -n "$FOTO" ] || { MOTIVO="a captura não gravou foto"; return 1; }
     ORIGEM_X=0
-    ORIGEM_Y=$((768 - altura))
-    pixel_e 0 40 "$MARINHO" && pixel_e 1023 $((altura - 1)) "$MARINHO" && pixel_e 900 300 "$MARINHO" &&
-        ha_cor 160 8 320 200 0,0,0 200 && ha_cor 264 400 65 25 0,0,0 10
+    ORIGEM_Y=0
+    toda_da_cor 0 0 1024 4 "$MARINHO" && pixel_e 0 767 "$MARINHO" && pixel_e 1023 767 "$MARINHO" &&
+        pixel_e 900 300 "$MARINHO" && ha_cor 160 8 320 200 0,0,0 200 && ha_cor 264 400 65 25 0,0,0 10
 }
-aguardar 15 "a abertura maximizada na tela do weston" capturar
+aguardar 15 "a abertura cobrindo a tela do weston" capturar
 cp "$FOTO" "$PASTA/abertura.png"
-diga "abertura maximizada, área cliente em (0,$ORIGEM_Y) e largura 1024"
+diga "abertura em tela cheia, de (0,0) a (1023,767)"
 
 diga "jogo no ar; alguns segundos sem avisos"
 sleep 3
 jogo_rodando || falhar "o jogo terminou sozinho (saída em $PASTA/jogo.log)"
 conferir "avisos com o jogo no ar" sem_avisos
 
-kill -TERM "$PID_DO_JOGO"
-resultado=0
-wait "$PID_DO_JOGO" || resultado=$?
-PID_DO_JOGO=""
-conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
+encerrar_pelo_sinal
 conferir "avisos ao fechar" sem_avisos
 
 diga "as duas janelas e uma jogada pelo Qt, no mesmo weston"

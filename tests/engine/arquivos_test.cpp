@@ -47,6 +47,37 @@ TEST(ArquivosNoJogo, avisoDeFaltaDePalavraDizOMotivo)
     }
 }
 
+// O banco do jogador estragado diz como voltar ao instalado; os nomes são gravados mesmo assim.
+TEST(ArquivosNoJogo, bancoDoJogadorEstragadoDizComoVoltarAoInstalado)
+{
+    const struct {
+        const char* caso;
+        void (*criar)(const std::filesystem::path&);
+    } casos[] = {
+        {"bytes ao acaso", [](const std::filesystem::path& a) { gravarBytes(a, std::string(700, '\x9C')); }},
+        {"modo 000", [](const std::filesystem::path& a) {
+             gravarBytes(a, std::string(512, '?'));
+             std::filesystem::permissions(a, std::filesystem::perms::none);
+         }},
+        {"vazio", [](const std::filesystem::path& a) { gravarBytes(a, ""); }},
+        {"pasta", [](const std::filesystem::path& a) { std::filesystem::create_directory(a); }},
+    };
+    for (const auto& caso : casos) {
+        Mesa mesa({}, {"Ana", "", "", "", ""});
+        mesa.palavrasInstaladas = "/usr/lib/games/zelvo/Zelvo";
+        caso.criar(mesa.arquivoDePalavras());
+        mesa.abrir();
+        mesa.jogar();
+        ASSERT_EQ(mesa.faltasDePalavras.size(), 1) << caso.caso;
+        const std::string aviso = mesa.faltasDePalavras[0].toStdString();
+        EXPECT_NE(aviso.find("As palavras são as suas, de " + mesa.arquivoDePalavras().string()
+                             + ": para voltar às instaladas, apague ou renomeie esse arquivo."),
+                  std::string::npos)
+            << caso.caso << ": " << aviso;
+        EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"Ana", "", "", "", ""})) << caso.caso;
+    }
+}
+
 // Um nome lido com controles mostra brancos no lugar deles; editado, o que se vê é o que se grava,
 // e o que o arquivo não guarda continua recusado.
 TEST(ArquivosNoJogo, nomeLidoComControlesMostraOQueSeraGravado)

@@ -38,7 +38,7 @@ TEST(Fluxo, primeiroJogadorSorteadoDoRelogioPodeSerQualquerColuna)
         ++sorteados.at(mesa.p().JogadorAtual);
     }
     for (int jogador = 0; jogador < 5; ++jogador)
-        EXPECT_NEAR(sorteados[jogador], vezes / 5, vezes / 5 * 0.3) << jogador;
+        EXPECT_NEAR(sorteados[jogador], vezes / 5.0, vezes / 5.0 * 0.3) << jogador;
 }
 
 TEST(Fluxo, comNomesSoNasCaixasUmETresAsOutrasColunasSomemEAVezAlterna)

@@ -1,5 +1,6 @@
 // As figuras gravadas em assets/ e a folha de contato em docs/ são, pixel a pixel, as que o gerador desenha hoje.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -68,6 +69,11 @@ TEST(FigurasGravadas, SaoAsQueOGeradorDesenhaHoje)
         if (!mudou.isEmpty())
             ADD_FAILURE() << "assets/" << qPrintable(arquivo) << ": " << qPrintable(mudou);
     }
+    QFile svgGravado(QString(PASTA_FIGURAS) + "/icone.svg");
+    QFile svgDesenhado(pasta.filePath("icone.svg"));
+    ASSERT_TRUE(svgGravado.open(QIODevice::ReadOnly)) << "assets/icone.svg não se abre";
+    ASSERT_TRUE(svgDesenhado.open(QIODevice::ReadOnly)) << "o gerador não desenhou icone.svg";
+    EXPECT_TRUE(svgGravado.readAll() == svgDesenhado.readAll()) << "assets/icone.svg não é o que o gerador desenha";
     const QString folha = diferenca(QString(PASTA_DOCUMENTOS) + "/figuras.png", documentos + "/figuras.png");
     if (!folha.isEmpty())
         ADD_FAILURE() << "docs/figuras.png: " << qPrintable(folha);

@@ -1,10 +1,14 @@
-// O ícone em cada tamanho: a mesma cena de céu, chão, forca e boneco; os grandes, do tema de ícones,
-// desenhados em escala e não o de 32 ampliado pixel a pixel.
+// O ícone em cada tamanho: a mesma cena de céu, chão, forca e boneco; os do tema de ícones, em PNG e em SVG,
+// desenhados em escala e não o de 32 das janelas ampliado pixel a pixel.
 #include "figuras_do_jogo.h"
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 using namespace FigurasDoJogo;
@@ -22,9 +26,10 @@ bool chao(QRgb cor)
     return qGreen(cor) >= 160 && qRed(cor) < 80 && qBlue(cor) < 80;
 }
 
+// No de 32 suave, os traços finos se misturam um pouco ao contorno escuro (128, 0, 0).
 bool vermelho(QRgb cor)
 {
-    return qRed(cor) >= 200 && qGreen(cor) < 80 && qBlue(cor) < 80;
+    return qRed(cor) >= 160 && qGreen(cor) < 80 && qBlue(cor) < 80;
 }
 
 bool amarelo(QRgb cor)
@@ -101,20 +106,63 @@ TEST_P(IconeEmCadaTamanho, MostraACenaNosMesmosLugares)
 }
 
 INSTANTIATE_TEST_SUITE_P(Todos, IconeEmCadaTamanho,
-                         testing::Values(Tamanho{"icone.png", 32}, Tamanho{"icone-64.png", 64},
+                         testing::Values(Tamanho{"icone.png", 32}, Tamanho{"icone-32.png", 32},
+                                         Tamanho{"icone-48.png", 48}, Tamanho{"icone-64.png", 64},
                                          Tamanho{"icone-128.png", 128}, Tamanho{"icone-256.png", 256}),
                          [](const testing::TestParamInfo<Tamanho>& info) {
-                             return "lado" + std::to_string(info.param.lado);
+                             std::string nome = info.param.arquivo;
+                             nome.erase(nome.find('.'));
+                             std::replace(nome.begin(), nome.end(), '-', '_');
+                             return nome;
                          });
 
 // Os grandes são desenhados no seu tamanho: há bordas e degradês que não formam blocos de 2 × 2.
 TEST(IconeDoTema, NaoEOIconeDe32Ampliado)
 {
-    for (const Tamanho tamanho : {Tamanho{"icone-64.png", 64}, Tamanho{"icone-128.png", 128},
-                                  Tamanho{"icone-256.png", 256}}) {
+    for (const Tamanho tamanho : {Tamanho{"icone-48.png", 48}, Tamanho{"icone-64.png", 64},
+                                  Tamanho{"icone-128.png", 128}, Tamanho{"icone-256.png", 256}}) {
         SCOPED_TRACE(tamanho.arquivo);
         const QImage icone = abrir(tamanho.arquivo);
         ASSERT_FALSE(icone.isNull());
         EXPECT_GT(quadradosMisturados(icone), tamanho.lado);
     }
+}
+
+// O de 32 do menu é a cena suave, como os maiores, e não o xadrez de 16 cores das janelas.
+TEST(IconeDoTema, De32ESuaveComoOsMaiores)
+{
+    const QImage daJanela = abrir("icone.png");
+    const QImage doMenu = abrir("icone-32.png");
+    ASSERT_EQ(doMenu.size(), QSize(32, 32));
+    // As duas linhas de cima são só céu: num degradê vertical, vizinhos da mesma linha têm a mesma cor.
+    int xadrez = 0;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x + 1 < 32; ++x)
+            xadrez += doMenu.pixel(x, y) != doMenu.pixel(x + 1, y);
+    EXPECT_EQ(xadrez, 0) << "o céu do de 32 do menu ainda é quadriculado";
+    EXPECT_NE(daJanela, doMenu);
+}
+
+// O SVG é a mesma cena: desenhado a 256, fica a poucos tons do PNG de 256 em quase todo pixel.
+TEST(IconeDoTema, SvgDesenhaAMesmaCenaQueOPng)
+{
+    QSvgRenderer svg(QString(PASTA_FIGURAS) + "/icone.svg");
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 32, 32));
+    const QImage png = abrir("icone-256.png");
+    QImage desenhado(png.size(), QImage::Format_ARGB32);
+    desenhado.fill(Qt::transparent);
+    QPainter pintor(&desenhado);
+    svg.render(&pintor);
+    pintor.end();
+    int diferentes = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x) {
+            const QRgb a = png.pixel(x, y);
+            const QRgb b = desenhado.pixel(x, y);
+            const int distancia = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                                  + std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            diferentes += distancia > 24;
+        }
+    EXPECT_LT(diferentes, png.width() * png.height() / 100) << "pixels longe do PNG: " << diferentes;
 }

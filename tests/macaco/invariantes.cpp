@@ -160,7 +160,7 @@ Conferencia conferirInvariantes(Mesa& mesa)
                     + " [" + retratoDosControles(mesa) + "]"};
     }
     Conferencia conferencia{{}, fases.front()};
-    const auto falhar = [&](std::string motivo) {
+    const auto falhar = [&](const std::string& motivo) {
         conferencia.falha = motivo + " [" + retratoDosControles(mesa) + "]";
         return conferencia;
     };

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimerEvent>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -166,7 +167,7 @@ std::string Macaco::teclarLetra()
     // Um terço das vezes, uma letra da palavra, para que palavras se completem.
     const QString& palavra = mesa_.p().Palavra;
     if (!palavra.isEmpty() && chance(0.35))
-        letra = palavra.at(entre(0, palavra.size() - 1)).toLatin1();
+        letra = palavra.at(entre(0, static_cast<int>(palavra.size()) - 1)).toLatin1();
     if (chance(0.5))
         letra = static_cast<char>(letra - 'A' + 'a');
     QWidget* foco = focoAtual(mesa_);
@@ -226,8 +227,8 @@ std::string Macaco::digitarAPalavra()
         return teclarLetra();
     QString palavra = mesa_.p().Palavra.toLower();
     if (!palavra.isEmpty() && chance(0.3))
-        palavra[entre(0, palavra.size() - 1)] = QChar('a' + entre(0, 25));
-    for (const QChar letra : palavra)
+        palavra[entre(0, static_cast<int>(palavra.size()) - 1)] = QChar('a' + entre(0, 25));
+    for (const QChar letra : std::as_const(palavra))
         QTest::keyClick(c.Text2, letra.toLatin1());
     const bool confirma = chance(0.7);
     if (confirma)

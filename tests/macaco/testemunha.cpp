@@ -146,7 +146,7 @@ std::string Testemunha::conferirNomes(const Retrato& agora, const EstadoDosArqui
         return "o arquivo de nomes tem " + std::to_string(agora.nomes.size()) + " bytes depois de gravado";
     const Controles& c = mesa_.c();
     for (int i = 0; i < 5; ++i) {
-        const QString noArquivo = doArquivo(agora.nomes.substr(32 * i, 32));
+        const QString noArquivo = doArquivo(agora.nomes.substr(std::size_t{32} * i, 32));
         const QString naCaixa = (c.Text1[i]->text() + QString(32, ' ')).left(32);
         if (noArquivo != naCaixa)
             return "o nome " + std::to_string(i) + " na caixa é \"" + c.Text1[i]->text().toStdString()

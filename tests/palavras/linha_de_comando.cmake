@@ -30,6 +30,10 @@ rodar(2 compilar --exigir zero ${AMOSTRAS}/boa.tsv ${PASTA}/Zelvo)
 rodar(1 compilar ${AMOSTRAS}/ruim.tsv ${PASTA}/Ruim)
 string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:3: a pista 2 entrega a palavra em \"gato\"" achou)
 exigir("erro sem arquivo:linha: motivo:\n${erros}" achou GREATER -1)
+string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:4: a pista 1 traz \"coco\", da mesma raiz da palavra" achou)
+exigir("o parente da palavra passou:\n${erros}" achou GREATER -1)
+string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:5: a palavra PIRANHA tem outro sentido" achou)
+exigir("a palavra de duplo sentido passou:\n${erros}" achou GREATER -1)
 exigir("a fonte recusada gravou um arquivo" NOT EXISTS ${PASTA}/Ruim)
 
 rodar(1 compilar --exigir 500 ${AMOSTRAS}/boa.tsv ${PASTA}/Zelvo)
@@ -37,6 +41,7 @@ string(FIND "${erros}" "boa.tsv:4: a fonte tem 3 palavras; são exigidas 500" ac
 exigir("a cota não foi cobrada:\n${erros}" achou GREATER -1)
 
 rodar(0 compilar ${AMOSTRAS}/boa.tsv ${PASTA}/Zelvo)
+exigir("a contagem das gravadas não está no plural:\n${saida}" saida STREQUAL "3 palavras gravadas em ${PASTA}/Zelvo.\n")
 file(SIZE ${PASTA}/Zelvo tamanho)
 exigir("três palavras deviam dar 1536 bytes, deram ${tamanho}" tamanho EQUAL 1536)
 
@@ -51,3 +56,27 @@ rodar(1 texto ${AMOSTRAS}/boa.tsv)
 string(FIND "${erros}" "não é um múltiplo de 512" achou)
 exigir("aceitou como arquivo de palavras um texto:\n${erros}" achou GREATER -1)
 rodar(1 texto ${PASTA}/nao-existe)
+
+# Uma palavra só: o singular, na gravação e na cota.
+string(REGEX MATCH "^[^\n]*\n[^\n]*\n" uma "${original}")
+file(WRITE ${PASTA}/uma.tsv "${uma}")
+rodar(0 compilar ${PASTA}/uma.tsv ${PASTA}/Uma)
+exigir("uma palavra não está no singular:\n${saida}" saida STREQUAL "1 palavra gravada em ${PASTA}/Uma.\n")
+rodar(1 compilar --exigir 2 ${PASTA}/uma.tsv ${PASTA}/Uma2)
+string(FIND "${erros}" "a fonte tem 1 palavra; são exigidas 2" achou)
+exigir("a cota não fala de uma palavra no singular:\n${erros}" achou GREATER -1)
+string(FIND "${erros}" "1 problema; " achou)
+exigir("um problema não está no singular:\n${erros}" achou GREATER -1)
+
+# A pasta de dados do usuário que ainda não existe nasce como no jogo, só do dono (0700), com as de
+# cima; qualquer outra pasta que falte continua erro de quem pediu.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${PASTA}/dados
+                        ${FERRAMENTA} compilar ${AMOSTRAS}/boa.tsv ${PASTA}/dados/zelvo/Zelvo
+    RESULT_VARIABLE resultado ERROR_VARIABLE erros)
+exigir("não gravou o banco na pasta do usuário que faltava: ${erros}" resultado EQUAL 0)
+foreach(pasta ${PASTA}/dados ${PASTA}/dados/zelvo)
+    execute_process(COMMAND stat -c %a ${pasta} OUTPUT_VARIABLE modo OUTPUT_STRIP_TRAILING_WHITESPACE)
+    exigir("${pasta} nasceu com modo ${modo}, e não 700" modo STREQUAL "700")
+endforeach()
+rodar(1 compilar ${AMOSTRAS}/boa.tsv ${PASTA}/falta/Zelvo)
+exigir("criou uma pasta que não é a do usuário" NOT EXISTS ${PASTA}/falta)

@@ -138,6 +138,30 @@ INSTANTIATE_TEST_SUITE_P(
                "entrega a palavra em \"pinguins\""},
         Quebra{"pista com o plural em -is", fonte({"ANIMAL\tANIMAL\tBicho\tTodos os animais\tSer vivo"}), 2,
                "entrega a palavra em \"animais\""},
+        Quebra{"pista com parente curto da palavra",
+               fonte({"COCADA\tCOCADA\tDoce de coco ralado\tBranca ou queimada\tVendida na praia"}), 2,
+               "a pista 1 traz \"coco\", da mesma raiz da palavra"},
+        Quebra{"pista com a palavra da qual a palavra vem",
+               fonte({"GOIABADA\tGOIABADA\tDoce em barra\tFeita de goiaba\tVai com queijo"}), 2,
+               "a pista 2 traz \"goiaba\", da mesma raiz da palavra"},
+        Quebra{"pista com parente no plural e acentuado",
+               fonte({"DENTISTA\tDENTISTA\tCuida dos dentes\tUsa broca\tAtende no consultório"}), 2,
+               "a pista 1 traz \"dentes\", da mesma raiz da palavra"},
+        Quebra{"pista com parente da palavra em -ão",
+               fonte({"ESTACAO\tESTAÇÃO\tTem plataforma\tPerto do estacionamento\tO trem para"}), 2,
+               "a pista 2 traz \"estacionamento\", da mesma raiz da palavra"},
+        Quebra{"pista com o diminutivo da palavra curta",
+               fonte({"BOLA\tBOLA\tRedonda\tHá bolinhas de gude\tChutada no jogo"}), 2,
+               "a pista 2 traz \"bolinhas\", da mesma raiz da palavra"},
+        Quebra{"pista com a palavra curta terminada em consoante",
+               fonte({"FLORISTA\tFLORISTA\tVende flor\tMonta buquês\tTrabalha com rosas"}), 2,
+               "a pista 1 traz \"flor\", da mesma raiz da palavra"},
+        Quebra{"pista com parente do qual só um falso parente foi liberado",
+               fonte({"ESCOLA\tESCOLA\tTem recreio\tTem sala de aula\tVem depois da escolinha"}), 2,
+               "a pista 3 traz \"escolinha\", da mesma raiz da palavra"},
+        Quebra{"palavra de duplo sentido",
+               fonte({"PIRANHA\tPIRANHA\tPeixe de dentes afiados\tVive em cardumes\tMorde forte"}), 2,
+               "a palavra PIRANHA tem outro sentido que não serve para a sala de aula: além do peixe"},
         Quebra{"pistas iguais", fonte({comCampo(4, "Bate no peito")}), 2, "as pistas 1 e 3 são iguais"},
         Quebra{"pistas iguais a menos da caixa", fonte({comCampo(3, "Bate no PEITO")}), 2,
                "as pistas 1 e 2 são iguais"},
@@ -164,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                500},
         Quebra{"mais palavras que o jogo lê", fonteDe(16385), 16386, "a fonte tem 16385 palavras; o jogo lê até 16384"},
         Quebra{"mais palavras que as exigidas", fonte({LinhaCerta, "CASA\tCASA\tLar\tTem porta\tTem teto", ""}), 4,
-               "a fonte tem 2 palavras; são exigidas 1", 1}),
+               "a fonte tem 2 palavras; é exigida 1", 1}),
     [](const ::testing::TestParamInfo<Quebra>& info) { return "caso" + std::to_string(info.index); });
 
 // A linha certa gera um registro em Windows-1252, sem nada a reclamar.
@@ -209,6 +233,42 @@ TEST(FonteCerta, aceitaOsLimitesEAsPistasVizinhasDaPalavra)
     }));
     EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
     EXPECT_EQ(leitura.registros.size(), 4u);
+}
+
+// Termos que só começam como a palavra não são da família dela: radical curto com outro final
+// ("caminho" para CAMA, "pipa" para PIPOCA, "sala" para SALADA, "para" para PARADA, o
+// diminutivo de outra palavra em "pontinhos"), radical curto demais ("sal", "lá"), radicais que
+// se separam antes ("abacaxi", "construção") e os falsos parentes da lista.
+TEST(FonteCerta, aceitaOsFalsosParentesDaPalavra)
+{
+    const auto leitura = Palavras::lerFonte(fonte({
+        "ABACATE\tABACATE\tPrimo do abacaxi\tVerde por fora\tTem caroço",
+        "CACHOEIRA\tCACHOEIRA\tO cachorro se molha nela\tÁgua que cai\tTem pedras",
+        "CAMA\tCAMA\tNo fim do caminho\tTem colchão\tFica no quarto",
+        "PIPOCA\tPIPOCA\tSobe como uma pipa\tEstoura\tSalgada ou doce",
+        "PONTE\tPONTE\tVista de longe, tem pontinhos\tAtravessa o rio\tTem pilares",
+        "CONSTELACAO\tCONSTELAÇÃO\tNão é construção\tGrupo de estrelas\tForma desenhos",
+        "BRINCADEIRA\tBRINCADEIRA\tPerde o brinco no pega-pega\tDiversão\tNão é para valer",
+        "ESCOLA\tESCOLA\tOs pais escolhem uma\tTem recreio\tTem sala de aula",
+        "TESOURO\tTESOURO\tNão se corta com tesoura\tBaú de moedas\tO pirata enterra",
+        "SALADA\tSALADA\tLeva sal e azeite\tNão se come na sala\tTem alface",
+        "PARADA\tPARADA\tO ônibus para nela\tTem placa\tFica na calçada",
+        "LISTA\tLISTA\tVai lá no mercado\tTem itens\tEscrita no papel",
+    }));
+    EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
+    EXPECT_EQ(leitura.registros.size(), 12u);
+}
+
+// A lista de duplo sentido vale para a palavra inteira: PINTOR e PERUCA só contêm PINTO e PERU,
+// e uma pista pode falar do peru do Natal.
+TEST(FonteCerta, aceitaAPalavraQueSoContemUmaDeDuploSentido)
+{
+    const auto leitura = Palavras::lerFonte(fonte({
+        "PINTOR\tPINTOR\tUsa pincel e rolo\tPinta paredes\tSuja a roupa de tinta",
+        "PERUCA\tPERUCA\tCabelo de mentira\tO palhaço usa\tPode ser de fantasia",
+        "NATAL\tNATAL\tTem peru na ceia\tFesta de dezembro\tTem presentes",
+    }));
+    EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
 }
 
 // Pistas repetidas no mesmo registro são um problema só, sem apontar a própria linha como dona.

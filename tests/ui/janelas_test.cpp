@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QTest>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +110,23 @@ TEST(FigurasEmbutidas, saoOsPngDeAssets)
     EXPECT_TRUE(Figuras::imagem("nenhuma").isNull());
 }
 
+// Numa tela de escala e, o cursor é a figura ampliada pelo inteiro mais próximo de e, cada pixel dela num
+// quadrado, com o ponto ativo ampliado junto (fora do Wayland): nítido e do tamanho do resto da janela.
+TEST(FigurasEmbutidas, cursorAmpliadoPelaEscalaDaTela)
+{
+    const QImage& mao = Figuras::imagem("mao");
+    for (const auto& [escala, fator] : {std::pair{1.0, 1}, {1.25, 1}, {1.5, 2}, {2.0, 2}, {3.0, 3}}) {
+        const QCursor cursor = Figuras::cursor("mao", escala);
+        const QImage ampliada = cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(ampliada.size(), mao.size() * fator) << escala;
+        EXPECT_EQ(cursor.pixmap().devicePixelRatio(), fator) << escala;
+        EXPECT_EQ(cursor.hotSpot(), QPoint(12, 1) * fator) << escala;
+        for (int y = 0; y < ampliada.height(); ++y)
+            for (int x = 0; x < ampliada.width(); ++x)
+                ASSERT_EQ(ampliada.pixel(x, y), mao.pixel(x / fator, y / fator)) << escala << ": " << x << "," << y;
+    }
+}
+
 // O fundo cinza claro dos quadros do pisca é o do painel: um quadro à mostra muda só a seta.
 TEST(JanelaDoJogo, quadroDoPiscaNaoDeixaQuadradoNoPainel)
 {
@@ -131,6 +149,32 @@ TEST(JanelaDoJogo, quadroDoPiscaNaoDeixaQuadradoNoPainel)
         EXPECT_EQ(fundoMudado, 0) << "quadro " << q;
         EXPECT_GT(setaMudada, 100) << "quadro " << q;
     }
+}
+
+// O OK da abertura e o Jogar têm o mesmo tamanho: com o foco, cada um na sua janela, pintam-se iguais
+// fora da legenda, no cinza do painel e não no quase-branco do Fusion. Só os cantos arredondados,
+// misturados ao fundo de cada janela (marinho ou cinza), diferem.
+TEST(Botoes, oOkDaAberturaTemOVisualDosBotoesDoJogo)
+{
+    Mesa mesa;
+    QImage ok;
+    mesa.abrirPelaAbertura([&ok](Form1& abertura) {
+        ASSERT_TRUE(abertura.Command1()->hasFocus());
+        ok = abertura.Command1()->grab().toImage();
+        abertura.Command1()->click();
+    });
+    QPushButton* jogar = mesa.c().Command3;
+    jogar->setFocus();
+    mesa.processar();
+    const QImage doJogo = jogar->grab().toImage();
+    ASSERT_EQ(ok.size(), doJogo.size());
+    int diferentes = 0;
+    for (int y = 3; y < ok.height() - 3; ++y)
+        for (int x = 0; x < 10; ++x)
+            diferentes += ok.pixel(x, y) != doJogo.pixel(x, y);
+    EXPECT_EQ(diferentes, 0);
+    const QColor face = ok.pixelColor(5, ok.height() / 2);
+    EXPECT_LT(face.red(), 220) << face.name().toStdString();
 }
 
 class Abertura : public ::testing::Test {
@@ -175,6 +219,17 @@ TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
     EXPECT_FALSE(abertura.isVisible());
     EXPECT_EQ(lerBytes(pasta.filePath("Nomes.dat").toStdString()), std::string(160, ' '));
     EXPECT_FALSE(jogo->partida().MostrarResposta);
+}
+
+// A abertura fechada não segura mais a janela nativa nem o buffer de tela cheia dela.
+TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
+{
+    ASSERT_NE(abertura.windowHandle(), nullptr);
+    apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Space); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(abertura.windowHandle(), nullptr);
+    EXPECT_FALSE(abertura.testAttribute(Qt::WA_WState_Created));
+    EXPECT_TRUE(jogo->isVisible());
 }
 
 // Só o quadrado de 25 × 25 sobre o floreio liga o modo revelar; dois cliques valem por um.

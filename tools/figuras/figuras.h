@@ -1,10 +1,12 @@
 // Cada figura do jogo tem aqui a função que a desenha.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 QImage desenharIcone();         // 32 × 32
 QImage desenharIconeGrande(int lado);  // lado × lado, a cena do ícone para o tema de ícones
+QByteArray desenharIconeSvg();         // a mesma cena, em SVG, para o tema de ícones
 QImage desenharTitulo();        // 320 × 200
 QImage desenharCartao();        // 200 × 128
 QImage desenharCredito();       // 256 × 96

@@ -1,12 +1,14 @@
 // Ícone das janelas: um enforcado vermelho de rosto amarelo numa forca, sob céu quadriculado;
-// nos tamanhos do tema de ícones, a mesma cena desenhada em escala, com bordas suaves.
+// no tema de ícones, a mesma cena desenhada em escala, com bordas suaves, em PNG de cada lado e em SVG.
 #include "figuras.h"
 #include "paleta.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -129,6 +131,19 @@ void pintarTracosEmEscala(QPainter& pintor, const QColor& cor, double folga)
     pintor.drawEllipse(contornoDaCabeca());
 }
 
+// A cena suave nas coordenadas do ícone de 32; quem chama escolhe a escala e o destino.
+void pintarCenaEmEscala(QPainter& pintor)
+{
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintarCeuEmEscala(pintor);
+    pintarChaoEmEscala(pintor);
+    pintarTracosEmEscala(pintor, QColor(Paleta::VermelhoEscuro), Contorno);
+    pintor.setPen(Qt::NoPen);
+    pintor.setBrush(QColor(Paleta::Amarelo));
+    pintor.drawEllipse(contornoDaCabeca());  // o rosto vai até o meio do contorno, sem fresta
+    pintarTracosEmEscala(pintor, QColor(Paleta::Vermelho), 0);
+}
+
 }
 
 QImage desenharIcone()
@@ -147,14 +162,22 @@ QImage desenharIconeGrande(int lado)
 {
     QImage icone = Paleta::novaImagem(lado, lado, Paleta::Branco);
     QPainter pintor(&icone);
-    pintor.setRenderHint(QPainter::Antialiasing);
     pintor.scale(double(lado) / Lado, double(lado) / Lado);
-    pintarCeuEmEscala(pintor);
-    pintarChaoEmEscala(pintor);
-    pintarTracosEmEscala(pintor, QColor(Paleta::VermelhoEscuro), Contorno);
-    pintor.setPen(Qt::NoPen);
-    pintor.setBrush(QColor(Paleta::Amarelo));
-    pintor.drawEllipse(contornoDaCabeca());  // o rosto vai até o meio do contorno, sem fresta
-    pintarTracosEmEscala(pintor, QColor(Paleta::Vermelho), 0);
+    pintarCenaEmEscala(pintor);
     return icone;
+}
+
+QByteArray desenharIconeSvg()
+{
+    QBuffer saida;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&saida);
+    svg.setSize(QSize(Lado, Lado));
+    svg.setViewBox(QRect(0, 0, Lado, Lado));
+    svg.setTitle("Zelvo");
+    svg.setDescription("Jogo da forca");
+    QPainter pintor(&svg);
+    pintarCenaEmEscala(pintor);
+    pintor.end();
+    return saida.data();
 }

@@ -4,6 +4,7 @@
 #include "paleta.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <functional>
@@ -23,6 +24,8 @@ QList<Figura> catalogo()
 {
     return {
         {"icone.png", 32, 32, desenharIcone},
+        {"icone-32.png", 32, 32, [] { return desenharIconeGrande(32); }, true},
+        {"icone-48.png", 48, 48, [] { return desenharIconeGrande(48); }, true},
         {"icone-64.png", 64, 64, [] { return desenharIconeGrande(64); }, true},
         {"icone-128.png", 128, 128, [] { return desenharIconeGrande(128); }, true},
         {"icone-256.png", 256, 256, [] { return desenharIconeGrande(256); }, true},
@@ -102,6 +105,11 @@ int main(int argc, char** argv)
             continue;
         }
         gravadas.append({figura.arquivo, imagem, !figura.suave});
+    }
+    QFile svg(pasta.filePath("icone.svg"));
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(desenharIconeSvg()) < 0 || !svg.flush()) {
+        std::fprintf(stderr, "icone.svg: não foi possível gravar\n");
+        ++falhas;
     }
     if (argc == 3 && falhas == 0) {
         const QDir documentos(QString::fromLocal8Bit(argv[2]));

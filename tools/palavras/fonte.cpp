@@ -2,6 +2,7 @@
 #include "tools/palavras/fonte.h"
 
 #include "data/windows1252.h"
+#include "tools/palavras/quantidade.h"
 #include "tools/palavras/regras.h"
 
 #include <array>
@@ -15,11 +16,6 @@ constexpr std::string_view MarcaBom = "\xEF\xBB\xBF";
 constexpr std::size_t CamposPorLinha = 5;
 constexpr std::array<const char*, CamposPorLinha> NomesDosCampos = {"a palavra", "a exibição", "a pista 1",
                                                                      "a pista 2", "a pista 3"};
-
-std::string quantidade(std::size_t n, const char* singular, const char* plural)
-{
-    return std::to_string(n) + " " + (n == 1 ? singular : plural);
-}
 
 // Linhas sem o '\n' e sem o '\r' de quem edita no Windows; a última vazia não conta.
 std::vector<std::string_view> linhasDe(std::string_view texto)
@@ -120,7 +116,7 @@ LeituraDaFonte lerFonte(std::string_view texto, std::optional<std::size_t> exigi
                              + std::to_string(MaximoDePalavras));
     else if (exigidos && linhasDeRegistro != *exigidos)
         problema(ultima, "a fonte tem " + quantidade(linhasDeRegistro, "palavra", "palavras")
-                             + "; são exigidas " + std::to_string(*exigidos));
+                             + (*exigidos == 1 ? "; é exigida 1" : "; são exigidas " + std::to_string(*exigidos)));
     return leitura;
 }
 

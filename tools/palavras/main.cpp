@@ -1,10 +1,13 @@
 // zelvo-palavras: compila a fonte de texto no arquivo de palavras e volta do arquivo ao texto.
 #include "data/gravacaosegura.h"
+#include "data/lugardosarquivos.h"
 #include "tools/palavras/arquivo.h"
 #include "tools/palavras/fonte.h"
+#include "tools/palavras/quantidade.h"
 
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -42,15 +45,19 @@ e as outras são assim:
   CORACAO<TAB>CORAÇÃO<TAB>Bate no peito<TAB>Bombeia o sangue<TAB>Símbolo do amor
 
 Regras (cada erro mostra a linha e o motivo):
-  palavra   de 4 a 14 letras de A a Z, maiúsculas e sem acento; nenhuma repetida.
+  palavra   de 4 a 14 letras de A a Z, maiúsculas e sem acento; nenhuma repetida,
+            nenhuma de duplo sentido de que uma sala de aula riria (PIRANHA:
+            a lista vem dentro do programa, cada palavra com o seu motivo).
   exibição  a mesma palavra em maiúsculas, letra por letra, com seus acentos e
             cedilhas: CORACAO se exibe CORAÇÃO.
   pistas    três, diferentes, de até 32 caracteres cada, escritas como frase
             (começam com maiúscula ou algarismo); nenhuma traz a palavra, nem
-            no plural, nem palavra que comece por ela (CASARÃO numa pista de CASA);
-            nenhuma é pista de outra palavra. Pistas que só mudam em maiúsculas,
-            acentos, pontuação, artigos, preposições ou no S do plural contam
-            como a mesma: "Trabalha no hospital" e "Trabalha num hospital".
+            no plural, nem palavra que comece por ela (CASARÃO numa pista de CASA),
+            nem outra da mesma raiz (COCO numa pista de COCADA, JORNAL numa de
+            JORNALISTA); nenhuma é pista de outra palavra. Pistas que só mudam
+            em maiúsculas, acentos, pontuação, artigos, preposições ou no S do
+            plural contam como a mesma: "Trabalha no hospital" e "Trabalha num
+            hospital".
 Linhas em branco não contam. O arquivo do jogo tem 500 palavras; um seu pode ter
 de uma a 16384 (o máximo que o jogo lê).
 )";
@@ -74,6 +81,17 @@ std::optional<std::string> lerArquivo(const std::string& caminho, std::string& e
         return std::nullopt;
     }
     return conteudo;
+}
+
+// A pasta de dados do jogador nasce aqui como no jogo, só dele (0700): o banco próprio vai para lá
+// antes de o jogo ter sido aberto. Qualquer outra pasta que falte é erro de quem pediu.
+std::optional<Arquivos::Falha> gravarSaida(const std::filesystem::path& saida, const std::string& conteudo)
+{
+    const auto doUsuario = Arquivos::pastaDoUsuario(Arquivos::sondasDoSistema());
+    std::error_code erro;
+    if (doUsuario && std::filesystem::absolute(saida, erro).parent_path() == *doUsuario)
+        Arquivos::criarPastaQueFalta(*doUsuario);
+    return Arquivos::substituirArquivo(saida, conteudo, Arquivos::ComoOsDoUsuario);
 }
 
 int usoErrado(const std::string& motivo)
@@ -113,11 +131,13 @@ int compilar(std::vector<std::string> argumentos)
     for (const auto& problema : leitura.problemas)
         std::cerr << fonte << ':' << problema.linha << ": " << problema.motivo << '\n';
     if (!leitura.problemas.empty())
-        return falha(std::to_string(leitura.problemas.size()) + " problema(s); " + saida + " não foi gravado.");
+        return falha(Palavras::quantidade(leitura.problemas.size(), "problema", "problemas") + "; " + saida
+                     + " não foi gravado.");
 
-    if (const auto falhou = Arquivos::substituirArquivo(saida, Palavras::montarArquivo(leitura.registros)))
+    if (const auto falhou = gravarSaida(saida, Palavras::montarArquivo(leitura.registros)))
         return falha(falhou->mensagem());
-    std::cout << leitura.registros.size() << " palavras gravadas em " << saida << ".\n";
+    std::cout << Palavras::quantidade(leitura.registros.size(), "palavra gravada", "palavras gravadas") << " em "
+              << saida << ".\n";
     return Certo;
 }
 
@@ -136,7 +156,7 @@ int texto(const std::vector<std::string>& argumentos)
         std::cout << convertido.texto;
         return Certo;
     }
-    const auto falhou = Arquivos::substituirArquivo(argumentos[1], convertido.texto);
+    const auto falhou = gravarSaida(argumentos[1], convertido.texto);
     return falhou ? falha(falhou->mensagem()) : Certo;
 }
 

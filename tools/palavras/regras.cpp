@@ -3,6 +3,8 @@
 
 #include "data/windows1252.h"
 #include "tools/palavras/letras.h"
+#include "tools/palavras/listas.h"
+#include "tools/palavras/raiz.h"
 
 #include <algorithm>
 #include <array>
@@ -145,6 +147,23 @@ std::string trechoComAPalavra(const std::string& pista, const std::string& palav
     return {};
 }
 
+// Um termo da família da palavra a entrega por outro caminho: "coco" numa pista de COCADA,
+// "jornal" numa de JORNALISTA. O que só começa igual ("brinco" para BRINCADEIRA) está na lista
+// de falsos parentes.
+std::string trechoDaMesmaRaiz(const std::string& pista, const std::string& palavra)
+{
+    const std::string texto = dobrado(pista);
+    const std::string raiz = dobrado(palavra);
+    const auto [primeiro, ultimo] = falsosParentes().equal_range(palavra);
+    for (const Termo& termo : termosDe(texto)) {
+        const std::string_view candidato = std::string_view(texto).substr(termo.inicio, termo.tamanho);
+        const auto falso = [&](const auto& par) { return candidato.starts_with(par.second); };
+        if (mesmaRaiz(raiz, candidato) && std::find_if(primeiro, ultimo, falso) == ultimo)
+            return pista.substr(termo.inicio, termo.tamanho);
+    }
+    return {};
+}
+
 // Artigos, preposições e suas contrações, já dobrados: "Trabalha no hospital" e "Trabalha num
 // hospital" dizem o mesmo ao jogador.
 bool palavraVazia(std::string_view termo)
@@ -197,9 +216,10 @@ void conferirPista(const std::string& nome, const std::string& pista, const std:
     if (letras > 1 && !algumaMinuscula)
         problemas.push_back(nome + " está toda em maiúsculas; escreva como frase");
     if (!palavra.empty() && soDeAaZ(palavra)) {
-        const std::string trecho = trechoComAPalavra(pista, palavra);
-        if (!trecho.empty())
+        if (const std::string trecho = trechoComAPalavra(pista, palavra); !trecho.empty())
             problemas.push_back(nome + " entrega a palavra em " + citado(trecho));
+        else if (const std::string parente = trechoDaMesmaRaiz(pista, palavra); !parente.empty())
+            problemas.push_back(nome + " traz " + citado(parente) + ", da mesma raiz da palavra");
     }
 }
 
@@ -215,6 +235,9 @@ Problemas problemasDoRegistro(const Arquivos::RegPalavra& registro)
         conferirBytes(campo, problemas);
 
     conferirPalavra(registro.Palavra, problemas);
+    if (const auto duplo = palavrasDeDuploSentido().find(registro.Palavra); duplo != palavrasDeDuploSentido().end())
+        problemas.push_back("a palavra " + registro.Palavra + " tem outro sentido que não serve para a sala de aula: "
+                            + duplo->second);
     if (!registro.Palavra.empty() && soDeAaZ(registro.Palavra))
         conferirExibicao(registro.Exibicao, registro.Palavra, problemas);
 

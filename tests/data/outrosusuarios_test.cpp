@@ -1,0 +1,316 @@
+// Dois usuários de verdade na mesma máquina: o atacante planta links e arquivos nas pastas que
+// pode mudar, o jogador abre o jogo e grava os nomes. Roda como root (no CI), que cria os dois.
+#include "data/arquivonomes.h"
+#include "data/lugardosarquivos.h"
+#include "mesa.h"
+#include "processo.h"
+
+#include <acl/libacl.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/acl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Usuario {
+    uid_t uid;
+    gid_t gid;
+};
+
+// O usuário do sistema com esse nome, criado se ainda não existe.
+std::optional<Usuario> usuario(const std::string& nome)
+{
+    if (!::getpwnam(nome.c_str()))
+        std::system(("useradd --system --no-create-home --shell /usr/sbin/nologin " + nome + " 2>/dev/null").c_str());
+    const passwd* conta = ::getpwnam(nome.c_str());
+    if (!conta)
+        return std::nullopt;
+    return Usuario{conta->pw_uid, conta->pw_gid};
+}
+
+bool contem(const std::string& texto, const std::string& trecho)
+{
+    return texto.find(trecho) != std::string::npos;
+}
+
+std::string textoDaAcl(const fs::path& arquivo)
+{
+    acl_t acl = ::acl_get_file(arquivo.c_str(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return "sem ACL";
+    char* texto = ::acl_to_any_text(acl, nullptr, ',', 0);
+    std::string resultado = texto ? texto : "";
+    ::acl_free(texto);
+    ::acl_free(acl);
+    return resultado;
+}
+
+class OutrosUsuarios : public ::testing::Test {
+protected:
+    std::optional<Usuario> jogador, atacante;
+    fs::path raiz;
+
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "precisa de root para criar e ser os dois usuários";
+        jogador = usuario("zelvo-jogador");
+        atacante = usuario("zelvo-atacante");
+        ASSERT_TRUE(jogador && atacante) << "o useradd não criou os usuários do teste";
+        char modelo[] = "/tmp/zelvo-usuarios.XXXXXX";
+        ASSERT_TRUE(::mkdtemp(modelo));
+        raiz = modelo;
+        ASSERT_EQ(::chmod(raiz.c_str(), 0755), 0);
+        criarPasta(casa(), 0700, *jogador);
+        gravarBytes(perfil(), "export PATH=$HOME/bin:$PATH\n");
+        dar(perfil(), *jogador, 0644);
+    }
+
+    void TearDown() override
+    {
+        if (!raiz.empty())
+            fs::remove_all(raiz);
+    }
+
+    fs::path casa() const { return raiz / "jogador"; }
+    fs::path perfil() const { return casa() / ".profile"; }
+    fs::path nomesDoJogador() const { return casa() / ".local" / "share" / "zelvo" / "Nomes.dat"; }
+
+    static void dar(const fs::path& caminho, const Usuario& dono, mode_t modo)
+    {
+        ASSERT_EQ(::lchown(caminho.c_str(), dono.uid, dono.gid), 0) << caminho;
+        if (!fs::is_symlink(caminho)) {
+            ASSERT_EQ(::chmod(caminho.c_str(), modo), 0) << caminho;
+        }
+    }
+
+    static void criarPasta(const fs::path& pasta, mode_t modo, const Usuario& dono)
+    {
+        fs::create_directories(pasta);
+        dar(pasta, dono, modo);
+    }
+
+    // Roda como o usuário, num processo à parte, com HOME na casa do jogador e os grupos dados;
+    // devolve o que a função devolveu (vazio quando deu certo).
+    std::string como(const Usuario& quem, const std::function<std::string()>& funcao,
+                     std::vector<gid_t> grupos = {}) const
+    {
+        return emOutroProcesso([&]() -> std::string {
+            if (::setgroups(grupos.size(), grupos.data()) != 0 || ::setresgid(quem.gid, quem.gid, quem.gid) != 0
+                || ::setresuid(quem.uid, quem.uid, quem.uid) != 0)
+                return "não virou o usuário " + std::to_string(quem.uid);
+            ::setenv("HOME", casa().c_str(), 1);
+            ::unsetenv("XDG_DATA_HOME");
+            return funcao();
+        });
+    }
+
+    // O jogo aberto pelo jogador com a pasta do programa dada: lê e grava os nomes onde a regra mandar.
+    // Devolve "onde|aviso|primeiro,segundo": os dois primeiros nomes lidos ao abrir.
+    std::string jogar(const fs::path& programa, const Arquivos::Nomes& nomes) const
+    {
+        return como(*jogador, [&]() -> std::string {
+            const auto lugar = Arquivos::lugarDosArquivos(programa, Arquivos::sondasDoSistema());
+            Arquivos::prepararNomes(lugar);
+            const auto lidos = Arquivos::lerNomes(lugar.nomes);
+            if (!lidos)
+                return "lerNomes: " + lidos.falha().mensagem();
+            if (const auto falha = Arquivos::gravarNomes(lugar.nomes, nomes))
+                return "gravarNomes: " + falha->mensagem();
+            return lugar.nomes.string() + "|" + lugar.aviso + "|" + lidos.valor()[0] + "," + lidos.valor()[1];
+        });
+    }
+};
+
+struct Plantio {
+    const char* caso;
+    mode_t modoDaPasta;
+    bool link;  // um link para o .profile do jogador; sem ele, um arquivo de nomes do atacante, 0666
+};
+
+class PastaCompartilhada : public OutrosUsuarios, public ::testing::WithParamInterface<Plantio> {};
+
+// O que o atacante deixa numa pasta do programa que ele pode mudar nunca é lido nem gravado: os
+// nomes vão para a pasta de dados do jogador, que é avisado do porquê, e o .profile fica intacto.
+TEST_P(PastaCompartilhada, naoGuardaNomesEOPlantadoNaoEhTocado)
+{
+    const fs::path programa = raiz / "compartilhada";
+    criarPasta(programa, GetParam().modoDaPasta, Usuario{0, 0});
+    const fs::path plantado = programa / "Nomes.dat";
+    const std::string doAtacante = registroDeNomes({"touch $HOME/PWNED;#", "", "", "", ""});
+    ASSERT_EQ(como(*atacante, [&]() -> std::string {
+                  if (GetParam().link)
+                      return ::symlink(perfil().c_str(), plantado.c_str()) == 0 ? "" : "symlink falhou";
+                  gravarBytes(plantado, doAtacante);
+                  return ::chmod(plantado.c_str(), 0666) == 0 ? "" : "chmod falhou";
+              }),
+              "");
+    const std::string perfilAntes = lerBytes(perfil());
+
+    const std::string resposta = jogar(programa, {"Ana", "", "", "", ""});
+    EXPECT_EQ(resposta.substr(0, resposta.find('|')), nomesDoJogador().string()) << resposta;
+    EXPECT_TRUE(contem(resposta, programa.string())) << "o aviso não diz qual pasta: " << resposta;
+    EXPECT_EQ(lerBytes(nomesDoJogador()), registroDeNomes({"Ana", "", "", "", ""}));
+    EXPECT_EQ(fs::status(nomesDoJogador()).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(nomesDoJogador().parent_path()).permissions(), fs::perms(0700));
+
+    // Pelo caminho plantado, direto, o jogador também recusa ler e gravar, dizendo onde.
+    const std::string direto = como(*jogador, [&]() -> std::string {
+        const auto lidos = Arquivos::lerNomes(plantado);
+        const auto falha = Arquivos::gravarNomes(plantado, {"Bia", "", "", "", ""});
+        if (lidos)
+            return "leu os nomes plantados: " + lidos.valor()[0];
+        if (!falha)
+            return "gravou pelo plantado";
+        return falha->mensagem();
+    });
+    EXPECT_TRUE(contem(direto, "Não foi possível gravar " + plantado.string())) << direto;
+    EXPECT_TRUE(contem(direto, "outro usuário")) << direto;
+    EXPECT_EQ(lerBytes(perfil()), perfilAntes);
+    if (!GetParam().link) {
+        EXPECT_EQ(lerBytes(plantado), doAtacante);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PastaCompartilhada,
+                         ::testing::Values(Plantio{"link_em_pasta_0777", 0777, true},
+                                           Plantio{"link_em_pasta_1777", 01777, true},
+                                           Plantio{"nomes_plantados_em_pasta_0777", 0777, false},
+                                           Plantio{"nomes_de_outro_em_pasta_1777", 01777, false}),
+                         [](const auto& info) { return info.param.caso; });
+
+// Os nomes que o jogador tinha, num arquivo seu numa pasta do programa 1777, vêm junto na primeira vez
+// para a pasta dele; os de uma pasta 0777, onde qualquer um troca o arquivo, não.
+TEST_F(OutrosUsuarios, nomesDoJogadorNumaPastaComStickyVemJunto)
+{
+    for (const mode_t modo : {01777, 0777}) {
+        const fs::path programa = raiz / ("programa-" + std::to_string(modo));
+        criarPasta(programa, modo, Usuario{0, 0});
+        gravarBytes(programa / "Nomes.dat", registroDeNomes({"Ana", "Bia", "", "", ""}));
+        dar(programa / "Nomes.dat", *jogador, 0644);
+        fs::remove_all(nomesDoJogador().parent_path());
+        const std::string resposta = jogar(programa, {"Ana", "Bia", "Caio", "", ""});
+        EXPECT_EQ(resposta.substr(0, resposta.find('|')), nomesDoJogador().string()) << resposta;
+        const std::string lidos = resposta.substr(resposta.rfind('|') + 1);
+        EXPECT_EQ(lidos, modo == 01777 ? "Ana,Bia" : ",") << std::oct << modo << ": " << resposta;
+        EXPECT_EQ(lerBytes(nomesDoJogador()), registroDeNomes({"Ana", "Bia", "Caio", "", ""}));
+        EXPECT_EQ(lerBytes(programa / "Nomes.dat"), registroDeNomes({"Ana", "Bia", "", "", ""}));
+    }
+}
+
+// Um link da pasta do jogador para um arquivo da família (0664, do outro usuário, numa pasta só do
+// root): o jogador pode gravá-lo mas não criar ao lado dele, e então grava no lugar. O arquivo segue
+// do seu dono, com seu modo, e o link segue link.
+TEST_F(OutrosUsuarios, arquivoCompartilhadoNumaPastaDoRootEhGravadoNoLugar)
+{
+    const fs::path familia = raiz / "familia";
+    criarPasta(familia, 0755, Usuario{0, 0});
+    const fs::path compartilhado = familia / "nomes.dat";
+    gravarBytes(compartilhado, registroDeNomes({"Ana", "", "", "", ""}));
+    dar(compartilhado, *atacante, 0664);
+    const fs::path programa = casa() / "jogo";
+    criarPasta(programa, 0755, *jogador);
+    fs::create_symlink(compartilhado, programa / "Nomes.dat");
+    dar(programa / "Nomes.dat", *jogador, 0);
+
+    const std::string resultado = como(
+        *jogador,
+        [&]() -> std::string {
+            const auto falha = Arquivos::gravarNomes(programa / "Nomes.dat", {"Bia", "", "", "", ""});
+            return falha ? falha->mensagem() : "";
+        },
+        {atacante->gid});
+    EXPECT_EQ(resultado, "");
+    EXPECT_EQ(lerBytes(compartilhado), registroDeNomes({"Bia", "", "", "", ""}));
+    struct stat estado {};
+    ASSERT_EQ(::stat(compartilhado.c_str(), &estado), 0);
+    EXPECT_EQ(estado.st_uid, atacante->uid);
+    EXPECT_EQ(estado.st_mode & 07777, 0664u);
+    EXPECT_TRUE(fs::is_symlink(programa / "Nomes.dat"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(familia), fs::directory_iterator()), 1);
+}
+
+// Um arquivo de nomes do jogador com ACL, atributo estendido, grupo da família e um segundo nome:
+// depois de gravar é o mesmo arquivo para todos, com os nomes novos.
+TEST_F(OutrosUsuarios, arquivoGravadoGuardaAclAtributosGrupoELinks)
+{
+    const fs::path programa = casa() / "jogo";
+    criarPasta(programa, 0755, *jogador);
+    const fs::path arquivo = programa / "Nomes.dat";
+    gravarBytes(arquivo, registroDeNomes({"Ana", "", "", "", ""}));
+    dar(arquivo, Usuario{jogador->uid, atacante->gid}, 0640);
+    const std::string comando = "setfacl -m u:zelvo-atacante:rw- " + arquivo.string();
+    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+    ASSERT_EQ(::setxattr(arquivo.c_str(), "user.zelvo", "familia", 7, 0), 0);
+    const std::string aclAntes = textoDaAcl(arquivo);
+    ASSERT_TRUE(contem(aclAntes, "user:zelvo-atacante:rw-")) << aclAntes;
+
+    const auto gravar = [&](const Arquivos::Nomes& nomes) {
+        return como(
+            *jogador,
+            [&]() -> std::string {
+                const auto falha = Arquivos::gravarNomes(arquivo, nomes);
+                return falha ? falha->mensagem() : "";
+            },
+            {atacante->gid});
+    };
+    const auto conferir = [&](const Arquivos::Nomes& nomes) {
+        EXPECT_EQ(lerBytes(arquivo), registroDeNomes(nomes));
+        EXPECT_EQ(textoDaAcl(arquivo), aclAntes);
+        char valor[16] = {};
+        EXPECT_EQ(::getxattr(arquivo.c_str(), "user.zelvo", valor, sizeof valor), 7);
+        EXPECT_STREQ(valor, "familia");
+        struct stat estado {};
+        ASSERT_EQ(::stat(arquivo.c_str(), &estado), 0);
+        EXPECT_EQ(estado.st_uid, jogador->uid);
+        EXPECT_EQ(estado.st_gid, atacante->gid);
+    };
+
+    EXPECT_EQ(gravar({"Bia", "", "", "", ""}), "");
+    conferir({"Bia", "", "", "", ""});
+
+    // Com um segundo nome, os dois veem os nomes novos, e o antigo não fica numa cópia esquecida.
+    const fs::path outroNome = programa / "nomes-da-familia.dat";
+    ASSERT_EQ(::link(arquivo.c_str(), outroNome.c_str()), 0);
+    EXPECT_EQ(gravar({"Caio", "", "", "", ""}), "");
+    conferir({"Caio", "", "", "", ""});
+    EXPECT_EQ(lerBytes(outroNome), registroDeNomes({"Caio", "", "", "", ""}));
+    EXPECT_EQ(fs::hard_link_count(arquivo), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(programa), fs::directory_iterator()), 2);
+}
+
+// Com umask 002 as pastas do jogador nascem 0775 no grupo particular dele: isso não abre nada a
+// ninguém. A mesma pasta com o atacante na ACL, ou no grupo da família de que ele faz parte, já não
+// guarda os nomes.
+TEST_F(OutrosUsuarios, pastaGravavelSoPeloGrupoParticularDoJogador)
+{
+    const group* particular = ::getgrnam("zelvo-jogador");
+    if (!particular || particular->gr_gid != jogador->gid)
+        GTEST_SKIP() << "o useradd não deu ao jogador um grupo particular";
+    const fs::path programa = casa() / "jogo";
+    criarPasta(programa, 0775, *jogador);
+    const auto tipo = [&] {
+        return como(*jogador, [&] {
+            return std::to_string(static_cast<int>(Arquivos::sondasDoSistema().pastaDoPrograma(programa).tipo));
+        });
+    };
+    EXPECT_EQ(tipo(), std::to_string(static_cast<int>(Arquivos::PastaDoPrograma::Tipo::DoJogador)));
+    // Com ACL, o bit de escrita do grupo é a máscara, que vale também para o atacante nomeado nela.
+    const std::string comando = "setfacl -m u:zelvo-atacante:rwx " + programa.string();
+    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
+    EXPECT_EQ(tipo(), std::to_string(static_cast<int>(Arquivos::PastaDoPrograma::Tipo::Insegura)));
+    ASSERT_EQ(std::system(("setfacl -b " + programa.string()).c_str()), 0);
+    dar(programa, Usuario{jogador->uid, atacante->gid}, 0775);
+    EXPECT_EQ(tipo(), std::to_string(static_cast<int>(Arquivos::PastaDoPrograma::Tipo::Insegura)));
+}
+
+}

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# O bipe se ouve: com um PulseAudio de verdade (uma saída nula), a tecla recusada na faixa de letras toca o
+# sino do tema de sons, gravado do monitor da saída, e não o bipe do X; uma letra aceita não toca nada. Sem
+# servidor de som, a tecla recusada toca o bipe do X. Os bipes do X são contados pelo xkbevd.
+# Uso: bipe.sh PROGRAMA PASTA_DAS_FIGURAS
+. "$(dirname "$0")/comum.sh"
+iniciar_teste bipe "$1" "$2"
+for ferramenta in pulseaudio pactl parec sox xkbevd; do
+    command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
+done
+SINO=/usr/share/sounds/freedesktop/stereo/bell.oga
+[ -f "$SINO" ] || falhar "falta o sino do tema de sons ($SINO): rode ./testar, que instala o sound-theme-freedesktop"
+
+# O servidor do teste, na XDG_RUNTIME_DIR que o jogo recebe: é lá que a libcanberra o procura. Como root ele
+# só avisa que não devia; sem o script padrão (-n), só a saída nula e o soquete, aberto a quem chegar.
+# Um array, não uma função: em segundo plano, $! é o próprio programa, que a faxina encerra.
+SOM=(env XDG_RUNTIME_DIR="$PASTA/xdg" HOME="$PASTA")
+iniciar_som() {
+    "${SOM[@]}" pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --realtime=no --high-priority=no \
+        --load="module-null-sink sink_name=zelvo" --load="module-native-protocol-unix auth-anonymous=1" \
+        --log-target=stderr >"$PASTA/pulseaudio.log" 2>&1 &
+    PROCESSOS+=($!)
+    aguardar 30 "o PulseAudio aceitar clientes" eval '"${SOM[@]}" pactl info >/dev/null 2>&1'
+}
+
+# Grava o monitor da saída nula, em blocos de 20 ms (sem isso o parec guarda segundos antes de escrever).
+gravar_monitor() {
+    GRAVACAO="$PASTA/$1.raw"
+    "${SOM[@]}" parec --device=zelvo.monitor --latency-msec=20 --format=s16le --rate=44100 --channels=2 >"$GRAVACAO" &
+    GRAVADOR=$!
+    PROCESSOS+=("$GRAVADOR")
+    aguardar 10 "o parec começar a gravar" eval '[ -n "$("${SOM[@]}" pactl list short source-outputs)" ]'
+}
+
+# O SIGINT não serve: um processo em segundo plano de um script o ignora.
+parar_gravacao() {
+    kill "$GRAVADOR"
+    wait "$GRAVADOR" || true
+}
+
+# A maior amplitude (0 a 1) do som gravado ou de um arquivo que o sox lê.
+amplitude_maxima() {
+    sox "$@" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}'
+}
+amplitude_gravada() { amplitude_maxima -t raw -r 44100 -e signed -b 16 -c 2 "$GRAVACAO"; }
+
+som_gravado() {
+    local gravada
+    gravada=$(amplitude_gravada)
+    MOTIVO="amplitude máxima $gravada no monitor"
+    awk -v g="$gravada" 'BEGIN { exit !(g > 0.05) }'
+}
+
+# O sino inteiro, a volume cheio, chega ao monitor com a mesma amplitude máxima do arquivo do tema.
+sino_gravado() {
+    local gravada
+    gravada=$(amplitude_gravada)
+    MOTIVO="amplitude máxima $gravada no monitor, $PICO_DO_SINO no sino"
+    awk -v g="$gravada" -v s="$PICO_DO_SINO" 'BEGIN { exit !(g > s - 0.005 && g < s + 0.005) }'
+}
+
+# Cada aviso de bipe do X acrescenta uma linha ao arquivo; a contagem zera logo antes de cada tecla
+# conferida, para valer só o que ela tocou.
+iniciar_contagem_do_x() {
+    SINOS_DO_X="$PASTA/sinos-do-x"
+    : >"$SINOS_DO_X"
+    printf 'Bell() shell "echo sino >> %s"\n' "$SINOS_DO_X" >"$PASTA/xkbevd.cf"
+    xkbevd -cfg "$PASTA/xkbevd.cf" >"$PASTA/xkbevd.log" 2>&1 &
+    PROCESSOS+=($!)
+    aguardar 10 "o xkbevd ouvir os bipes do X" grep -q 'disabling the audible bell' "$PASTA/xkbevd.log"
+}
+bipes_do_x() { wc -l <"$SINOS_DO_X"; }
+houve_bipe_do_x() {
+    MOTIVO="nenhum bipe do X"
+    [ "$(bipes_do_x)" -gt 0 ]
+}
+
+ate_a_vez_de_bia() {
+    abrir_jogo
+    teclar Return
+    esperar_janela_nova
+    esperar_ver 10 "a forca da coluna 0" forca_em 0
+    teclar alt+j
+    esperar_ver 10 "a vez de Bia" eval 'marcador_em 0 && contagem_visivel'
+}
+
+PICO_DO_SINO=$(amplitude_maxima "$SINO")
+iniciar_x 1280x1024
+iniciar_contagem_do_x
+preparar_pasta_do_jogo
+gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
+gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Bia"
+# Só o caminho do servidor de som: sem ele, o ALSA de uma máquina com placa de som tocaria direto nela.
+export CANBERRA_DRIVER=pulse
+
+# Sem servidor de som, um algarismo na faixa toca o bipe do X.
+ate_a_vez_de_bia
+: >"$SINOS_DO_X"
+teclar 1
+aguardar 5 "o bipe do X sem servidor de som" houve_bipe_do_x
+conferir "a faixa mudou com a tecla recusada" faixa_com ""
+fechar_jogo
+
+# Com o servidor, que o jogo acha ao abrir.
+iniciar_som
+ate_a_vez_de_bia
+: >"$SINOS_DO_X"
+gravar_monitor recusada
+teclar 1
+aguardar 5 "som no monitor da saída" som_gravado
+# O sino dura 0,14 s: um segundo depois ele já chegou inteiro.
+sleep 1
+parar_gravacao
+conferir "o sino do tema, a volume cheio" sino_gravado
+[ "$(bipes_do_x)" -eq 0 ] || falhar "com o sino do tema tocou também o bipe do X"
+
+# O Z é aceito: fica cinza e o boneco ganha a cabeça, em silêncio.
+gravar_monitor aceita
+teclar z
+esperar_ver 10 "a cabeça na caixa do boneco da coluna 0" boneco_em 0 1
+esperar_ver 5 "a vez de volta a Bia" eval 'marcador_em 0 && contagem_visivel && faixa_com Z'
+parar_gravacao
+silencio=$(amplitude_gravada)
+[ "$silencio" = 0.000000 ] || falhar "a letra aceita tocou algo: amplitude máxima $silencio no monitor"
+[ "$(bipes_do_x)" -eq 0 ] || falhar "a letra aceita tocou o bipe do X"
+diga "sem servidor de som, o bipe do X; com ele, o sino com pico $PICO_DO_SINO na tecla recusada e silêncio na aceita"
