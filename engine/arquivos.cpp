@@ -11,6 +11,9 @@ namespace {
 
 static_assert(Arquivos::QuantosNomes == Regras::Jogadores, "o arquivo de nomes guarda um nome por coluna");
 
+// A falha do arquivo de nomes encerra o programa: quem lê a mensagem precisa saber disso antes do OK.
+const QString FimDoPrograma = QStringLiteral("\n\nO jogo vai fechar.");
+
 QString doArquivo(const std::string& bytes)
 {
     return QString::fromStdString(Arquivos::deWindows1252(bytes));
@@ -33,7 +36,7 @@ void Partida::LerNomes()
     const auto nomes = Arquivos::lerNomes(arquivoDeNomes());
     if (!nomes) {
         if (aoFalharArquivoDeNomes)
-            aoFalharArquivoDeNomes(QString::fromStdString(nomes.falha().mensagem()));
+            aoFalharArquivoDeNomes(QString::fromStdString(nomes.falha().mensagem()) + FimDoPrograma);
         return;
     }
     for (int i = 0; i < Regras::Jogadores; ++i) {
@@ -54,7 +57,7 @@ bool Partida::gravarNomesNoArquivo()
     if (!falha)
         return true;
     if (aoFalharArquivoDeNomes)
-        aoFalharArquivoDeNomes(QString::fromStdString(falha->mensagem()));
+        aoFalharArquivoDeNomes(QString::fromStdString(falha->mensagem()) + FimDoPrograma);
     return false;
 }
 

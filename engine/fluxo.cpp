@@ -150,8 +150,11 @@ void Partida::Continuar()
 
 // O relógio da vez para já aqui, e não só no primeiro quadro: um estouro nesses 600 ms
 // cobraria um segundo erro pelo mesmo palpite (palavra errada com a contagem no fim).
+// A janela trava já aqui, e não só no primeiro passo: até ele, uma tecla iria ao controle que guarda o
+// foco, desabilitado, e se perderia sem bipe nem motivo.
 void Partida::IniciarAnimacao()
 {
+    c_.Form2->setEnabled(false);
     c_.Timer1->setEnabled(false);
     c_.Timer2->setEnabled(true);
     Passo = 0;

@@ -2,9 +2,12 @@
 #include "engine/partida.h"
 
 #include "platform/anunciador.h"
+#include "platform/bipe.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
+#include "platform/temporizador.h"
+#include "platform/travadeentrada.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -97,11 +100,22 @@ QString Partida::Narracao(Lance lance) const
         return "Fim de jogo. Jogar de novo com Alt+J.";
     case Lance::Situacao:
         return situacao();
+    case Lance::Preparacao:
+        return situacao() + " F2 repete a situação.";
+    case Lance::Espera:
+        return "Espere a animação.";
+    case Lance::AtalhoRecusado:
+        if (atalhoRecusado_ != u'J' && atalhoRecusado_ != u'D' && atalhoRecusado_ != u'C')
+            return QString("Alt+%1 não é atalho.").arg(atalhoRecusado_ == u' ' ? QString("Espaço") : QString(atalhoRecusado_));
+        return QString("Alt+%1 não vale agora. ").arg(atalhoRecusado_) + oQueFazer();
+    case Lance::NomeRecusado:
+        return "O nome não aceita esse caractere.";
     }
     return {};
 }
 
-// Antes do primeiro jogo, no fim de um jogo ou no meio de uma vez: o que a tela mostra agora.
+// Antes do primeiro jogo, no fim de um jogo ou no meio de uma vez: o que a tela mostra agora. O
+// relógio parado não conta tempo; a palavra acertada é dita inteira, não pelo padrão que ficou.
 QString Partida::situacao() const
 {
     if (!c_.Command3->isHidden()) {
@@ -115,30 +129,51 @@ QString Partida::situacao() const
             nomes.isEmpty() ? QString("Escreva o nome de um jogador.") : "Jogadores, " + enumerar(nomes) + ".";
         return jogadores + QString(" Velocidade %1. Jogar com Alt+J.").arg(c_.Slider1->value());
     }
-    QStringList partes{Narracao(Lance::Vez), "Palavra, " + palavraSoletrada() + "."};
+    const bool animando = c_.Timer2->Enabled();
+    if (animando && Erros[JogadorAtual] == Regras::EstagioVencedor)
+        return c_.Label5->Caption() + ' ' + oQueFazer();
+    const bool descoberta = FimDaRodada || (animando && Erros[JogadorAtual] == 0);
+    QStringList partes{Narracao(Lance::Vez),
+                       descoberta ? "Palavra completa, " + PalavraExibida + "." : "Palavra, " + palavraSoletrada() + "."};
     QStringList usadas;
     for (int i = 1; i <= Regras::Letras; ++i)
         if (!LetraLivre[i])
             usadas << QString(QChar(u'A' + i - 1));
     partes << (usadas.isEmpty() ? QString("Nenhuma letra usada.") : "Letras usadas, " + enumerar(usadas) + ".");
+    partes << errosDeCadaUm();
+    if (!c_.Text3->text().isEmpty())
+        partes << Narracao(Lance::Pista);
+    if (c_.Label3->Visible() && c_.Timer1->Enabled())
+        partes << "Tempo, " + c_.Label3->Caption() + ".";
+    partes << oQueFazer();
+    return partes.join(' ');
+}
+
+QString Partida::errosDeCadaUm() const
+{
     QStringList erros;
     for (int i = 0; i < Regras::Jogadores; ++i)
         if (Ativo[i])
             erros << QString("%1 %2").arg(nomeFalado(i)).arg(Erros[i]);
-    partes << QString("Erros de %1, ").arg(Regras::EstagioEnforcado) + erros.join(", ") + ".";
-    if (!c_.Text3->text().isEmpty())
-        partes << Narracao(Lance::Pista);
-    if (c_.Label3->Visible())
-        partes << "Tempo, " + c_.Label3->Caption() + ".";
+    return QString("Erros de %1, ").arg(Regras::EstagioEnforcado) + erros.join(", ") + ".";
+}
+
+// O que o jogador pode fazer agora, pela tecla; vazio se nada.
+QString Partida::oQueFazer() const
+{
+    if (c_.Timer2->Enabled())
+        return Narracao(Lance::Espera);
+    if (!c_.Command3->isHidden())
+        return c_.Command3->isEnabled() ? QString("Jogar com Alt+J.") : QString("Escreva o nome de um jogador.");
     if (c_.Text2->isEnabled())
-        partes << "Digite a palavra e tecle Enter.";
-    else if (c_.Command1->isEnabled())
-        partes << "Digitar a palavra com Alt+D, ou passar a vez com Alt+C.";
-    else if (FimDaRodada)
-        partes << "Palavra completa. Continuar com Alt+C.";
-    else if (c_.Picture1->isEnabled())
-        partes << "Tecle uma letra.";
-    return partes.join(' ');
+        return "Digite a palavra e tecle Enter.";
+    if (c_.Command1->isEnabled())
+        return "Digitar a palavra com Alt+D, ou passar a vez com Alt+C.";
+    if (FimDaRodada)
+        return "Continuar com Alt+C.";
+    if (c_.Picture1->isEnabled())
+        return "Tecle uma letra.";
+    return {};
 }
 
 QString Partida::Estagio(int jogador) const
@@ -155,6 +190,24 @@ QString Partida::Estagio(int jogador) const
 void Partida::RepetirSituacao()
 {
     narrar(Lance::Situacao);
+}
+
+void Partida::ApresentarPreparacao()
+{
+    narrar(Lance::Preparacao);
+}
+
+void Partida::RecusarTecla(QChar atalho)
+{
+    bipe_.tocar();
+    atalhoRecusado_ = atalho;
+    narrar(c_.Form2->isEnabled() ? Lance::AtalhoRecusado : Lance::Espera);
+}
+
+void Partida::RecusarNome()
+{
+    bipe_.tocar();
+    narrar(Lance::NomeRecusado);
 }
 
 void Partida::narrar(Lance lance)

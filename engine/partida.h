@@ -34,6 +34,10 @@ enum class Lance {
     Enforcado,             // o jogador da vez chegou ao sétimo erro
     FimDeJogo,
     Situacao,              // tudo o que se vê agora, a pedido do jogador
+    Preparacao,            // a situação e a tecla que a repete, uma vez, quando a janela abre
+    Espera,                // tecla durante a animação
+    AtalhoRecusado,        // combinação de Alt que não vale agora
+    NomeRecusado,          // caractere que o arquivo de nomes não guarda
 };
 
 class Partida {
@@ -127,6 +131,12 @@ public:
     QString Narracao(Lance lance) const;
     // A tecla que repete a situação.
     void RepetirSituacao();
+    // A janela recusou uma tecla (travada na animação, ou Alt com a letra dada sem tecla de acesso): bipe e motivo.
+    void RecusarTecla(QChar atalho);
+    // A caixa de nome recusou o que entraria nela: bipe e motivo.
+    void RecusarNome();
+    // A janela acabou de abrir: como se joga, uma vez.
+    void ApresentarPreparacao();
     // O estágio do boneco do jogador, para a forca da coluna.
     QString Estagio(int jogador) const;
 
@@ -137,6 +147,8 @@ private:
     QString errosDe(int jogador) const;
     QString palavraSoletrada() const;
     QString situacao() const;
+    QString oQueFazer() const;
+    QString errosDeCadaUm() const;
 
     bool sortearPalavra();
     bool gravarNomesNoArquivo();
@@ -153,4 +165,6 @@ private:
     QString faltaDePalavras_;
     // O Jogar sorteia antes de começar, para não começar sem palavra; a primeira palavra é essa.
     bool palavraDoComeco_ = false;
+    // A letra da última combinação de Alt recusada, para a frase que diz por quê.
+    QChar atalhoRecusado_;
 };

@@ -1,6 +1,7 @@
 // O quadro transitório vale só para a pintura que ele mesmo pediu.
 #include "platform/caixadefiguras.h"
 
+#include "platform/foco.h"
 #include "platform/teclado.h"
 
 #include <QInputMethodEvent>
@@ -136,6 +137,12 @@ void CaixaDeFiguras::inputMethodEvent(QInputMethodEvent* evento)
 void CaixaDeFiguras::focusOutEvent(QFocusEvent* evento)
 {
     QWidget::focusOutEvent(evento);
+    deixarFocoAJanelaSeDesabilitado(this);
     if (aoPerderFoco)
         aoPerderFoco();
+}
+
+bool CaixaDeFiguras::focusNextPrevChild(bool proximo)
+{
+    return guardarFocoDesabilitado(this) || QWidget::focusNextPrevChild(proximo);
 }

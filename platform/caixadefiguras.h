@@ -46,6 +46,10 @@ protected:
     // Cada caractere do texto confirmado por um método de entrada chega como uma tecla.
     void inputMethodEvent(QInputMethodEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    // Desabilitada com o foco (a faixa durante a animação), a caixa o guarda: nada nela mostra o foco,
+    // e o leitor de tela não anuncia a janela a cada lance nem a faixa de novo quando ela volta. O Tab
+    // chega à janela, que o passa adiante.
+    bool focusNextPrevChild(bool proximo) override;
 
 private:
     QColor fundo_;

@@ -1,8 +1,11 @@
 // A tecla trocada pelo jogo chega à caixa como se tivesse sido digitada assim.
 #include "platform/caixadetexto.h"
 
+#include "platform/caixadetextoacessivel.h"
+#include "platform/foco.h"
 #include "platform/teclado.h"
 
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -13,6 +16,7 @@
 // digita segue em ordem.
 CaixaDeTexto::CaixaDeTexto(QWidget* pai) : QLineEdit(pai)
 {
+    instalarCaixaDeTextoAcessivel();
     connect(this, &QLineEdit::textChanged, this, &CaixaDeTexto::mostrarOComecoSemFoco);
     connect(this, &QLineEdit::selectionChanged, this, &CaixaDeTexto::mostrarOComecoSemFoco);
     connect(this, &QLineEdit::cursorPositionChanged, this, &CaixaDeTexto::mostrarOComecoSemFoco);
@@ -86,7 +90,26 @@ void CaixaDeTexto::focusInEvent(QFocusEvent* evento)
 void CaixaDeTexto::focusOutEvent(QFocusEvent* evento)
 {
     QLineEdit::focusOutEvent(evento);
+    deixarFocoAJanelaSeDesabilitado(this);
     mostrarOComeco();
     if (aoPerderFoco)
         aoPerderFoco();
+}
+
+bool CaixaDeTexto::focusNextPrevChild(bool proximo)
+{
+    return guardarFocoDesabilitado(this) || QLineEdit::focusNextPrevChild(proximo);
+}
+
+// O cursor da caixa focada para de piscar quando ela é desabilitada e volta quando ela é habilitada.
+void CaixaDeTexto::changeEvent(QEvent* evento)
+{
+    QLineEdit::changeEvent(evento);
+    if (evento->type() != QEvent::EnabledChange || window()->focusWidget() != this)
+        return;
+    QFocusEvent foco(isEnabled() ? QEvent::FocusIn : QEvent::FocusOut, Qt::OtherFocusReason);
+    if (isEnabled())
+        QLineEdit::focusInEvent(&foco);
+    else
+        QLineEdit::focusOutEvent(&foco);
 }

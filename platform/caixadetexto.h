@@ -24,6 +24,10 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void inputMethodEvent(QInputMethodEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    // Desabilitada com o foco (a palavra enviada, durante a animação), a caixa o guarda, como a faixa
+    // de letras, e apaga o cursor piscando, que o Qt deixaria numa caixa desabilitada.
+    bool focusNextPrevChild(bool proximo) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     void mostrarOComecoSemFoco();

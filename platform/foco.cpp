@@ -24,3 +24,14 @@ bool guardarFocoNaJanela(QWidget* janela)
     janela->setFocus(Qt::OtherFocusReason);
     return true;
 }
+
+bool guardarFocoDesabilitado(QWidget* controle)
+{
+    return !controle->isEnabled() && controle->isVisible() && controle->window()->focusWidget() == controle;
+}
+
+void deixarFocoAJanelaSeDesabilitado(QWidget* controle)
+{
+    if (!controle->isEnabled() && controle->window()->focusWidget() == controle)
+        controle->window()->setFocus(Qt::OtherFocusReason);
+}

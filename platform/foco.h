@@ -11,3 +11,9 @@ void devolverFoco(QWidget* controle);
 // sem realce em lugar nenhum, em vez de o Qt passá-lo ao próximo controle; devolve se guardou.
 // Com o controle ainda em uso (Tab, ativação da janela) não faz nada e o foco anda como sempre.
 bool guardarFocoNaJanela(QWidget* janela);
+
+// Um controle sem sinal de foco que o guarda enquanto desabilitado (a faixa, a caixa da palavra na
+// animação): chamadas do focusNextPrevChild e do focusOutEvent dele. A primeira devolve se guardou.
+bool guardarFocoDesabilitado(QWidget* controle);
+// Desabilitado, o controle não o receberia de volta quando a janela voltasse a ser a ativa: a janela o guarda.
+void deixarFocoAJanelaSeDesabilitado(QWidget* controle);

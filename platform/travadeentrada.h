@@ -1,7 +1,9 @@
-// Uma janela que deixa de receber entrada sem ficar acinzentada.
+// Uma janela que deixa de receber entrada sem ficar acinzentada, e que recusa o que não é dela.
 #pragma once
 
+#include <QChar>
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
@@ -12,6 +14,11 @@ public:
     // Desabilitada, nenhum clique, tecla ou atalho chega aos controles da janela.
     void setEnabled(bool habilitada);
     bool isEnabled() const { return habilitada_; }
+
+    // Uma tecla que a janela recusa: com ela desabilitada, qualquer tecla que digita algo ou tecla de
+    // acesso (o atalho vem nulo ou com a sua letra); habilitada, uma combinação de Alt que nenhuma tecla
+    // de acesso tomou (a letra da combinação), que assim nunca chega a uma caixa de texto como letra.
+    std::function<void(QChar atalho)> aoRecusar;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

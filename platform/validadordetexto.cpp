@@ -1,10 +1,9 @@
-// Recusa com bipe: é o que o jogador ouve quando uma tecla é recusada.
+// Recusa com aviso: é o que o jogador ouve quando uma tecla é recusada.
 #include "platform/validadordetexto.h"
 
-#include "platform/bipe.h"
-
-ValidadorDeTexto::ValidadorDeTexto(std::function<bool(const QString& texto)> regra, Bipe& bipe, QObject* pai)
-    : QValidator(pai), regra_(std::move(regra)), bipe_(bipe)
+ValidadorDeTexto::ValidadorDeTexto(std::function<bool(const QString& texto)> regra, std::function<void()> aoRecusar,
+                                   QObject* pai)
+    : QValidator(pai), regra_(std::move(regra)), aoRecusar_(std::move(aoRecusar))
 {
 }
 
@@ -12,6 +11,6 @@ QValidator::State ValidadorDeTexto::validate(QString& texto, int&) const
 {
     if (regra_(texto))
         return Acceptable;
-    bipe_.tocar();
+    aoRecusar_();
     return Invalid;
 }

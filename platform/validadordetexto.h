@@ -4,17 +4,15 @@
 #include <QValidator>
 #include <functional>
 
-class Bipe;
-
 // O Qt confere o texto inteiro que a caixa passaria a ter depois de cada tecla, colagem (Ctrl+V,
-// Shift+Insert, botão do meio), arrasto ou texto de método de entrada; recusado, bipa e a caixa
-// fica como estava.
+// Shift+Insert, botão do meio), arrasto ou texto de método de entrada; recusado, a caixa fica como
+// estava e quem a montou avisa (o bipe e, se houver, o motivo).
 class ValidadorDeTexto : public QValidator {
 public:
-    ValidadorDeTexto(std::function<bool(const QString& texto)> regra, Bipe& bipe, QObject* pai);
+    ValidadorDeTexto(std::function<bool(const QString& texto)> regra, std::function<void()> aoRecusar, QObject* pai);
     State validate(QString& texto, int& posicao) const override;
 
 private:
     std::function<bool(const QString&)> regra_;
-    Bipe& bipe_;
+    std::function<void()> aoRecusar_;
 };

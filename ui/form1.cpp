@@ -2,6 +2,7 @@
 #include "ui/form1.h"
 
 #include "engine/cores.h"
+#include "platform/anunciador.h"
 #include "platform/areadetrabalho.h"
 #include "platform/botao.h"
 #include "platform/controlesleves.h"
@@ -12,10 +13,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
 const QRect PontoEscondido(360, 32, 25, 25);
+// O que o cartão e o quadro de crédito dizem, para quem não os vê, e a tecla que abre o jogo.
+const char* const TextoDoCartao = "Jogo da forca. Zelvo 3.0, criado e ilustrado na oficina Zelvo para toda a "
+                                  "família. Bom divertimento! Enter abre o jogo.";
 
 }
 
@@ -38,6 +43,10 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
     ok_->setAutoDefault(true);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &Form1::Command1_Click);
+    ok_->setAccessibleDescription(TextoDoCartao);
+    ambiente_.anunciador.morarEm(this, ambiente_.tempo);
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
+            [this] { ambiente_.anunciador.anunciar(TextoDoCartao); });
 }
 
 QRect Form1::pontoEscondido() const

@@ -5,6 +5,7 @@
 #include "engine/caixas.h"
 #include "engine/cores.h"
 #include "platform/anunciador.h"
+#include "platform/bipe.h"
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
@@ -187,7 +188,8 @@ void Form2::montarQuadro()
 
     for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
-        c_.Text1[i]->setValidator(new ValidadorDeTexto(cabeNaCaixaDoNome, bipe_, c_.Text1[i]));
+        c_.Text1[i]->setValidator(
+            new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->RecusarNome(); }, c_.Text1[i]));
         c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
         c_.Picture3[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
         c_.Picture3[i]->limpar();
@@ -247,8 +249,10 @@ void Form2::ligarEventos()
         QMessageBox::critical(isVisible() ? this : nullptr, TituloDasJanelas, mensagem);
         QCoreApplication::exit(1);
     };
+    // Sem gerenciador de janelas, ninguém devolve o teclado quando a mensagem fecha: a janela o toma.
     p.aoFaltarPalavras = [this](const QString& mensagem) {
         QMessageBox::warning(this, TituloDasJanelas, mensagem);
+        activateWindow();
     };
     for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };
@@ -259,7 +263,8 @@ void Form2::ligarEventos()
     connect(c_.Command1, &QPushButton::clicked, this, [&p] { p.DigitarPalavra(); });
     c_.Text2->aoTeclar = [&p](int& codigo) { p.Text2_KeyPress(codigo); };
     c_.Text2->setValidator(
-        new ValidadorDeTexto([&p](const QString& texto) { return p.CabeNaCaixaDaPalavra(texto); }, bipe_, c_.Text2));
+        new ValidadorDeTexto([&p](const QString& texto) { return p.CabeNaCaixaDaPalavra(texto); },
+                             [this] { bipe_.tocar(); }, c_.Text2));
     c_.Text2->aoPerderFoco = [&p] { p.Text2_LostFocus(); };
     c_.Picture1->aoMoverMouse = [&p](double x, double) { p.Picture1_MouseMove(x); };
     c_.Picture1->aoDuploClique = [&p] { p.Picture1_DblClick(); };
@@ -269,6 +274,7 @@ void Form2::ligarEventos()
     c_.Timer1->aoTique = [&p] { p.TiqueRelogio(); };
     c_.Timer2->aoTique = [&p] { p.TiqueAnimacao(); };
     c_.Timer3->aoTique = [&p] { p.TiquePisca(); };
+    c_.Form2->aoRecusar = [&p](QChar atalho) { p.RecusarTecla(atalho); };
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [&p] { p.RepetirSituacao(); });
 }
 
@@ -286,4 +292,6 @@ void Form2::Load()
     partida_->SortearPrimeiroJogador();
     partida_->LerNomes();
     c_.Text1[0]->setFocus(Qt::OtherFocusReason);
+    if (!falhou_)
+        partida_->ApresentarPreparacao();
 }

@@ -4,6 +4,7 @@
 #include "data/windows1252.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
+#include "platform/temporizador.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -123,11 +124,59 @@ void Mesa::jogar()
     processar();
 }
 
+void Mesa::primeiroJogador(int jogador)
+{
+    // O jogo começa pelo jogador seguinte ao da vez.
+    jogadorDaVez((jogador + 4) % 5);
+}
+
+void Mesa::jogadorDaVez(int jogador)
+{
+    p().JogadorAtual = static_cast<std::uint8_t>(jogador);
+}
+
+void Mesa::comErros(int jogador, int erros)
+{
+    p().Erros[jogador] = static_cast<std::uint8_t>(erros);
+}
+
+void Mesa::pistaDevida()
+{
+    pistaMarcadaPara(-1);
+}
+
+void Mesa::pistaMarcadaPara(double segundos)
+{
+    p().HoraPista = static_cast<std::int32_t>(tempo.agora() + segundos);
+}
+
+void Mesa::ultimoSegundo()
+{
+    p().Contagem = 0;
+}
+
+void Mesa::piscando(double segundos)
+{
+    p().PiscarAte = tempo.agora() + segundos;
+    c().Timer3->setEnabled(true);
+}
+
+void Mesa::palavraCompleta()
+{
+    p().FimDaRodada = true;
+    c().Command2->setEnabled(true);
+}
+
+void Mesa::revelandoAResposta()
+{
+    p().MostrarResposta = true;
+}
+
 void Mesa::naVezDe(int jogador)
 {
     if (!janela)
         abrir();
-    p().JogadorAtual = static_cast<std::uint8_t>((jogador + 4) % 5);
+    primeiroJogador(jogador);
     jogar();
     if (p().JogadorAtual != jogador || !c().Picture1->isEnabled())
         throw std::logic_error("a partida não começou na vez do jogador " + std::to_string(jogador));

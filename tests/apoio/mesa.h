@@ -57,6 +57,17 @@ public:
     void decidindo(int jogador = 0);  // depois da primeira letra da palavra, que revela e não completa
     void digitando(int jogador = 0);  // a caixa da palavra aberta, vazia
 
+    // O estado do jogo posto pelo nome, para o teste dizer o que arma e não em que variável.
+    void primeiroJogador(int jogador);       // a vez do próximo jogo começa nele (precisa ter nome)
+    void jogadorDaVez(int jogador);          // no meio do jogo, a vez passa a ser dele sem mais nada
+    void comErros(int jogador, int erros);   // o boneco dele já neste estágio
+    void pistaDevida();                      // o próximo tique do relógio mostra uma pista
+    void pistaMarcadaPara(double segundos);  // a hora da próxima pista, daqui a tantos segundos
+    void ultimoSegundo();                    // o próximo tique do relógio esgota o tempo da vez
+    void piscando(double segundos);          // a seta da pista pisca por tantos segundos a partir de agora
+    void palavraCompleta();                  // a palavra acabou e o Continuar leva à seguinte
+    void revelandoAResposta();               // o modo do ponto escondido da abertura
+
     Partida& p() { return janela->partida(); }
     const Controles& c() const { return janela->controles(); }
     void processar();

@@ -2,6 +2,7 @@
 #include "data/caminholegivel.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -10,6 +11,11 @@ struct Caso {
     std::string bytes;
     std::string texto;
 };
+
+void PrintTo(const Caso& caso, std::ostream* saida)
+{
+    *saida << caso.nome;
+}
 
 class Legivel : public ::testing::TestWithParam<Caso> {};
 

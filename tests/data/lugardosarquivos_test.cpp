@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -44,6 +45,11 @@ struct Caso {
     path palavras;
     bool avisa;
 };
+
+void PrintTo(const Caso& caso, std::ostream* saida)
+{
+    *saida << caso.nome;
+}
 
 class Escolha : public ::testing::TestWithParam<Caso> {};
 

@@ -4,7 +4,9 @@
 #include "mesa.h"
 #include "sistemacomfalha.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -40,6 +42,11 @@ struct Tamanho {
     std::optional<std::size_t> bytes;  // nada: o arquivo não existe
     std::size_t esperado;
 };
+
+void PrintTo(const Tamanho& caso, std::ostream* saida)
+{
+    *saida << caso.caso;
+}
 
 class TamanhoErrado : public ArquivoDeNomes, public ::testing::WithParamInterface<Tamanho> {};
 
@@ -107,6 +114,11 @@ struct Estranho {
     void (*criar)(const fs::path& arquivo);
     const char* motivo;
 };
+
+void PrintTo(const Estranho& caso, std::ostream* saida)
+{
+    *saida << caso.caso;
+}
 
 class NaoEhArquivoComum : public ArquivoDeNomes, public ::testing::WithParamInterface<Estranho> {};
 
@@ -203,6 +215,32 @@ TEST_F(ArquivoDeNomes, trocaPorRenomeacaoDescarregaAPasta)
 
 // Temporários de gravações que morreram (o nome único e o antigo, fixo) somem na gravação seguinte;
 // o de uma gravação em curso, e o que não é arquivo comum, ficam.
+// Os passos que fazem a gravação sobreviver a uma queda de energia, na ordem: o temporário com os atributos
+// do antigo, escrito, descarregado no disco e fechado antes de tomar o lugar do antigo, e a pasta
+// descarregada depois, para a troca de nome também estar no disco. As consultas do meio ficam de fora
+// (o dono só se muda quando o antigo é de outro, o que aqui não é).
+TEST_F(ArquivoDeNomes, gravacaoEscreveDescarregaEFechaOTemporarioAntesDePoLoNoLugar)
+{
+    using enum Arquivos::Operacao;
+    gravarBytes(arquivo, registroDeNomes({"Ana", "", "", "", ""}));
+    SistemaComFalha sistema;
+    sistema.falharNa(0, 0);
+    ASSERT_EQ(Arquivos::gravarNomes(arquivo, {"Bia", "", "", "", ""}, sistema), std::nullopt);
+    // Do temporário criado em diante: antes dele, o antigo é aberto e conferido.
+    const auto& chamadas = sistema.chamadas();
+    const std::vector passosQueContam{Criar, Escrever, ManterDono, CopiarAtributos, Descarregar, Fechar, Renomear};
+    std::vector<Arquivos::Operacao> passos;
+    for (auto operacao = std::find(chamadas.begin(), chamadas.end(), Criar); operacao != chamadas.end(); ++operacao)
+        if (std::find(passosQueContam.begin(), passosQueContam.end(), *operacao) != passosQueContam.end())
+            passos.push_back(*operacao);
+    // Depois da pasta descarregada, só se fecham os descritores da pasta e do antigo.
+    ASSERT_GE(passos.size(), 7u);
+    passos.resize(7);
+    EXPECT_EQ(passos, (std::vector{Criar, CopiarAtributos, Escrever, Descarregar, Fechar, Renomear, Descarregar}));
+    EXPECT_EQ(sistema.pastasDescarregadas(), 1);
+    EXPECT_EQ(lerBytes(arquivo), registroDeNomes({"Bia", "", "", "", ""}));
+}
+
 TEST_F(ArquivoDeNomes, gravacaoApagaSoOsTemporariosAbandonados)
 {
     const auto envelhecer = [](const fs::path& p) {
@@ -269,6 +307,11 @@ struct Injecao {
     bool porLink = false;       // o arquivo de nomes é um link para outro da mesma pasta
     bool linkFisico = false;    // o arquivo de nomes tem um segundo nome na mesma pasta: grava-se no lugar
 };
+
+void PrintTo(const Injecao& caso, std::ostream* saida)
+{
+    *saida << caso.caso;
+}
 
 class FalhaInjetada : public ArquivoDeNomes, public ::testing::WithParamInterface<Injecao> {
 protected:

@@ -5,6 +5,7 @@
 #include "sistemacomfalha.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <map>
 #include <sys/stat.h>
 
@@ -96,6 +97,11 @@ struct SemPalavra {
     void (*criar)(const std::filesystem::path& arquivo);
     const char* motivo;
 };
+
+void PrintTo(const SemPalavra& caso, std::ostream* saida)
+{
+    *saida << caso.caso;
+}
 
 class ArquivoSemPalavra : public Sorteio, public ::testing::WithParamInterface<SemPalavra> {};
 

@@ -5,9 +5,34 @@
 
 using Arquivos::Operacao;
 
+// Um switch, e não uma tabela pela posição: o compilador avisa quando a lista de operações muda.
+void Arquivos::PrintTo(Operacao operacao, std::ostream* saida)
+{
+    switch (operacao) {
+    case Operacao::Abrir: *saida << "Abrir"; return;
+    case Operacao::AbrirPasta: *saida << "AbrirPasta"; return;
+    case Operacao::Criar: *saida << "Criar"; return;
+    case Operacao::Consultar: *saida << "Consultar"; return;
+    case Operacao::Preparar: *saida << "Preparar"; return;
+    case Operacao::Ler: *saida << "Ler"; return;
+    case Operacao::Escrever: *saida << "Escrever"; return;
+    case Operacao::Truncar: *saida << "Truncar"; return;
+    case Operacao::Descarregar: *saida << "Descarregar"; return;
+    case Operacao::CopiarAtributos: *saida << "CopiarAtributos"; return;
+    case Operacao::ManterDono: *saida << "ManterDono"; return;
+    case Operacao::Fechar: *saida << "Fechar"; return;
+    case Operacao::Renomear: *saida << "Renomear"; return;
+    case Operacao::Remover: *saida << "Remover"; return;
+    case Operacao::Listar: *saida << "Listar"; return;
+    case Operacao::SeguirLink: *saida << "SeguirLink"; return;
+    }
+    *saida << "operação " << static_cast<int>(operacao);
+}
+
 void SistemaComFalha::falharNa(int n, int erro)
 {
     operacoes_ = 0;
+    chamadas_.clear();
     falharEm_ = n;
     erro_ = erro;
     falhou_.reset();
@@ -20,6 +45,7 @@ void SistemaComFalha::falharNa(int n, int erro)
 
 int SistemaComFalha::passo(Operacao operacao)
 {
+    chamadas_.push_back(operacao);
     if (++operacoes_ != falharEm_)
         return 0;
     falhou_ = operacao;

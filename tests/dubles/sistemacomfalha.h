@@ -1,11 +1,20 @@
-// Sistema de arquivos de teste: passa tudo ao real, menos a enésima operação, que falha com o errno escolhido.
+// Sistema de arquivos de teste: passa tudo ao real, menos a enésima operação, que falha com o errno escolhido,
+// e anota a ordem das operações, para um teste conferir os passos de uma gravação.
 #pragma once
 
 #include "data/falha.h"
 #include "data/sistemadearquivos.h"
 
 #include <optional>
+#include <ostream>
 #include <vector>
+
+namespace Arquivos {
+
+// O GoogleTest mostra a operação pelo nome.
+void PrintTo(Operacao operacao, std::ostream* saida);
+
+}
 
 class SistemaComFalha : public Arquivos::SistemaDeArquivos {
 public:
@@ -13,6 +22,8 @@ public:
     void falharNa(int n, int erro);
 
     int operacoes() const { return operacoes_; }
+    // Cada operação pedida desde a última chamada de falharNa, na ordem, a que falhou inclusive.
+    const std::vector<Arquivos::Operacao>& chamadas() const { return chamadas_; }
     // Qual operação foi a que falhou, se a de número n chegou a acontecer.
     std::optional<Arquivos::Operacao> falhou() const { return falhou_; }
     // A operação que falhou foi sobre um arquivo criado (e escrito) por quem chamou.
@@ -49,6 +60,7 @@ private:
 
     Arquivos::SistemaDeArquivos& real_ = Arquivos::sistemaReal();
     int operacoes_ = 0;
+    std::vector<Arquivos::Operacao> chamadas_;
     int falharEm_ = 0;
     int erro_ = 0;
     std::optional<Arquivos::Operacao> falhou_;

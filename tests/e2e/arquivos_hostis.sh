@@ -74,6 +74,16 @@ guardar_foto aviso-palavras-fifo
 responder_mensagem
 aguardar 10 "o aviso fechar e só a janela do jogo ficar" eval '[ "$(janelas_do_jogo)" = "$jogo" ]'
 conferir "o jogo fechou depois do aviso" jogo_rodando
+# Sem gerenciador ninguém devolve o teclado: a janela do jogo o toma, e o Alt+J vale sem clique nem
+# foco dado de fora (xdotool key, não teclar, que daria o foco antes).
+tem_o_teclado() { MOTIVO="o foco do X está em $(xdotool getwindowfocus 2>/dev/null)"; [ "$(xdotool getwindowfocus 2>/dev/null)" = "$jogo" ]; }
+aguardar 5 "a janela do jogo tomar o teclado de volta" tem_o_teclado
+JANELA=$jogo
+xdotool key --delay 40 alt+j
+aguardar 15 "o Alt+J, sem clique, abrir o aviso de novo" mensagem_aberta
+responder_mensagem
+aguardar 10 "o segundo aviso fechar" eval '[ "$(janelas_do_jogo)" = "$jogo" ]'
+JANELA=$jogo
 conferir "o FIFO de palavras deixou de ser FIFO" [ -p "$PASTA_DO_JOGO/Zelvo" ]
 conferir_nomes_gravados "$PASTA_DO_JOGO/Nomes.dat" "Ana"
 fechar_jogo

@@ -24,7 +24,7 @@ done
 convert -size 48x96 xc:cyan "$ESPERADO/capa-na-caixa.png"
 
 fotografar_caixa() {
-    import -window root -depth 8 -crop "48x96+$((ORIGEM_X + CAIXA_X))+$((ORIGEM_Y + CAIXA_Y))" +repage "$PASTA/caixa.png"
+    import -silent -window root -depth 8 -crop "48x96+$((ORIGEM_X + CAIXA_X))+$((ORIGEM_Y + CAIXA_Y))" +repage "$PASTA/caixa.png"
 }
 caixa_e() { [ "$(compare -metric AE "$PASTA/caixa.png" "$1" null: 2>&1 || true)" = 0 ]; }
 

@@ -74,3 +74,10 @@ dita_vezes 1 "Letra A, certa."
 dita_vezes 1 "Letra Z, errada."
 dita_vezes 1 "Letra C, certa."
 dita_vezes 1 "Você acertou"
+# A caixa que o jogo focou se lê inteira, não "An.".
+falas | grep -qx "Ana\." || falhar "a caixa do nome 1 não foi lida inteira: $(falas | head -n 8 | tr '\n' '|')"
+# Nas animações o foco fica onde está: desde o Jogar, o título da janela não volta, e a faixa só é dita
+# quando o jogo lhe dá o foco vindo de outro controle (no Jogar e no Alt+C depois da letra certa).
+desde_o_jogar() { falas | tail -n +$((COMECO + 1)) | grep -cF -- "$1" || true; }
+[ "$(desde_o_jogar "jogo da forca para toda a família")" -eq 0 ] || falhar "o título da janela voltou depois do Jogar"
+[ "$(desde_o_jogar "Faixa de letras.")" -eq 2 ] || falhar "a faixa foi dita $(desde_o_jogar "Faixa de letras.") vezes desde o Jogar, esperava 2"

@@ -12,7 +12,7 @@ gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 
 # A barra, as 30 linhas de baixo da tela, em coordenadas da raiz.
 fotografar_barra() {
-    import -window root -depth 8 "$PASTA/raiz.png"
+    import -silent -window root -depth 8 "$PASTA/raiz.png"
     convert "$PASTA/raiz.png" -crop 1280x30+0+994 +repage "$PASTA/$1.png"
 }
 barra_igual() {

@@ -28,7 +28,7 @@ done
 
 fotografar_regiao() {
     medir_janela
-    import -window root -depth 8 -crop "${REGIAO_L}x$REGIAO_A+$((ORIGEM_X + REGIAO_X))+$((ORIGEM_Y + REGIAO_Y))" \
+    import -silent -window root -depth 8 -crop "${REGIAO_L}x$REGIAO_A+$((ORIGEM_X + REGIAO_X))+$((ORIGEM_Y + REGIAO_Y))" \
         +repage "$1"
 }
 

@@ -38,7 +38,8 @@ bool todoBranco(const QImage& imagem)
 void preparar(Mesa& mesa, std::array<std::uint8_t, 5> erros)
 {
     mesa.naVezDe(0);
-    mesa.p().Erros = erros;
+    for (int jogador = 0; jogador < 5; ++jogador)
+        mesa.comErros(jogador, erros[jogador]);
 }
 
 void errarLetra(Mesa& mesa)
@@ -92,8 +93,8 @@ TEST(Animacao, palavraErradaNoFimDaContagemCustaUmErroSo)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    mesa.p().Erros[0] = 5;
-    mesa.p().Contagem = 0;
+    mesa.comErros(0, 5);
+    mesa.ultimoSegundo();
     mesa.c().Text2->setText("XXXX");
     QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
     EXPECT_FALSE(mesa.c().Timer1->Enabled());

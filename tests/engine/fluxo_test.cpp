@@ -98,7 +98,7 @@ TEST(Fluxo, segundoJogoMantemOElencoEContinuaDoJogadorSeguinte)
     Mesa mesa({{"CASA", "CASA"}}, {"Ana", "", "Caio", "Duda", ""});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().JogadorAtual = 2;
+    mesa.jogadorDaVez(2);
     CaixaDeFiguras* caixa = mesa.c().Picture3[2];
     caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
     mesa.p().FimDeJogo();
@@ -134,9 +134,8 @@ TEST(Fluxo, depoisDaPalavraGanhaAVezDaNovaPalavraEhDoSeguinte)
     Mesa mesa({{"CASA", "CASA"}}, {"Ana", "Bia", "Caio", "", ""});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().JogadorAtual = 1;
-    mesa.p().FimDaRodada = true;
-    mesa.c().Command2->setEnabled(true);
+    mesa.jogadorDaVez(1);
+    mesa.palavraCompleta();
     mesa.c().Command2->click();
     EXPECT_EQ(mesa.p().JogadorAtual, 2);
     EXPECT_FALSE(mesa.p().FimDaRodada);
@@ -147,7 +146,7 @@ TEST(Fluxo, modoRevelarMostraAPalavraSimplesACadaPalavraNova)
 {
     Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}});
     mesa.abrir();
-    mesa.p().MostrarResposta = true;
+    mesa.revelandoAResposta();
     mesa.jogar();
     EXPECT_TRUE(mesa.c().Label6->Visible());
     EXPECT_EQ(mesa.c().Label6->Caption(), "ACAO");
@@ -183,6 +182,7 @@ TEST(Fluxo, falhaAoGravarOsNomesAvisaComOCaminhoENaoComecaOJogo)
     ASSERT_EQ(mesa.falhasDeNomes.size(), 1);
     EXPECT_TRUE(mesa.falhasDeNomes[0].contains(QString::fromStdString(mesa.arquivoDeNomes().string())));
     EXPECT_TRUE(mesa.falhasDeNomes[0].contains("protegido contra gravação")) << mesa.falhasDeNomes[0].toStdString();
+    EXPECT_TRUE(mesa.falhasDeNomes[0].endsWith("O jogo vai fechar.")) << mesa.falhasDeNomes[0].toStdString();
     EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), antes);
     EXPECT_FALSE(mesa.c().Label4->Visible());
 }

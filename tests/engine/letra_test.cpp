@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -38,6 +39,11 @@ struct Celula {
     double x;
     char letra;
 };
+
+void PrintTo(const Celula& celula, std::ostream* saida)
+{
+    *saida << "x " << celula.x << " escolhe " << celula.letra;
+}
 
 class PosicaoDoMouse : public ::testing::TestWithParam<Celula> {};
 
@@ -90,9 +96,11 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     QTest::keyClick(mesa.c().Picture1, Qt::Key_1);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_Return);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_Backspace);
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_Space);
     tecla(mesa.c().Picture1, "é", Qt::Key_Eacute);
     tecla(mesa.c().Picture1, "ç", Qt::Key_Ccedilla);
     tecla(mesa.c().Picture1, "😀", Qt::Key_unknown);
+    tecla(mesa.c().Picture1, "\x7f", Qt::Key_Delete);  // não digita nada: nem é tecla da faixa, nem bipa
     // A tecla morta compõe o ã pelo método de entrada, que o entrega confirmado.
     QInputMethodEvent composto;
     composto.setCommitString("ã");
@@ -100,7 +108,7 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     // Os vizinhos de A a Z na tabela ASCII, dos dois lados.
     const QString vizinhos = "@[\\]^_`{";
     QTest::keyClicks(mesa.c().Picture1, vizinhos);
-    EXPECT_EQ(mesa.bipe.toques, 7 + vizinhos.size());
+    EXPECT_EQ(mesa.bipe.toques, 8 + vizinhos.size());
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
     EXPECT_EQ(mesa.c().Label4->Caption(), "----");
     for (int letra = 1; letra <= 26; ++letra)
@@ -117,6 +125,36 @@ TEST(FaixaDeLetras, letraConfirmadaPorMetodoDeEntradaEscolheComoATecla)
     QApplication::sendEvent(mesa.c().Picture1, &confirmado);
     EXPECT_FALSE(mesa.p().LetraLivre['S' - 64]);
     EXPECT_EQ(mesa.c().Label4->Caption(), "--S-");
+    EXPECT_EQ(mesa.bipe.toques, 0);
+}
+
+// Um texto confirmado de várias letras escolhe só a primeira: depois dela a faixa está desabilitada.
+TEST(FaixaDeLetras, textoConfirmadoDeDuasLetrasEscolheSoAPrimeira)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    QInputMethodEvent confirmado;
+    confirmado.setCommitString("sc");
+    QApplication::sendEvent(mesa.c().Picture1, &confirmado);
+    EXPECT_FALSE(mesa.p().LetraLivre['S' - 64]);
+    EXPECT_TRUE(mesa.p().LetraLivre['C' - 64]);
+    EXPECT_EQ(mesa.c().Label4->Caption(), "--S-");
+}
+
+// Só o duplo clique do botão esquerdo escolhe; Super com uma letra é atalho do sistema, não letra.
+TEST(FaixaDeLetras, duploCliqueDoutroBotaoESuperComLetraNaoEscolhem)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    mesa.p().Picture1_MouseMove(16 * 2 + 5);
+    QTest::mouseDClick(mesa.c().Picture1, Qt::RightButton, {}, QPoint(16 * 2 + 5, 10));
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_A, Qt::MetaModifier);
+    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+    for (int letra = 1; letra <= 26; ++letra)
+        EXPECT_TRUE(mesa.p().LetraLivre[letra]) << static_cast<char>('A' + letra - 1);
     EXPECT_EQ(mesa.bipe.toques, 0);
 }
 
@@ -209,7 +247,7 @@ TEST(PalpiteDeLetra, letraQueCompletaAPalavraGanhaAPalavraSemMudarOEstagio)
     Mesa mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().Erros[0] = 3;
+    mesa.comErros(0, 3);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
     mesa.c().Command2->click();
     QTest::keyClick(mesa.c().Picture1, Qt::Key_V);

@@ -5,6 +5,7 @@
 #include "platform/caixadetexto.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -62,7 +63,7 @@ TEST_P(FalaDoLance, dizOQueMudouNumaFalaSoPorEvento)
     const Lances& caso = GetParam();
     Mesa mesa(caso.palavras, caso.nomes);
     mesa.abrir();
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     mesa.jogar();
     mesa.processar();
     mesa.anunciador.falas.clear();
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
         Lances{"errosNoPlural",
                [](Mesa& m) {
-                   m.p().Erros[0] = 3;
+                   m.comErros(0, 3);
                    tecla(m, Qt::Key_Z);
                },
                {"Letra Z, errada. Ana, 4 erros de 7."}},
@@ -100,6 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
         Lances{"teclaQueNaoELetra", [](Mesa& m) { tecla(m, Qt::Key_1); }, {"Só letras de A a Z."}},
+        Lances{"altDEscolhendoDizOQueFazer",
+               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_D, Qt::AltModifier); },
+               {"Alt+D não vale agora. Tecle uma letra."}},
+        Lances{"altComLetraSemTeclaDeAcesso",
+               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_X, Qt::AltModifier); },
+               {"Alt+X não é atalho."}},
+        Lances{"altComEspacoDizONomeDaTecla",
+               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_Space, Qt::AltModifier); },
+               {"Alt+Espaço não é atalho."}},
+        Lances{"letraDuranteAAnimacaoPedeEspera",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_Z);
+                   tecla(m, Qt::Key_A);
+               },
+               {"Letra Z, errada. Ana, 1 erro de 7.", "Espere a animação."}},
         Lances{"palavraCertaDizAMensagem",
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
@@ -126,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"A palavra tem 4 letras.", "Só letras de A a Z."}},
         Lances{"pistaQuandoAparece",
                [](Mesa& m) {
-                   m.p().HoraPista = 0;
+                   m.pistaDevida();
                    m.avancar(4);
                },
                {"Pista, Lar."}},
@@ -139,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         Lances{"pistaEContagemNoMesmoTiqueNumaFalaSo",
                [](Mesa& m) {
                    m.avancar(4 * 5);
-                   m.p().HoraPista = 0;
+                   m.pistaDevida();
                    m.avancar(4);
                },
                {"Pista, Lar. Tempo, 3."}},
         Lances{"tempoEsgotadoEscolhendoCustaUmErro",
                [](Mesa& m) {
-                   m.p().Contagem = 0;
+                   m.ultimoSegundo();
                    m.avancar(4);
                },
                {"Tempo esgotado. Ana, 1 erro de 7."}},
@@ -153,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
                    m.anunciador.falas.clear();
-                   m.p().Contagem = 0;
+                   m.ultimoSegundo();
                    m.avancar(4);
                },
                {"Tempo esgotado. Vez de Bia."}},
@@ -168,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Você acertou, ANA, a palavra é CASA.", "Palavra nova, 4 letras. Vez de Bia."}},
         Lances{"enforcadoComTresJogadoresPassaAVez",
                [](Mesa& m) {
-                   m.p().Erros[0] = 6;
+                   m.comErros(0, 6);
                    tecla(m, Qt::Key_Z);
                    m.anunciador.falas.clear();
                    animar(m);
@@ -176,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                {"Ana foi à forca e sai do jogo. Vez de Bia."}, {"Ana", "Bia", "Caio", "", ""}},
         Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
                [](Mesa& m) {
-                   m.p().Erros[0] = 6;
+                   m.comErros(0, 6);
                    tecla(m, Qt::Key_Z);
                    m.anunciador.falas.clear();
                    animar(m);
@@ -186,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Fim de jogo. Jogar de novo com Alt+J."}},
         Lances{"sozinhoNaForcaDizADerrotaEOFim",
                [](Mesa& m) {
-                   m.p().Erros[0] = 6;
+                   m.comErros(0, 6);
                    tecla(m, Qt::Key_Z);
                    m.anunciador.falas.clear();
                    animar(m);
@@ -201,11 +217,38 @@ TEST(Narracao, comecoDoJogoNumaFalaSo)
     Mesa mesa(Casa, {"", "Bia", "Caio", "", ""});
     mesa.abrir();
     mesa.c().Text1[0]->setText("   ");
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
+    mesa.anunciador.falas.clear();
     mesa.jogar();
     mesa.processar();
     EXPECT_EQ(mesa.anunciador.falas,
               QStringList{"Jogo novo, com jogador 1, Bia e Caio. Palavra nova, 4 letras. Vez de jogador 1."});
+}
+
+// O caractere que o arquivo de nomes não guarda é recusado com o bipe e o motivo.
+TEST(Narracao, nomeRecusadoDizPorQue)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.c().Text1[2]->setFocus();
+    mesa.anunciador.falas.clear();
+    const int bipes = mesa.bipe.toques;
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Ł"));
+    QApplication::sendEvent(mesa.c().Text1[2], &tecla);
+    mesa.processar();
+    EXPECT_EQ(mesa.c().Text1[2]->text(), QString());
+    EXPECT_EQ(mesa.bipe.toques, bipes + 1);
+    EXPECT_EQ(mesa.anunciador.falas, QStringList{"O nome não aceita esse caractere."});
+}
+
+// Ao abrir, uma vez, a situação e a tecla que a repete, depois do que o foco diz.
+TEST(Narracao, janelaAbertaDizComoJogarUmaVez)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.avancar(10);
+    EXPECT_EQ(mesa.anunciador.falas,
+              QStringList{"Jogadores, Ana e Bia. Velocidade 3. Jogar com Alt+J. F2 repete a situação."});
 }
 
 struct Situacao {
@@ -226,7 +269,7 @@ TEST_P(SituacaoAPedido, F2DizOQueATelaMostra)
 {
     Mesa mesa(Casa, AnaEBia);
     mesa.abrir();
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     GetParam().preparar(mesa);
     mesa.processar();
     mesa.anunciador.falas.clear();
@@ -248,6 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
                      m.c().Text1[1]->clear();
                  },
                  "Escreva o nome de um jogador. Velocidade 3. Jogar com Alt+J."},
+        Situacao{"comecoDoJogo", [](Mesa& m) { m.jogar(); },
+                 "Vez de Ana. Palavra, traço, traço, traço, traço. Nenhuma letra usada. Erros de 7, Ana 0, Bia 0. "
+                 "Tempo, 9. Tecle uma letra."},
         Situacao{"escolhendo",
                  [](Mesa& m) {
                      m.jogar();
@@ -262,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                      tecla(m, Qt::Key_Z);
                      animar(m);
                      tecla(m, Qt::Key_A);
-                     m.p().HoraPista = 0;
+                     m.pistaDevida();
                      m.avancar(4);
                  },
                  "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1, Bia 0. "
@@ -284,12 +330,44 @@ INSTANTIATE_TEST_SUITE_P(
                      continuar(m);
                      tecla(m, Qt::Key_S);
                  },
-                 "Vez de Ana. Palavra, C, A, S, A. Letras usadas, A, C e S. Erros de 7, Ana 0, Bia 0. "
-                 "Tempo, 9. Palavra completa. Continuar com Alt+C."},
-        Situacao{"fimDeJogo",
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A, C e S. Erros de 7, Ana 0, Bia 0. "
+                 "Continuar com Alt+C."},
+        Situacao{"palavraDigitadaCerta",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_A);
+                     digitar(m, "CASA");
+                     animar(m);
+                 },
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Continuar com Alt+C."},
+        Situacao{"animandoOAcerto",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_A);
+                     digitar(m, "CASA");
+                 },
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Espere a animação."},
+        Situacao{"animandoOErro",
+                 [](Mesa& m) {
+                     m.jogar();
+                     tecla(m, Qt::Key_Z);
+                 },
+                 "Vez de Ana. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
+                 "Espere a animação."},
+        Situacao{"animandoOVencedor",
                  [](Mesa& m) {
                      m.jogar();
                      m.p().Erros[0] = 6;
+                     tecla(m, Qt::Key_Z);
+                     animar(m);
+                 },
+                 "Você Venceu, BIA !!! A palavra era, CASA ! Espere a animação."},
+        Situacao{"fimDeJogo",
+                 [](Mesa& m) {
+                     m.jogar();
+                     m.comErros(0, 6);
                      tecla(m, Qt::Key_Z);
                      animar(m);
                      animar(m);
@@ -297,12 +375,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "Você Venceu, BIA !!! A palavra era, CASA ! Fim de jogo. Jogar de novo com Alt+J."}),
     [](const ::testing::TestParamInfo<Situacao>& info) { return std::string(info.param.nome); });
 
+// Cada forca se descreve pelo estágio do seu jogador: sem jogador, erros, forca e vitória.
+TEST(EstagioDaForca, dizQuemEstaEmCadaColunaNoFimDoJogo)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.naVezDe(0);
+    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 0 erros de 7.");
+    mesa.comErros(0, 1);
+    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 1 erro de 7.");
+    mesa.comErros(0, 6);
+    tecla(mesa, Qt::Key_Z);
+    animar(mesa);
+    animar(mesa);
+    EXPECT_EQ(mesa.p().Estagio(0), "Ana foi à forca.");
+    EXPECT_EQ(mesa.p().Estagio(1), "Bia venceu.");
+    EXPECT_EQ(mesa.p().Estagio(2), "Sem jogador.");
+}
+
 // Cada frase diz até quando vale: a vez, a situação do F2 e a contagem podem cair antes de ditas; o resto não.
 TEST(Narracao, cadaFraseDizAteQuandoVale)
 {
     Mesa mesa(Casa, AnaEBia);
     mesa.abrir();
-    mesa.p().JogadorAtual = 4;
+    mesa.processar();
+    mesa.anunciador.assuntos.clear();
+    mesa.primeiroJogador(0);
     mesa.jogar();
     mesa.processar();
     QTest::keyClick(mesa.c().Picture1, Qt::Key_F2);

@@ -2,6 +2,7 @@
 #include "figuras_do_jogo.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 using namespace FigurasDoJogo;
@@ -94,6 +95,11 @@ struct Medida {
     int indice;  // linha y da tira, ou coluna x da célula
     std::vector<int> esperado;
 };
+
+void PrintTo(const Medida& medida, std::ostream* saida)
+{
+    *saida << medida.letra << (medida.vertical ? ", coluna " : ", linha ") << medida.indice;
+}
 
 class EspessuraDoTraco : public testing::TestWithParam<Medida> {};
 

@@ -320,7 +320,8 @@ std::string Macaco::recomecar(const std::string& motivo)
     }
     if (chance(0.5)) {
         mesa_.abrir();
-        mesa_.p().MostrarResposta = chance(0.3);
+        if (chance(0.3))
+            mesa_.revelandoAResposta();
         return descricao + "abre o jogo";
     }
     const bool escondido = chance(0.3);

@@ -65,7 +65,8 @@ TEST_P(MacacoNoJogo, nenhumaSequenciaDeEventosQuebraOsInvariantes)
     Mesa mesa({}, nomesDaSemente(montagem));
     Macaco macaco(mesa, semente, banco);
     mesa.abrir();
-    mesa.p().MostrarResposta = std::bernoulli_distribution(0.5)(montagem);
+    if (std::bernoulli_distribution(0.5)(montagem))
+        mesa.revelandoAResposta();
     Testemunha testemunha(mesa, pistasDoBanco(banco));
 
     std::deque<std::string> ultimos;

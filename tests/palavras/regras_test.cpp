@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -288,6 +290,37 @@ TEST(FonteQuebradaEmVariasLinhas, listaTodosOsProblemas)
     EXPECT_EQ(leitura.problemas[0].linha, 2u);
     EXPECT_EQ(leitura.problemas[1].linha, 4u);
     EXPECT_EQ(leitura.problemas[2].linha, 4u);
+}
+
+}
+
+namespace {
+
+// Cada artigo, preposição e contração some da comparação: "Bate X peito" é "Bate no peito".
+TEST(FonteQuebrada, pistasQueSoDiferemNumaPalavraVaziaSaoIguais)
+{
+    for (const char* vazia : {"a",  "o",  "as",  "os",  "um",  "uma",  "uns",  "umas",  "e",     "de",  "do",
+                              "da", "dos", "das", "em",  "no",  "na",   "nos",  "nas",   "num",   "numa", "ao",
+                              "aos", "por", "pelo", "pela", "pelos", "pelas", "para", "pra", "com"}) {
+        const auto leitura = Palavras::lerFonte(fonte({comCampo(3, std::string("Bate ") + vazia + " peito")}));
+        ASSERT_EQ(leitura.problemas.size(), 1u) << vazia << "\n" << descrever(leitura);
+        EXPECT_EQ(leitura.problemas[0].motivo, "as pistas 1 e 2 são iguais") << vazia;
+    }
+}
+
+// Os bytes de controle e os cinco que Windows-1252 deixa sem caractere, escritos como o seu
+// ponto de código em UTF-8, que um editor grava sem mostrar.
+TEST(FonteQuebrada, byteDeControleOuSemCaractereEmQualquerCampo)
+{
+    for (const char* byte : {"\x01", "\x1F", "\x7F", "\xC2\x81", "\xC2\x8D", "\xC2\x8F", "\xC2\x90", "\xC2\x9D"})
+        for (std::size_t campo = 1; campo < 5; ++campo) {
+            const auto leitura = Palavras::lerFonte(fonte({comCampo(campo, std::string("Bate") + byte + " forte")}));
+            const bool achou = std::ranges::any_of(leitura.problemas, [](const auto& problema) {
+                return problema.motivo.find("caractere de controle") != std::string::npos;
+            });
+            EXPECT_TRUE(achou) << "byte " << std::hex << +static_cast<unsigned char>(byte[std::strlen(byte) - 1])
+                               << " no campo " << std::dec << campo << ": " << descrever(leitura);
+        }
 }
 
 }

@@ -48,6 +48,19 @@ TEST(CaixaDeFiguras, desenhoSoNaTelaSomeNaRepinturaEDesenhoMantidoFica)
     EXPECT_EQ(caixa.Point(3, 3), 0xFF0000FFu);
 }
 
+// A cópia é simples: o pixel da origem toma o lugar do destino, transparente ou não, sem misturar.
+TEST(CaixaDeFiguras, copiaSubstituiOsPixelsSemMisturar)
+{
+    CaixaDeFiguras caixa(nullptr, Qt::white);
+    caixa.resize(10, 10);
+    caixa.limpar();
+    QImage transparente(4, 4, QImage::Format_ARGB32);
+    transparente.fill(Qt::transparent);
+    caixa.PaintPicture(transparente, QRect(0, 0, 4, 4), 2, 2);
+    EXPECT_EQ(caixa.Point(3, 3), 0xFF000000u);
+    EXPECT_EQ(caixa.Point(1, 1), 0xFFFFFFFFu);
+}
+
 // Uma linha pinta as duas pontas e nada além delas, dada de cima para baixo ou de baixo para cima.
 TEST(Linha, pintaAsDuasPontasEmQualquerSentido)
 {
@@ -94,19 +107,24 @@ class CaixaExposta : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CaixaExposta, quadroSoDaTelaNaoVoltaQuandoAJanelaReaparece)
 {
+    // Duas caixas, como as dos jogadores: cada uma larga o seu quadro, e não só a primeira que desenhou.
     QWidget janela;
     janela.resize(20, 20);
-    CaixaDeFiguras caixa(&janela, Qt::white);
-    caixa.setGeometry(0, 0, 10, 10);
-    caixa.limpar();
+    CaixaDeFiguras primeira(&janela, Qt::white), segunda(&janela, Qt::white);
+    primeira.setGeometry(0, 0, 10, 10);
+    segunda.setGeometry(10, 0, 10, 10);
     janela.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
-    const auto naTela = [&] { return janela.screen()->grabWindow(janela.winId()).toImage().pixel(3, 3); };
+    const auto naTela = [&](int x) { return janela.screen()->grabWindow(janela.winId()).toImage().pixel(x, 3); };
 
-    caixa.setAutoRedraw(false);
-    caixa.PaintPicture(quadrado(0xFFFF0000), QRect(0, 0, 4, 4), 2, 2);
+    for (CaixaDeFiguras* caixa : {&primeira, &segunda}) {
+        caixa->limpar();
+        caixa->setAutoRedraw(false);
+        caixa->PaintPicture(quadrado(0xFFFF0000), QRect(0, 0, 4, 4), 2, 2);
+    }
     QCoreApplication::processEvents();
-    ASSERT_EQ(naTela(), 0xFFFF0000);
+    ASSERT_EQ(naTela(3), 0xFFFF0000);
+    ASSERT_EQ(naTela(13), 0xFFFF0000);
 
     if (std::string(GetParam()) == "descoberta") {
         QExposeEvent exposicao(QRegion(janela.rect()));
@@ -118,8 +136,10 @@ TEST_P(CaixaExposta, quadroSoDaTelaNaoVoltaQuandoAJanelaReaparece)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(naTela(), 0xFFFFFFFF);
-    EXPECT_EQ(caixa.desenhoNaTela().pixel(3, 3), 0xFFFFFFFF);
+    EXPECT_EQ(naTela(3), 0xFFFFFFFF);
+    EXPECT_EQ(naTela(13), 0xFFFFFFFF);
+    EXPECT_EQ(primeira.desenhoNaTela().pixel(3, 3), 0xFFFFFFFF);
+    EXPECT_EQ(segunda.desenhoNaTela().pixel(3, 3), 0xFFFFFFFF);
 }
 
 INSTANTIATE_TEST_SUITE_P(CaixaDeFiguras, CaixaExposta, ::testing::Values("descoberta", "restaurada"));
@@ -220,11 +240,25 @@ TEST(Foco, controleQueQuerOFocoOTemDeVoltaSoSeAindaEstiverHabilitado)
 
     faixa->setFocus();
     nome->setFocus();
+    // Pedido de dentro da perda de foco, o foco voltaria no meio da mudança que o Qt ainda está fazendo.
+    EXPECT_TRUE(nome->hasFocus()) << "o foco voltou antes de o Qt terminar de mudá-lo";
     QCoreApplication::processEvents();
     EXPECT_TRUE(faixa->hasFocus());
 
     faixa->setEnabled(false);
     nome->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(nome->hasFocus());
+
+    // Escondida e ainda habilitada, como os controles da janela que se fecha, também não o pede.
+    faixa->setEnabled(true);
+    faixa->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(faixa->hasFocus());
+    faixa->hide();
+    QCoreApplication::processEvents();
+    nome->setFocus();
+    faixa->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(nome->hasFocus());
 }

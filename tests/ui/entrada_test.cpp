@@ -98,6 +98,10 @@ const Caso casos[] = {
     {"nomeTeclaMortaForaDoArquivoBipa", teclaMorta, false, "ŵ", "Ana", 1},
     {"nomeColagemForaDoArquivoBipa", colar, false, "Zé ŵ", "Ana", 1},
     {"nomeColagemComTabulacaoBipa", colar, false, "Zé\tBia", "Ana", 1},
+    // Os controles que cabem em Windows-1252 viram brancos na leitura do arquivo de nomes: nem entram.
+    {"nomeColagemComControleBipa", colar, false, "Zé\x1f", "Ana", 1},
+    {"nomeColagemComDelBipa", colar, false, "Zé\x7f", "Ana", 1},
+    {"nomeColagemComByteSemCaractereBipa", colar, false, QString::fromUtf8("Zé\u009d"), "Ana", 1},
     {"nomeArrastoComEmojiBipa", arrastar, false, "😀", "Ana", 1},
     {"nomeTeclaDeEmojiBipa", emoji, false, "", "Ana", 1},
     {"nomeColagemComAcento", colar, false, " Zé", "Ana Zé", 0},
@@ -112,7 +116,7 @@ TEST_P(Entrada, soEntraOQueARegraDaCaixaAceitaEORecusadoBipaSemMudarNada)
     mesa.abrir();
     CaixaDeTexto* caixa = mesa.c().Text1[0];
     if (caso.naCaixaDaPalavra) {
-        mesa.p().JogadorAtual = 4;
+        mesa.primeiroJogador(0);
         mesa.jogar();
         QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
         mesa.c().Command1->click();

@@ -1,4 +1,4 @@
-// O foco só vai aonde o jogo o põe: desabilitado o controle que o tinha, a janela fica com ele.
+// O foco só vai aonde o jogo o põe: a faixa ou a caixa da palavra desabilitadas o guardam.
 #include "mesa.h"
 
 #include "platform/caixadefiguras.h"
@@ -17,6 +17,7 @@ struct Momento {
     const char* nome;
     std::array<std::string, 5> nomes;
     std::function<void(Mesa&)> chegar;
+    QWidget* (*guarda)(Mesa&);  // o controle desabilitado que fica com o foco
 };
 
 void PrintTo(const Momento& caso, std::ostream* saida)
@@ -34,7 +35,7 @@ void errarLetra(Mesa& mesa)
 void digitarDepoisDeUmaPista(Mesa& mesa)
 {
     QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    mesa.p().HoraPista = 0;
+    mesa.pistaDevida();
     mesa.avancar(4);
     ASSERT_TRUE(mesa.c().Text3->isEnabled());
     mesa.c().Command1->click();
@@ -42,28 +43,41 @@ void digitarDepoisDeUmaPista(Mesa& mesa)
     ASSERT_TRUE(mesa.c().Text2->hasFocus());
 }
 
+QWidget* faixa(Mesa& mesa)
+{
+    return mesa.c().Picture1;
+}
+
+QWidget* caixaDaPalavra(Mesa& mesa)
+{
+    return mesa.c().Text2;
+}
+
 const Momento momentos[] = {
-    {"primeiraLetraDoJogo", {"Ana", "Bia", "", "", ""}, errarLetra},
-    {"tempoEsgotadoNaEscolha", {"Ana", "Bia", "", "", ""}, [](Mesa& m) { m.avancar(40); }},
+    {"primeiraLetraDoJogo", {"Ana", "Bia", "", "", ""}, errarLetra, faixa},
+    {"tempoEsgotadoNaEscolha", {"Ana", "Bia", "", "", ""}, [](Mesa& m) { m.avancar(40); }, faixa},
     {"tempoEsgotadoNaDigitacao", {"Ana", "Bia", "", "", ""},
      [](Mesa& m) {
          digitarDepoisDeUmaPista(m);
          m.avancar(40);
-     }},
+     },
+     caixaDaPalavra},
     {"palavraEnviadaDepoisDeUmaPista", {"Ana", "Bia", "", "", ""},
      [](Mesa& m) {
          digitarDepoisDeUmaPista(m);
          QTest::keyClicks(m.c().Text2, "CASO");
          QTest::keyClick(m.c().Text2, Qt::Key_Return);
          m.processar();
-     }},
+     },
+     caixaDaPalavra},
     {"fimDeJogo", {"Ana", "", "", "", ""},
      [](Mesa& m) {
-         m.p().Erros[0] = 6;
+         m.comErros(0, 6);
          errarLetra(m);
          m.avancar(2.4);
          ASSERT_TRUE(m.c().Command3->isVisible());
-     }},
+     },
+     faixa},
 };
 
 class FocoGuardado : public testing::TestWithParam<Momento> {};
@@ -72,13 +86,13 @@ TEST_P(FocoGuardado, nenhumOutroControleFicaComOFocoNemRealcado)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, GetParam().nomes);
     mesa.abrir();
-    mesa.p().JogadorAtual = 4;
+    mesa.primeiroJogador(0);
     mesa.c().Command3->setFocus();
     mesa.jogar();
     ASSERT_TRUE(mesa.c().Picture1->hasFocus());
     GetParam().chegar(mesa);
     mesa.processar();
-    EXPECT_EQ(QApplication::focusWidget(), mesa.janela.get())
+    EXPECT_EQ(QApplication::focusWidget(), GetParam().guarda(mesa))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "ninguém");
     for (const CaixaDeTexto* nome : mesa.c().Text1)
         EXPECT_TRUE(nome->selectedText().isEmpty());
@@ -87,16 +101,79 @@ TEST_P(FocoGuardado, nenhumOutroControleFicaComOFocoNemRealcado)
 INSTANTIATE_TEST_SUITE_P(Momentos, FocoGuardado, testing::ValuesIn(momentos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// Depois da animação, o jogo dá o foco à faixa da vez seguinte, e é lá que ele fica.
-TEST(FocoGuardado, aVezSeguinteLevaOFocoParaAFaixa)
+// Conta as chegadas e saídas do foco num controle: é o que o leitor de tela anuncia.
+class ContadorDeFoco : public QObject {
+public:
+    int mudancas = 0;
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        mudancas += evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut;
+        return false;
+    }
+};
+
+// Do erro até a vez seguinte a faixa não perde o foco: nem a janela nem a faixa são anunciadas de novo.
+TEST(FocoGuardado, aFaixaGuardaOFocoDuranteAAnimacao)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    mesa.abrir();
+    mesa.jogar();
+    ASSERT_TRUE(mesa.c().Picture1->hasFocus());
+    ContadorDeFoco contador;
+    mesa.c().Picture1->installEventFilter(&contador);
+    errarLetra(mesa);
+    ASSERT_TRUE(mesa.c().Timer2->Enabled());
+    EXPECT_FALSE(mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+    mesa.avancar(2.4);
+    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+    EXPECT_EQ(contador.mudancas, 0);
+}
+
+// A palavra enviada: a caixa desabilitada guarda o foco até o Continuar, sem passar pela janela.
+TEST(FocoGuardado, aCaixaDaPalavraGuardaOFocoDuranteAAnimacao)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    mesa.digitando(0);
+    ContadorDeFoco contador;
+    mesa.c().Text2->installEventFilter(&contador);
+    QTest::keyClicks(mesa.c().Text2, "CASA");
+    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
+    mesa.processar();
+    EXPECT_FALSE(mesa.c().Text2->isEnabled());
+    EXPECT_TRUE(mesa.c().Text2->hasFocus());
+    mesa.avancar(2.4);
+    EXPECT_TRUE(mesa.c().Command2->hasFocus());
+    EXPECT_EQ(contador.mudancas, 1);  // só a saída para o Continuar
+}
+
+// Com a faixa desabilitada e focada, outra janela por um tempo: na volta a janela do jogo fica com o foco.
+TEST(FocoGuardado, outraJanelaNaAnimacaoDevolveOFocoAJanela)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.abrir();
     mesa.jogar();
     errarLetra(mesa);
-    ASSERT_TRUE(mesa.janela->hasFocus());
+    mesa.desfocar(0.3);
+    EXPECT_EQ(QApplication::focusWidget(), mesa.janela.get());
     mesa.avancar(2.4);
     EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+}
+
+// No fim do jogo, Tab sai da faixa desabilitada em vez de ficar preso nela.
+TEST(FocoGuardado, tabSaiDaFaixaDesabilitada)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "", "", "", ""});
+    mesa.abrir();
+    mesa.jogar();
+    mesa.p().Erros[0] = 6;
+    errarLetra(mesa);
+    mesa.avancar(2.4);
+    ASSERT_TRUE(mesa.c().Command3->isVisible());
+    ASSERT_TRUE(mesa.c().Picture1->hasFocus());
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_Tab);
+    EXPECT_FALSE(mesa.c().Picture1->hasFocus());
 }
 
 // O Tab do jogador segue a ordem de tabulação de sempre.

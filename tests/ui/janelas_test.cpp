@@ -2,19 +2,25 @@
 #include "mesa.h"
 
 #include "engine/cores.h"
+#include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
+#include "platform/quadro.h"
 #include "platform/temporizador.h"
 #include "ui/figuras.h"
 #include "ui/figurasembutidas.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <utility>
 #include <gtest/gtest.h>
@@ -73,6 +79,22 @@ TEST(JanelaDoJogo, cliqueNaForcaFocaONomeDaColunaAteAPrimeiraPalavra)
     EXPECT_TRUE(mesa.c().Picture1->hasFocus());
 }
 
+// Um clique só vale se começa e termina na mesma forca: apertado no fundo e solto na forca, não foca nada.
+TEST(JanelaDoJogo, cliqueComecadoForaDaForcaNaoFocaONome)
+{
+    Mesa mesa;
+    mesa.abrir();
+    const QPoint forca3(32 + 112 * 3 + 20, 176 + 100);
+    QTest::mousePress(mesa.janela.get(), Qt::LeftButton, {}, QPoint(20, 100));
+    QTest::mouseRelease(mesa.janela.get(), Qt::LeftButton, {}, forca3);
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().Text1[0]->hasFocus());
+    QTest::mousePress(mesa.janela.get(), Qt::LeftButton, {}, forca3);
+    QTest::mouseRelease(mesa.janela.get(), Qt::LeftButton, {}, forca3);
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().Text1[3]->hasFocus());
+}
+
 TEST(JanelaDoJogo, marcadorFicaSobreAColunaDoJogadorDaVez)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"", "", "", "", "Eva"});
@@ -127,6 +149,52 @@ TEST(FigurasEmbutidas, cursorAmpliadoPelaEscalaDaTela)
     }
 }
 
+// As setas andam de 1 em 1, Page Up e Page Down de 5 em 5, Home e End vão às pontas.
+TEST(JanelaDoJogo, velocidadePeloTeclado)
+{
+    Mesa mesa;
+    mesa.abrir();
+    QSlider* velocidade = mesa.c().Slider1;
+    velocidade->setFocus();
+    const std::pair<Qt::Key, int> teclas[] = {{Qt::Key_Right, 4}, {Qt::Key_PageUp, 9},  {Qt::Key_Left, 8},
+                                              {Qt::Key_PageDown, 3}, {Qt::Key_End, 10}, {Qt::Key_Home, 0}};
+    for (const auto& [tecla, valor] : teclas) {
+        QTest::keyClick(velocidade, tecla);
+        EXPECT_EQ(velocidade->value(), valor) << QKeySequence(tecla).toString().toStdString();
+    }
+}
+
+// Enter aperta o botão que tem o foco, como a barra de espaço.
+TEST(JanelaDoJogo, enterApertaOBotaoComFoco)
+{
+    Mesa mesa;
+    mesa.decidindo(0);
+    ASSERT_TRUE(mesa.c().Command1->hasFocus());
+    QTest::keyClick(mesa.c().Command1, Qt::Key_Return);
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().Text2->hasFocus());
+}
+
+// As forcas alternam os dois lápis, um nas colunas pares e o outro nas ímpares.
+TEST(JanelaDoJogo, forcasAlternamOsDoisCursoresDeEscrita)
+{
+    Mesa mesa;
+    mesa.abrir();
+    for (int i = 0; i < 5; ++i) {
+        const QCursor esperado = Figuras::cursor(i % 2 ? "escrita2" : "escrita1", 1.0);
+        const auto& cursor = mesa.c().Image1[i]->cursor();
+        ASSERT_TRUE(cursor.has_value()) << i;
+        EXPECT_EQ(cursor->pixmap().toImage(), esperado.pixmap().toImage()) << i;
+        EXPECT_EQ(cursor->hotSpot(), esperado.hotSpot()) << i;
+    }
+}
+
+// O cursor de mão aponta com a ponta do dedo, o ponto ativo gravado na figura ("12,1": x, depois y).
+TEST(FigurasEmbutidas, cursorDeMaoApontaComAPontaDoDedo)
+{
+    EXPECT_EQ(Figuras::cursor("mao", 1.0).hotSpot(), QPoint(12, 1));
+}
+
 // O fundo cinza claro dos quadros do pisca é o do painel: um quadro à mostra muda só a seta.
 TEST(JanelaDoJogo, quadroDoPiscaNaoDeixaQuadradoNoPainel)
 {
@@ -175,6 +243,32 @@ TEST(Botoes, oOkDaAberturaTemOVisualDosBotoesDoJogo)
     EXPECT_EQ(diferentes, 0);
     const QColor face = ok.pixelColor(5, ok.height() / 2);
     EXPECT_LT(face.red(), 220) << face.name().toStdString();
+}
+
+// O botão direito numa caixa de texto não abre o menu de colar e selecionar tudo: a colagem passaria
+// ao largo do filtro de teclas da palavra, e o menu tiraria o foco da vez.
+TEST(JanelaDoJogo, botaoDireitoNasCaixasNaoAbreMenu)
+{
+    Mesa mesa;
+    mesa.abrir();
+    std::vector<CaixaDeTexto*> caixas(mesa.c().Text1.begin(), mesa.c().Text1.end());
+    caixas.push_back(mesa.c().Text2);
+    caixas.push_back(mesa.c().Text3);
+    for (CaixaDeTexto* caixa : caixas) {
+        caixa->setEnabled(true);
+        QString menu;
+        // Um menu aberto roda o seu próprio laço de eventos: é lá que ele é visto e fechado.
+        QTimer::singleShot(0, [&menu] {
+            if (QWidget* aberto = QApplication::activePopupWidget()) {
+                menu = aberto->metaObject()->className();
+                aberto->close();
+            }
+        });
+        QContextMenuEvent clique(QContextMenuEvent::Mouse, QPoint(5, 5), caixa->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(caixa, &clique);
+        mesa.processar();
+        EXPECT_TRUE(menu.isEmpty()) << caixa->accessibleName().toStdString() << " abriu um " << menu.toStdString();
+    }
 }
 
 class Abertura : public ::testing::Test {
@@ -232,6 +326,29 @@ TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
     EXPECT_TRUE(jogo->isVisible());
 }
 
+// O cartão se lê no botão focado, e F2 o repete, sem abrir o jogo.
+TEST_F(Abertura, oCartaoEhDitoPeloBotaoEPeloF2)
+{
+    QAccessibleInterface* botao = QAccessible::queryAccessibleInterface(abertura.Command1());
+    ASSERT_NE(botao, nullptr);
+    const QString cartao = botao->text(QAccessible::Description);
+    EXPECT_TRUE(cartao.contains("Jogo da forca")) << cartao.toStdString();
+    EXPECT_TRUE(cartao.endsWith("Enter abre o jogo.")) << cartao.toStdString();
+    QTest::keyClick(abertura.Command1(), Qt::Key_F2);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(anunciador.falas, QStringList{cartao});
+    EXPECT_TRUE(areaDeTrabalho.pedidos.empty());
+}
+
+// Dois apertos antes de a abertura sumir (Enter e Espaço juntos) abrem um jogo só.
+TEST_F(Abertura, doisApertosNoOkAbremUmJogoSo)
+{
+    apertarOk([this] {
+        abertura.Command1()->click();
+        abertura.Command1()->click();
+    });
+}
+
 // Só o quadrado de 25 × 25 sobre o floreio liga o modo revelar; dois cliques valem por um.
 TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
 {
@@ -246,6 +363,50 @@ TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
     apertarOk([this] { abertura.Command1()->click(); });
     ASSERT_NE(jogo, nullptr);
     EXPECT_TRUE(jogo->partida().MostrarResposta);
+}
+
+
+// A abertura inteira, foto contra foto, diante de uma referência montada do leiaute: o fundo
+// marinho, as três figuras e o OK em negrito; o ponto escondido não se vê.
+TEST(LeiauteDaAbertura, aberturaCarregadaEhAReferenciaPixelAPixel)
+{
+    Mesa mesa;
+    Form1 abertura(Ambiente{mesa.tempo, mesa.aleatorio, mesa.bipe, mesa.areaDeTrabalho, mesa.anunciador,
+                            mesa.arquivoDeNomes(), mesa.arquivoDePalavras()});
+    abertura.Load();
+    abertura.resize(680, 480);  // maximizada, a abertura mostra o crédito além do tamanho desenhado
+    abertura.show();
+    abertura.setFocus();  // sem o realce do foco no OK nas duas fotos
+    const auto foto = [](QWidget& janela) {
+        QApplication::setActiveWindow(&janela);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
+        return janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage daAbertura = foto(abertura);
+
+    Quadro referencia;
+    QPalette paleta = referencia.palette();
+    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
+    referencia.setPalette(paleta);
+    referencia.resize(680, 480);
+    referencia.criar<Imagem>(QRect(416, 376, 256, 96), Figuras::imagem("credito"));
+    referencia.criar<Imagem>(QRect(200, 224, 200, 128), Figuras::imagem("cartao"));
+    referencia.criar<Imagem>(QRect(160, 8, 320, 200), Figuras::imagem("titulo"));
+    auto* ok = new Botao("&OK", &referencia);
+    ok->setGeometry(264, 400, 65, 25);
+    QFont negrito = ok->font();
+    negrito.setBold(true);
+    ok->setFont(negrito);
+    ok->setDefault(true);
+    referencia.show();
+
+    const QImage doLeiaute = foto(referencia);
+    ASSERT_EQ(daAbertura.size(), doLeiaute.size());
+    int diferentes = 0;
+    for (int y = 0; y < daAbertura.height(); ++y)
+        for (int x = 0; x < daAbertura.width(); ++x)
+            diferentes += daAbertura.pixel(x, y) != doLeiaute.pixel(x, y);
+    EXPECT_EQ(diferentes, 0);
 }
 
 }
