@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # O começo de um jogo como um jogador cego o ouve, com o Orca em português e cada fala com a duração da voz
-# pt-br: o anúncio do Jogar antes do nome da faixa e em até 2 s, e a recusa de uma tecla em até 1 s.
+# pt-br: o anúncio do Jogar antes do nome da faixa e em até 2 s, e a letra errada e a recusa em até 1 s.
 # As partidas inteiras, nas três velocidades, estão em bench/ouvir.
 # Uso: ouvido.sh PROGRAMA PASTA_DAS_FIGURAS ZELVO_OUVIDO
 . "$(dirname "$0")/comum.sh"
@@ -55,6 +55,4 @@ no_maximo() {
 }
 no_maximo 2 alt+j "Jogo novo, com ANA e BIA. Palavra nova, 4 letras. Vez de"
 no_maximo 1 1 "Só letras de A a Z."
-# A letra errada tira o foco da faixa (a janela toma o foco na animação e o Orca diz o título antes da
-# resposta); enquanto isso não muda, o atraso só é relatado.
-diga "de z a \"Letra Z, errada.\": $(atraso z "Letra Z, errada.") s"
+no_maximo 1 z "Letra Z, errada."
