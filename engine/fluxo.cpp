@@ -114,12 +114,13 @@ void Partida::ProximoJogador()
     c_.Image7->setVisible(true);
     c_.Image7->setLeft(JogadorAtual * Regras::DistanciaEntreColunas + Regras::MarcaNaPrimeiraColuna);
     c_.Picture1->setEnabled(true);
+    // Antes do foco: o Orca diz a faixa que recebe o foco antes do que vier depois.
+    narrar(Lance::Vez);
     c_.Picture1->setFocus();
     Contagem = Regras::ContagemDaVez;
     c_.Timer1->setEnabled(true);
     c_.Label3->setCaption(QString::number(Contagem));
     c_.Label3->setVisible(true);
-    narrar(Lance::Vez);
 }
 
 void Partida::FimDeJogo()

@@ -212,5 +212,20 @@ void Partida::RecusarNome()
 
 void Partida::narrar(Lance lance)
 {
-    anunciador_.anunciar(Narracao(lance));
+    anunciador_.anunciar(Narracao(lance), assuntoDe(lance));
+}
+
+// O que deixa de ser verdade sozinho: a vez, a situação e a contagem; o resto vale até ser ouvido.
+Assunto Partida::assuntoDe(Lance lance)
+{
+    switch (lance) {
+    case Lance::Vez:
+        return Assunto::Vez;
+    case Lance::Situacao:
+        return Assunto::Situacao;
+    case Lance::Tempo:
+        return Assunto::Contagem;
+    default:
+        return Assunto::Lance;
+    }
 }

@@ -12,6 +12,7 @@
 
 class Aleatorio;
 class Anunciador;
+enum class Assunto;
 class Bipe;
 class FonteDeTempo;
 
@@ -141,6 +142,7 @@ public:
 
 private:
     void narrar(Lance lance);
+    static Assunto assuntoDe(Lance lance);
     QString nomeFalado(int jogador) const;
     QString errosDe(int jogador) const;
     QString palavraSoletrada() const;

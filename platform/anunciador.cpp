@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 namespace {
@@ -28,29 +30,60 @@ QAccessibleInterface* acessivelDoAviso(const QString&, QObject* objeto)
 
 }
 
-void Anunciador::morarEm(QWidget* janela)
+Anunciador::Anunciador() = default;
+Anunciador::~Anunciador() = default;
+
+void Anunciador::morarEm(QWidget* janela, FonteDeTempo& tempo)
 {
     [[maybe_unused]] static const bool fabricaInstalada = (QAccessible::installFactory(acessivelDoAviso), true);
     aviso_ = new AvisoFalado(janela);
+    fila_ = std::make_unique<FilaDeFala>(tempo, [this](const QString& fala) { mostrarAviso(fala); });
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
-void Anunciador::anunciar(const QString& frase)
+void Anunciador::anunciar(const QString& frase, Assunto assunto)
 {
     if (frase.isEmpty())
         return;
-    if (pendentes_.isEmpty())
+    if (pendentes_.empty())
         QMetaObject::invokeMethod(this, &Anunciador::falarPendentes, Qt::QueuedConnection);
-    pendentes_ << frase;
+    pendentes_.push_back({frase, assunto});
 }
 
 void Anunciador::falarPendentes()
 {
-    const QString fala = pendentes_.join(' ');
+    if (pendentes_.empty())
+        return;
+    const std::vector<FilaDeFala::Parte> partes = std::move(pendentes_);
     pendentes_.clear();
-    falar(fala);
+    falar(partes);
 }
 
-void Anunciador::falar(const QString& fala)
+void Anunciador::falar(const std::vector<FilaDeFala::Parte>& partes)
+{
+    if (fila_)
+        fila_->pedir(partes);
+}
+
+bool Anunciador::eventFilter(QObject*, QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        if (fila_)
+            fila_->teclaApertada();
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        falarPendentes();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void Anunciador::mostrarAviso(const QString& fala)
 {
     if (!aviso_)
         return;

@@ -44,7 +44,7 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &Form1::Command1_Click);
     ok_->setAccessibleDescription(TextoDoCartao);
-    ambiente_.anunciador.morarEm(this);
+    ambiente_.anunciador.morarEm(this, ambiente_.tempo);
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
             [this] { ambiente_.anunciador.anunciar(TextoDoCartao); });
 }

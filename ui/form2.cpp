@@ -96,7 +96,7 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     montarQuadro();
     ordenarTabulacao();
     nomearParaLeitor();
-    ambiente.anunciador.morarEm(this);
+    ambiente.anunciador.morarEm(this, ambiente.tempo);
 
     partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe, ambiente.anunciador,
                                          ambiente.arquivoDeNomes, ambiente.arquivoDePalavras);

@@ -27,19 +27,23 @@ iniciar_leitor() {
         command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
     done
     mkdir -p "$PASTA/casa" "$PASTA/orca"
-    export HOME="$PASTA/casa" XDG_RUNTIME_DIR="$PASTA/xdg" LC_ALL=C.UTF-8
-    dbus-daemon --session --nofork --print-address=3 3>"$PASTA/barramento" 2>"$PASTA/dbus.log" &
+    export HOME="$PASTA/casa" XDG_RUNTIME_DIR="$PASTA/xdg" LC_ALL=${IDIOMA_DO_LEITOR:-C.UTF-8}
+    dbus-daemon --session --nofork --print-address=3 3>"$PASTA/barramento" 2>"$PASTA/dbus.log" 8>&- &
     PROCESSOS+=($!)
     aguardar 10 "o barramento de sessão" grep -q '^unix:' "$PASTA/barramento"
     DBUS_SESSION_BUS_ADDRESS=$(head -1 "$PASTA/barramento")
     export DBUS_SESSION_BUS_ADDRESS
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$PASTA/at-spi.log" 2>&1 &
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$PASTA/at-spi.log" 2>&1 8>&- &
     PROCESSOS+=($!)
     aguardar 20 "o barramento de acessibilidade" barramento_de_acessibilidade_pronto
-    aguardar 60 "o Orca de outro teste terminar" sem_outro_orca
+    # Dois testes que veem "nenhum Orca" ao mesmo tempo abririam dois, e o segundo sai com "Já existe outro
+    # processo de leitor de tela": a trava, de fora do CTest também (bench/), fica com o teste até ele sair.
+    exec 8>"${TMPDIR:-/tmp}/zelvo-e2e-orca-$(id -u).trava"
+    flock -w 600 8 || falhar "outro teste com o Orca não terminou em 600 s"
+    aguardar 240 "o Orca de outro teste terminar" sem_outro_orca
     # -d speech: sem síntese de voz; as falas só vão para o registro. O Orca guarda o registro num
     # arquivo com buffer, que só se grava aos pedaços; num terminal (o do script) vai linha a linha.
-    script -qfe -c "exec orca -u '$PASTA/orca' --debug-file=/dev/tty -d speech" "$PASTA/orca.log" >/dev/null 2>&1 </dev/null &
+    script -qfe -c "exec orca -u '$PASTA/orca' --debug-file=/dev/tty -d speech" "$PASTA/orca.log" >/dev/null 2>&1 </dev/null 8>&- &
     PID_DO_ORCA=$!
     PROCESSOS+=("$PID_DO_ORCA")
     aguardar 90 "o Orca começar" orca_pronto

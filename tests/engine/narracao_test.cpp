@@ -392,4 +392,26 @@ TEST(EstagioDaForca, dizQuemEstaEmCadaColunaNoFimDoJogo)
     EXPECT_EQ(mesa.p().Estagio(2), "Sem jogador.");
 }
 
+// Cada frase diz até quando vale: a vez, a situação do F2 e a contagem podem cair antes de ditas; o resto não.
+TEST(Narracao, cadaFraseDizAteQuandoVale)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.processar();
+    mesa.anunciador.assuntos.clear();
+    mesa.primeiroJogador(0);
+    mesa.jogar();
+    mesa.processar();
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_F2);
+    mesa.processar();
+    for (int tique = 0; tique < 6; ++tique)
+        mesa.avancar(4);
+    tecla(mesa, Qt::Key_Z);
+    EXPECT_EQ(mesa.anunciador.falas.last(), "Letra Z, errada. Ana, 1 erro de 7.");
+    EXPECT_EQ(mesa.anunciador.assuntos, (std::vector<std::vector<Assunto>>{{Assunto::Lance, Assunto::Lance, Assunto::Vez},
+                                                                         {Assunto::Situacao},
+                                                                         {Assunto::Contagem},
+                                                                         {Assunto::Lance}}));
+}
+
 }

@@ -1,6 +1,8 @@
 // O anunciador de verdade: o aviso que o leitor de tela fala cada vez que ele aparece.
 #include "platform/anunciador.h"
 
+#include "tempovirtual.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
@@ -9,7 +11,7 @@
 
 namespace {
 
-// Grava o nome acessível do objeto a cada vez que ele aparece.
+// Grava o nome acessível do objeto a cada vez que ele aparece, e cada foco que chega a outro.
 class Aparicoes : public QObject {
 public:
     QStringList nomes;
@@ -19,18 +21,44 @@ protected:
     {
         if (evento->type() == QEvent::Show)
             nomes << static_cast<QWidget*>(alvo)->accessibleName();
+        if (evento->type() == QEvent::FocusIn)
+            nomes << "foco em " + alvo->objectName();
         return false;
     }
 };
 
+// Uma janela com duas caixas, o foco na primeira e o aviso do anunciador observado.
+struct JanelaComAviso {
+    QWidget janela;
+    QLineEdit caixa{&janela};
+    QLineEdit outra{&janela};
+    TempoVirtual tempo;
+    Anunciador anunciador;
+    Aparicoes aparicoes;
+
+    JanelaComAviso()
+    {
+        outra.setObjectName("outra");
+        anunciador.morarEm(&janela, tempo);
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        caixa.setFocus();
+        for (QWidget* filho : janela.findChildren<QWidget*>())
+            if (filho != &caixa && filho != &outra)
+                filho->installEventFilter(&aparicoes);
+        outra.installEventFilter(&aparicoes);
+    }
+};
+
 // As frases de um evento saem numa fala só, quando ele termina; cada fala, mesmo repetida, é o aviso
-// que aparece de novo com o texto já trocado, sem tirar o foco de onde estava nem ocupar tela.
+// que aparece de novo com o texto já trocado, na vez dela, sem tirar o foco de onde estava nem ocupar tela.
 TEST(Anunciador, cadaFalaEOAvisoQueApareceDeNovoComOTexto)
 {
     QWidget janela;
     QLineEdit caixa(&janela);
+    TempoVirtual tempo;
     Anunciador anunciador;
-    anunciador.morarEm(&janela);
+    anunciador.morarEm(&janela, tempo);
     janela.show();
     QApplication::setActiveWindow(&janela);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
@@ -50,12 +78,41 @@ TEST(Anunciador, cadaFalaEOAvisoQueApareceDeNovoComOTexto)
     anunciador.anunciar("Vez de Bia.");
     anunciador.anunciar(QString());
     QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(aparicoes.nomes.size(), 1);
+    tempo.avancar(FilaDeFala::duracao("Letra A, certa. Vez de Bia."));
 
     EXPECT_EQ(aparicoes.nomes, (QStringList{"Letra A, certa. Vez de Bia.", "Vez de Bia."}));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(aviso)->role(), QAccessible::Notification);
     EXPECT_EQ(QApplication::focusWidget(), &caixa);
     EXPECT_TRUE(aviso->size().isEmpty());
     EXPECT_EQ(aviso->focusPolicy(), Qt::NoFocus);
+}
+
+// O que o jogo disse no evento sai antes de o foco mudar: o Orca diz o controle focado ao recebê-lo.
+TEST(Anunciador, oQueFoiDitoSaiAntesDoFocoNovo)
+{
+    JanelaComAviso j;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.janela));
+    j.anunciador.anunciar("Vez de Bia.", Assunto::Vez);
+    j.outra.setFocus();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Vez de Bia.", "foco em outra"}));
+}
+
+// Uma tecla cala o Orca: o que esperava a vez some, e a resposta da tecla sai na hora.
+TEST(Anunciador, teclaCalaOQueEsperavaEARespostaSaiNaHora)
+{
+    JanelaComAviso j;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.janela));
+    j.anunciador.anunciar("Letra Z, errada. Ana, 1 erro de 7.");
+    QCoreApplication::sendPostedEvents();
+    j.anunciador.anunciar("Pista, Lar.");
+    QCoreApplication::sendPostedEvents();
+    QTest::keyClick(&j.caixa, Qt::Key_A);
+    j.anunciador.anunciar("Letra A já foi usada.");
+    QCoreApplication::sendPostedEvents();
+    j.tempo.avancar(30);
+    EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Letra Z, errada. Ana, 1 erro de 7.", "Letra A já foi usada."}));
 }
 
 }
