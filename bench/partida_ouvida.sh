@@ -20,12 +20,7 @@ gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Lar|Lar"
 if [ "$JOGADORES" = 3 ]; then gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "ANA" "BIA" "CAIO" "" ""
 else gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "ANA" "BIA" "" "" ""; fi
 
-abrir_jogo
-marcar
-teclar Return
-esperar_janela_nova
-focar
-ouvir 20 "Nome do jogador 1"
+passar_da_abertura
 teclar Tab Tab Tab Tab Tab
 ouvir 10 "Velocidade"
 teclar Home

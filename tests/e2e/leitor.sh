@@ -65,6 +65,16 @@ disse() {
 # ouvir SEGUNDOS FALA: o Orca diz, depois da marca, uma linha que contém a fala.
 ouvir() { aguardar "$1" "o Orca dizer \"$2\"" disse "$2"; }
 
+# Abre o jogo, passa da abertura pelo Enter e espera o Orca dizer a primeira caixa da janela do jogo.
+passar_da_abertura() {
+    abrir_jogo
+    marcar
+    teclar Return
+    esperar_janela_nova
+    focar
+    ouvir 20 "Nome do jogador 1"
+}
+
 # Desde a linha N das falas, nenhuma diz um controle que o jogo não pôs em foco.
 sem_foco_perdido_desde() {
     local perdidas

@@ -11,12 +11,7 @@ preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Lar|Lar"
 gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Ana" "" "" "" ""
 
-abrir_jogo
-marcar
-teclar Return
-esperar_janela_nova
-focar
-ouvir 20 "Nome do jogador 1"
+passar_da_abertura
 marcar
 teclar F2
 ouvir 10 "Jogadores, Ana. Velocidade 3. Jogar com Alt+J."

@@ -15,12 +15,7 @@ preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Lar|Lar"
 gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "ANA" "BIA" "" "" ""
 
-abrir_jogo
-marcar
-teclar Return
-esperar_janela_nova
-focar
-ouvir 20 "Nome do jogador 1"
+passar_da_abertura
 
 # Cada tecla espera a vez começar e um jogador pensar um pouco.
 jogar_na_vez() {
