@@ -109,7 +109,8 @@ jogo_rodando || falhar "o clique fechou o jogo em vez de cair no botão de maxim
 
 diga "minimizar e voltar"
 xdotool windowminimize --sync "$JANELA"
-conferir "minimizada, a janela não está oculta" tem estados _NET_WM_STATE_HIDDEN "$JANELA"
+# O --sync espera o desmapeamento; o openbox, carregado, escreve o estado um pouco depois.
+aguardar 5 "a janela minimizada ficar oculta (_NET_WM_STATE_HIDDEN)" tem estados _NET_WM_STATE_HIDDEN "$JANELA"
 xdotool windowactivate --sync "$JANELA" 2>/dev/null
 aguardar 5 "a janela voltar do minimizado" nao_tem estados _NET_WM_STATE_HIDDEN "$JANELA"
 # O openbox anima a volta: a moldura passa por outros lugares até parar onde estava.
