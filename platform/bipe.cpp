@@ -5,16 +5,19 @@
 #include <QApplication>
 #include <canberra.h>
 
-BipeDoSistema::BipeDoSistema()
+BipeDoSistema::BipeDoSistema() = default;
+
+// Aberto no primeiro bipe, e só uma vez: a partida do jogo não espera a conexão ao servidor de som, e sem
+// servidor a abertura falha em poucos milissegundos e daí em diante cada bipe vai direto ao do X.
+void BipeDoSistema::abrirContexto()
 {
+    tentouAbrir_ = true;
     ca_context* contexto = nullptr;
     if (ca_context_create(&contexto) != CA_SUCCESS)
         return;
     contexto_.reset(contexto);
     ca_context_change_props(contexto, CA_PROP_APPLICATION_NAME, "Zelvo", CA_PROP_APPLICATION_ID,
                             "io.github.zelvo.Zelvo", CA_PROP_APPLICATION_ICON_NAME, "zelvo", nullptr);
-    // Aberto uma vez só: sem servidor de som a abertura falha em poucos milissegundos, e daí em diante
-    // cada bipe vai direto ao do X, sem tentar de novo a conexão.
     if (ca_context_open(contexto) != CA_SUCCESS)
         contexto_.reset();
 }
@@ -28,6 +31,8 @@ void BipeDoSistema::FecharContexto::operator()(ca_context* contexto) const
 
 void BipeDoSistema::tocar()
 {
+    if (!tentouAbrir_)
+        abrirContexto();
     // O ca_context_play só entrega o som ao servidor e volta: o jogo não espera o sino acabar.
     // "bell-window-system" é o sino que os desktops tocam no lugar do bipe do X; o tema freedesktop,
     // que não o tem, cai no "bell". Em cache no servidor, os bipes seguintes não reenviam o arquivo.

@@ -21,8 +21,11 @@ public:
     void tocar() override;
 
 private:
+    void abrirContexto();
+
     struct FecharContexto {
         void operator()(ca_context* contexto) const;
     };
     std::unique_ptr<ca_context, FecharContexto> contexto_;
+    bool tentouAbrir_ = false;
 };
