@@ -13,7 +13,7 @@ PACOTES_DOS_TESTES="acl passwd util-linux lintian man-db qt6-svg-dev appstream l
 # Núcleos para compilar e testar; ZELVO_NUCLEOS limita quando várias compilações dividem a máquina.
 NUCLEOS="${ZELVO_NUCLEOS:-$(nproc)}"
 
-diga() { printf 'zelvo: %s\n' "$*" >&2; }
+. "$(dirname "${BASH_SOURCE[0]}")/diga.sh"
 
 # Instala pelo apt-get os pacotes da lista que ainda não estão instalados.
 instalar_o_que_falta() {

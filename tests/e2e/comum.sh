@@ -12,7 +12,8 @@ PROCESSOS=()
 PID_DO_JOGO=""
 PID_DO_OPENBOX=""
 
-diga() { printf 'e2e: %s\n' "$*" >&2; }
+QUEM_DIZ=e2e
+. "$E2E/../../scripts/diga.sh"
 
 falhar() {
     printf 'FALHA: %s\n' "$*" >&2
