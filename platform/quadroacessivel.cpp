@@ -64,7 +64,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State estado;
-        estado.invisible = !isValid() || !controle_->Visible() || !quadro_->isVisible();
+        estado.invisible = !isValid() || !controle_->isVisible() || !quadro_->isVisible();
         return estado;
     }
 

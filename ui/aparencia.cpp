@@ -1,7 +1,7 @@
 // O leiaute em pixels pede uma fonte de controle pequena e de métricas conhecidas.
 #include "ui/aparencia.h"
 
-#include "engine/cores.h"
+#include "ui/cores.h"
 
 #include <QApplication>
 #include <QFont>

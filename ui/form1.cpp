@@ -1,7 +1,8 @@
 // A abertura e a passagem para a janela do jogo, que dali em diante é a única.
 #include "ui/form1.h"
 
-#include "engine/cores.h"
+#include "engine/partida.h"
+#include "ui/cores.h"
 #include "platform/anunciador.h"
 #include "platform/areadetrabalho.h"
 #include "platform/botao.h"
@@ -70,7 +71,7 @@ void Form1::Command1_Click()
     jogoAberto_ = true;
     auto* jogo = new Form2(ambiente_);
     jogo->setAttribute(Qt::WA_DeleteOnClose);
-    jogo->partida().MostrarResposta = mostrarResposta_;
+    jogo->partida().setMostrarResposta(mostrarResposta_);
     jogo->Load();
     if (jogo->falhou())
         return;

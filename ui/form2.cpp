@@ -3,28 +3,39 @@
 
 #include "data/caminholegivel.h"
 #include "engine/caixas.h"
-#include "engine/cores.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/anunciador.h"
 #include "platform/bipe.h"
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
-#include "platform/fontedetempo.h"
+#include "platform/foco.h"
 #include "platform/travadeentrada.h"
 #include "platform/validadordetexto.h"
+#include "ui/cores.h"
 #include "ui/figuras.h"
+#include "ui/folhadequadros.h"
 #include "ui/titulo.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSlider>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int Coluna = Regras::DistanciaEntreColunas;
+constexpr int Coluna = 112;
+constexpr int MarcaNaPrimeiraColuna = 60;
+constexpr int LarguraDaCelula = 16;
+// O vencedor é desenhado mais abaixo, para caber a coroa.
+constexpr int DeslocamentoDoVencedor = 20;
+static_assert(FolhaDeQuadros::QuadrosPorEstagio == Regras::QuadrosDaAnimacao);
 const QColor Branco = QColor::fromRgb(Cores::Branco);
 const QColor Preto = QColor::fromRgb(Cores::Preto);
 const QColor Cinza = QColor::fromRgb(Cores::CinzaEscuro);
@@ -73,7 +84,7 @@ QString comoVoltarAsInstaladas(const Ambiente& ambiente)
 }
 
 }
-Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
+Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe), anunciador_(ambiente.anunciador)
 {
     setWindowTitle(TituloDasJanelas);
     setWindowIcon(Figuras::icone());
@@ -81,15 +92,6 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     setMinimumSize(638, 460);
 
     c_.Form2 = new TravaDeEntrada(this);
-    timer1_ = ambiente.tempo.novoTemporizador();
-    timer2_ = ambiente.tempo.novoTemporizador();
-    timer3_ = ambiente.tempo.novoTemporizador();
-    timer1_->setInterval(4000);
-    timer2_->setInterval(600);
-    timer3_->setInterval(500);
-    c_.Timer1 = timer1_.get();
-    c_.Timer2 = timer2_.get();
-    c_.Timer3 = timer3_.get();
     c_.Picture2 = &Figuras::imagem("bonecos");
 
     montarPainel();
@@ -98,10 +100,10 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     nomearParaLeitor();
     ambiente.anunciador.morarEm(this, ambiente.tempo);
 
-    partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe, ambiente.anunciador,
-                                         ambiente.arquivoDeNomes, ambiente.arquivoDePalavras);
-    partida_->comoVoltarAsPalavrasInstaladas = comoVoltarAsInstaladas(ambiente);
+    partida_ = std::make_unique<Partida>(*this, ambiente.tempo, ambiente.aleatorio, ambiente.arquivoDeNomes,
+                                         ambiente.arquivoDePalavras, comoVoltarAsInstaladas(ambiente));
     ligarEventos();
+    mostrarOEstado();
 }
 
 // Os controles morrem depois da partida, no destrutor de QWidget; esconder a janela antes tira
@@ -119,13 +121,11 @@ void Form2::montarPainel()
     const char* figuraDoQuadro[3] = {"pisca0", "pisca1", "pisca2"};
     for (int i = 0; i < 3; ++i) {
         c_.Image3[i] = criar<Imagem>(QRect(cantoDoQuadro[i], QSize(44, 44)), Figuras::imagem(figuraDoQuadro[i]));
-        c_.Image3[i]->setVisible(false);
     }
 
     c_.Label3 = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
     c_.Label3->setForeColor(QColor::fromRgb(Cores::Marinho));
     c_.Label3->setBackColor(fundoDoPainel);
-    c_.Label3->setVisible(false);
 
     criar<Forma>(QRect(2, 1, 636, 340), Preto, Branco);
     criar<Forma>(QRect(2, 340, 636, 119), Preto);
@@ -146,13 +146,12 @@ void Form2::montarPainel()
     c_.Command3 = botao(this, "&Jogar", QRect(432, 392, 65, 25));
 
     c_.Text2 = caixa(this, QRect(16, 424, 209, 19));
-    c_.Text2->setEnabled(false);
+    c_.Text2->setMaiusculas(true);
     c_.Text3 = caixa(this, QRect(432, 424, 193, 19));
-    c_.Text3->setEnabled(false);
 
     c_.Slider1 = new QSlider(Qt::Horizontal, this);
     c_.Slider1->setGeometry(280, 432, 73, 17);
-    c_.Slider1->setRange(0, 10);
+    c_.Slider1->setRange(Regras::VelocidadeMinima, Regras::VelocidadeMaxima);
     c_.Slider1->setSingleStep(1);
     c_.Slider1->setPageStep(5);
     c_.Slider1->setTickPosition(QSlider::TicksBelow);
@@ -170,30 +169,24 @@ void Form2::montarQuadro()
     }
     c_.Label4 = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
     c_.Label4->setBackColor(Branco);
-    c_.Label4->setVisible(false);
     for (int i = Regras::Jogadores - 1; i >= 0; --i) {
         c_.Image2[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
-        c_.Image2[i]->setVisible(false);
     }
-    c_.Image7 = criar<Imagem>(QRect(Regras::MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
-    c_.Image7->setVisible(false);
+    c_.Image7 = criar<Imagem>(QRect(MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
     c_.Label5 = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
     c_.Label5->setForeColor(QColor::fromRgb(Cores::Azul));
     c_.Label5->setBackColor(Branco);
-    c_.Label5->setVisible(false);
     c_.Label6 = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
     c_.Label6->setForeColor(QColor::fromRgb(Cores::Vermelho));
     c_.Label6->setBackColor(Branco);
-    c_.Label6->setVisible(false);
 
     for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
         c_.Text1[i]->setValidator(
-            new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->RecusarNome(); }, c_.Text1[i]));
+            new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->recusarNome(); }, c_.Text1[i]));
         c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
         c_.Picture3[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
         c_.Picture3[i]->limpar();
-        c_.Picture3[i]->setVisible(false);
     }
 
     c_.Picture1 = new CaixaDeFiguras(this, palette().color(QPalette::Base));
@@ -201,8 +194,6 @@ void Form2::montarQuadro()
     c_.Picture1->setPicture(Figuras::imagem("letras"));
     c_.Picture1->setCursor(Figuras::cursor("mao", devicePixelRatio()));
     c_.Picture1->setFocusPolicy(Qt::StrongFocus);
-    c_.Picture1->setVisible(false);
-    c_.Picture1->setEnabled(false);
 }
 
 void Form2::ordenarTabulacao()
@@ -224,7 +215,7 @@ void Form2::nomearParaLeitor()
         c_.Text1[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
         c_.Picture3[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
         c_.Image1[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
-        c_.Image1[i]->descricaoAcessivel = [this, i] { return partida_ ? partida_->Estagio(i) : QString(); };
+        c_.Image1[i]->descricaoAcessivel = [this, i] { return partida_ ? partida_->estagio(i) : QString(); };
     }
     c_.Text2->setAccessibleName("Palavra");
     c_.Text2->setAccessibleDescription("Digite a palavra inteira e tecle Enter");
@@ -244,38 +235,42 @@ void Form2::nomearParaLeitor()
 void Form2::ligarEventos()
 {
     Partida& p = *partida_;
-    p.aoFalharArquivoDeNomes = [this](const QString& mensagem) {
-        falhou_ = true;
-        QMessageBox::critical(isVisible() ? this : nullptr, TituloDasJanelas, mensagem);
-        QCoreApplication::exit(1);
-    };
-    // Sem gerenciador de janelas, ninguém devolve o teclado quando a mensagem fecha: a janela o toma.
-    p.aoFaltarPalavras = [this](const QString& mensagem) {
-        QMessageBox::warning(this, TituloDasJanelas, mensagem);
-        activateWindow();
-    };
     for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };
-        connect(c_.Text1[i], &QLineEdit::textChanged, this, [&p] { p.Text1_Change(); });
+        connect(c_.Text1[i], &QLineEdit::textChanged, this, [this, &p, i](const QString& nome) {
+            if (!mostrando_)
+                p.mudarNome(i, nome);
+        });
     }
-    connect(c_.Command3, &QPushButton::clicked, this, [&p] { p.IniciarJogo(); });
-    connect(c_.Command2, &QPushButton::clicked, this, [&p] { p.Continuar(); });
-    connect(c_.Command1, &QPushButton::clicked, this, [&p] { p.DigitarPalavra(); });
-    c_.Text2->aoTeclar = [&p](int& codigo) { p.Text2_KeyPress(codigo); };
+    connect(c_.Command3, &QPushButton::clicked, this, [&p] { p.iniciarJogo(); });
+    connect(c_.Command2, &QPushButton::clicked, this, [&p] { p.continuar(); });
+    connect(c_.Command1, &QPushButton::clicked, this, [&p] { p.digitarPalavra(); });
+    c_.Text2->aoTeclar = [&p](char32_t caractere) { return p.teclaNaPalavra(caractere); };
+    connect(c_.Text2, &QLineEdit::textChanged, this, [this, &p](const QString& texto) {
+        if (!mostrando_)
+            p.mudarPalavraDigitada(texto);
+    });
     c_.Text2->setValidator(
-        new ValidadorDeTexto([&p](const QString& texto) { return p.CabeNaCaixaDaPalavra(texto); },
+        new ValidadorDeTexto([&p](const QString& texto) { return p.cabeNaCaixaDaPalavra(texto); },
                              [this] { bipe_.tocar(); }, c_.Text2));
-    c_.Text2->aoPerderFoco = [&p] { p.Text2_LostFocus(); };
-    c_.Picture1->aoMoverMouse = [&p](double x, double) { p.Picture1_MouseMove(x); };
-    c_.Picture1->aoDuploClique = [&p] { p.Picture1_DblClick(); };
-    c_.Picture1->aoTeclar = [&p](int& codigo) { p.Picture1_KeyPress(codigo); };
-    c_.Picture1->aoPerderFoco = [&p] { p.Picture1_LostFocus(); };
-    connect(c_.Slider1, &QSlider::valueChanged, this, [&p] { p.Slider1_Change(); });
-    c_.Timer1->aoTique = [&p] { p.TiqueRelogio(); };
-    c_.Timer2->aoTique = [&p] { p.TiqueAnimacao(); };
-    c_.Timer3->aoTique = [&p] { p.TiquePisca(); };
-    c_.Form2->aoRecusar = [&p](QChar atalho) { p.RecusarTecla(atalho); };
-    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [&p] { p.RepetirSituacao(); });
+    c_.Text2->aoPerderFoco = [this] {
+        if (c_.Text2->isEnabled())
+            devolverFoco(c_.Text2);
+    };
+    c_.Picture1->aoMoverMouse = [this](double x, double) { xNaFaixa_ = static_cast<int>(std::nearbyint(x)); };
+    // A célula da letra sob o mouse; à esquerda da faixa é o A, à direita o Z.
+    c_.Picture1->aoDuploClique = [this, &p] {
+        p.escolherLetra(std::clamp(static_cast<int>(std::floor(xNaFaixa_ / double(LarguraDaCelula))) + 1, 1,
+                                   Regras::Letras));
+    };
+    c_.Picture1->aoTeclar = [&p](char32_t caractere) { p.teclaNaFaixa(caractere); };
+    c_.Picture1->aoPerderFoco = [this] {
+        if (c_.Picture1->isEnabled())
+            devolverFoco(c_.Picture1);
+    };
+    connect(c_.Slider1, &QSlider::valueChanged, this, [&p](int valor) { p.mudarVelocidade(valor); });
+    c_.Form2->aoRecusar = [&p](QChar atalho) { p.recusarTecla(atalho); };
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [&p] { p.repetirSituacao(); });
 }
 
 void Form2::Load()
@@ -284,14 +279,155 @@ void Form2::Load()
         b->setFont(emNegrito(b->font()));
     c_.Text2->setFont(emNegrito(c_.Text2->font()));
     c_.Text3->setFont(emNegrito(c_.Text3->font()));
-    c_.Label3->setCaption("0");
     c_.Label3->setFont(fonteDe("Arial", 38));
     c_.Label4->setFont(fonteDe("Courier New", 20));
     c_.Label5->setFont(emNegrito(c_.Label5->font()));
-    c_.Slider1->setValue(3);
-    partida_->SortearPrimeiroJogador();
-    partida_->LerNomes();
+    for (CaixaDeTexto* nome : c_.Text1)
+        nome->setFont(emNegrito(nome->font()));
+    c_.Slider1->setValue(Regras::VelocidadeInicial);
+    partida_->sortearPrimeiroJogador();
+    partida_->lerNomes();
     c_.Text1[0]->setFocus(Qt::OtherFocusReason);
     if (!falhou_)
-        partida_->ApresentarPreparacao();
+        partida_->apresentarPreparacao();
+}
+
+namespace {
+
+void escrever(CaixaDeTexto* caixa, const QString& texto)
+{
+    if (caixa->text() != texto)
+        caixa->setText(texto);
+}
+
+}
+
+void Form2::mostrar()
+{
+    mostrarOEstado();
+}
+
+// Cada controle, do estado: a fase diz quem aceita entrada; o resto, o que aparece. Mudar um controle
+// para o que ele já é não faz nada no Qt, nem avisa ninguém.
+void Form2::mostrarOEstado()
+{
+    const Estado& e = partida_->estado();
+    const QScopedValueRollback mostrando(mostrando_, true);
+    for (int i = 0; i < Regras::Jogadores; ++i) {
+        escrever(c_.Text1[i], e.nomes[i]);
+        c_.Text1[i]->setLocked(e.nomeTrancado[i]);
+        c_.Text1[i]->setVisible(!e.colunaEscondida[i]);
+        c_.Image1[i]->setVisible(!e.colunaEscondida[i]);
+        c_.Image1[i]->setEnabled(e.forcasLevamAoNome);
+        c_.Image2[i]->setVisible(e.eliminado[i]);
+        c_.Picture3[i]->setVisible(e.bonecoVisivel[i]);
+    }
+    c_.Image7->setVisible(e.marcaVisivel);
+    c_.Image7->setLeft(MarcaNaPrimeiraColuna + Coluna * e.colunaDaMarca);
+    c_.Label3->setCaption(QString::number(e.contagemNaTela));
+    c_.Label3->setVisible(e.contagemVisivel);
+    c_.Label4->setCaption(e.padrao);
+    c_.Label4->setVisible(e.padraoVisivel);
+    c_.Label5->setCaption(e.mensagem);
+    c_.Label5->setVisible(e.mensagemVisivel);
+    c_.Label6->setCaption(e.resposta);
+    c_.Label6->setVisible(e.respostaVisivel);
+    for (int q = 0; q < Regras::QuadrosDoPisca; ++q)
+        c_.Image3[q]->setVisible(e.piscaVisivel && e.quadroPisca == q);
+
+    const bool preparando = e.fase == Fase::Preparo || e.fase == Fase::FimDeJogo;
+    c_.Command3->setVisible(preparando);
+    c_.Command3->setEnabled(e.numJogadores != 0);
+    c_.Command1->setEnabled(e.fase == Fase::Decisao);
+    c_.Command2->setEnabled(e.fase == Fase::Decisao || e.fase == Fase::PalavraGanha);
+    escrever(c_.Text2, e.palavraDigitada);
+    c_.Text2->setEnabled(e.fase == Fase::Digitacao);
+    escrever(c_.Text3, e.pistaMostrada);
+    c_.Text3->setEnabled(e.pistaJaApareceu);
+    c_.Text3->setLocked(e.pistaJaApareceu);
+    c_.Slider1->setEnabled(!e.primeiroJogoComecou);
+    c_.Picture1->setVisible(e.primeiroJogoComecou);
+    c_.Picture1->setEnabled(e.fase == Fase::Escolha);
+    c_.Form2->setEnabled(e.fase != Fase::Animacao);
+}
+
+void Form2::focarAFase()
+{
+    switch (partida_->estado().fase) {
+    case Fase::Escolha:
+        c_.Picture1->setFocus();
+        break;
+    case Fase::Decisao:
+        c_.Command1->setFocus();
+        break;
+    case Fase::Digitacao:
+        c_.Text2->setFocus();
+        break;
+    case Fase::PalavraGanha:
+        c_.Command2->setFocus();
+        break;
+    case Fase::Preparo:
+    case Fase::Animacao:
+    case Fase::FimDeJogo:
+        break;
+    }
+}
+
+// Os três primeiros quadros vão só para a tela; o último fica no desenho mantido da caixa.
+void Form2::desenharQuadro(int jogador, int estagio, int quadro)
+{
+    CaixaDeFiguras* caixa = c_.Picture3[jogador];
+    caixa->setAutoRedraw(quadro == FolhaDeQuadros::QuadrosPorEstagio - 1);
+    caixa->copiar(*c_.Picture2, FolhaDeQuadros::quadro(estagio, quadro), 0,
+                  estagio == Regras::EstagioVencedor ? DeslocamentoDoVencedor : 0);
+}
+
+void Form2::apagarBoneco(int jogador)
+{
+    c_.Picture3[jogador]->limpar();
+}
+
+// As 16 colunas da letra e a primeira da seguinte, linhas 1 a 16.
+void Form2::riscarLetra(int letra)
+{
+    c_.Picture1->trocarCor(QRect(QPoint(LarguraDaCelula * letra - LarguraDaCelula, 1), QPoint(LarguraDaCelula * letra, 16)),
+                           Cores::Preto, Cores::CinzaClaro);
+}
+
+// x de 0 a 420 e y de 0 a 23: o que passa da caixa não existe.
+void Form2::restaurarLetras()
+{
+    c_.Picture1->trocarCor(QRect(QPoint(0, 0), QPoint(420, 23)), Cores::CinzaClaro, Cores::Preto);
+}
+
+void Form2::anunciar(const QString& frase, Assunto assunto)
+{
+    anunciador_.anunciar(frase, assunto);
+}
+
+void Form2::bipar()
+{
+    bipe_.tocar();
+}
+
+void Form2::falharArquivoDeNomes(const QString& mensagem)
+{
+    falhou_ = true;
+    if (aoFalharArquivoDeNomes) {
+        aoFalharArquivoDeNomes(mensagem);
+        return;
+    }
+    QMessageBox::critical(isVisible() ? this : nullptr, TituloDasJanelas, mensagem);
+    QCoreApplication::exit(1);
+}
+
+// Sem gerenciador de janelas, ninguém devolve o teclado quando a mensagem fecha: a janela o toma.
+void Form2::faltarPalavras(const QString& mensagem)
+{
+    if (aoFaltarPalavras) {
+        aoFaltarPalavras(mensagem);
+        return;
+    }
+    QMessageBox::warning(this, TituloDasJanelas, mensagem);
+    activateWindow();
 }

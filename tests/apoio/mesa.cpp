@@ -1,10 +1,11 @@
 // Montagem da mesa de teste e gravação dos arquivos de exemplo.
 #include "mesa.h"
 
+#include "armacao.h"
 #include "data/windows1252.h"
+#include "engine/estado.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
-#include "platform/temporizador.h"
 #include "ui/form1.h"
 
 #include <QApplication>
@@ -60,10 +61,10 @@ void ativar(QWidget* janela)
 }
 
 // As falhas de arquivo ficam anotadas em vez de irem a uma caixa de mensagem.
-void Mesa::ouvirFalhas(Partida& partida)
+void Mesa::ouvirFalhas(Form2& jogo)
 {
-    partida.aoFalharArquivoDeNomes = [this](const QString& m) { falhasDeNomes << m; };
-    partida.aoFaltarPalavras = [this](const QString& m) { faltasDePalavras << m; };
+    jogo.aoFalharArquivoDeNomes = [this](const QString& m) { falhasDeNomes << m; };
+    jogo.aoFaltarPalavras = [this](const QString& m) { faltasDePalavras << m; };
 }
 
 void Mesa::abrir()
@@ -71,7 +72,7 @@ void Mesa::abrir()
     janela = std::make_unique<Form2>(
         Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivoDeNomes(), arquivoDePalavras(),
                  palavrasInstaladas});
-    ouvirFalhas(janela->partida());
+    ouvirFalhas(*janela);
     janela->Load();
     janela->show();
     ativar(janela.get());
@@ -94,7 +95,7 @@ void Mesa::abrirPelaAbertura(const std::function<void(Form1&)>& apertarOk)
         throw std::runtime_error("o OK da abertura não abriu o jogo");
     jogo->setAttribute(Qt::WA_DeleteOnClose, false);
     janela.reset(jogo);
-    ouvirFalhas(jogo->partida());
+    ouvirFalhas(*jogo);
     processar();
     ativar(janela.get());
     processar();
@@ -132,12 +133,12 @@ void Mesa::primeiroJogador(int jogador)
 
 void Mesa::jogadorDaVez(int jogador)
 {
-    p().JogadorAtual = static_cast<std::uint8_t>(jogador);
+    Armacao::armar(p(), [jogador](Estado& e) { e.jogadorAtual = jogador; });
 }
 
 void Mesa::comErros(int jogador, int erros)
 {
-    p().Erros[jogador] = static_cast<std::uint8_t>(erros);
+    Armacao::armar(p(), [jogador, erros](Estado& e) { e.erros[jogador] = erros; });
 }
 
 void Mesa::pistaDevida()
@@ -147,29 +148,35 @@ void Mesa::pistaDevida()
 
 void Mesa::pistaMarcadaPara(double segundos)
 {
-    p().HoraPista = static_cast<std::int32_t>(tempo.agora() + segundos);
+    const auto hora = static_cast<std::int32_t>(tempo.agora() + segundos);
+    Armacao::armar(p(), [hora](Estado& e) { e.horaPista = hora; });
 }
 
 void Mesa::ultimoSegundo()
 {
-    p().Contagem = 0;
+    Armacao::armar(p(), [](Estado& e) { e.contagem = 0; });
 }
 
 void Mesa::piscando(double segundos)
 {
-    p().PiscarAte = tempo.agora() + segundos;
-    c().Timer3->setEnabled(true);
+    const double ate = tempo.agora() + segundos;
+    Armacao::armar(p(), [ate](Estado& e) { e.piscarAte = ate; });
+    Armacao::ligarOPisca(p());
 }
 
 void Mesa::palavraCompleta()
 {
-    p().FimDaRodada = true;
-    c().Command2->setEnabled(true);
+    Armacao::armar(p(), [](Estado& e) { e.fase = Fase::PalavraGanha; });
+}
+
+void Mesa::fimDeJogo()
+{
+    Armacao::terminarOJogo(p());
 }
 
 void Mesa::revelandoAResposta()
 {
-    p().MostrarResposta = true;
+    p().setMostrarResposta(true);
 }
 
 void Mesa::naVezDe(int jogador)
@@ -178,14 +185,14 @@ void Mesa::naVezDe(int jogador)
         abrir();
     primeiroJogador(jogador);
     jogar();
-    if (p().JogadorAtual != jogador || !c().Picture1->isEnabled())
+    if (p().estado().jogadorAtual != jogador || !c().Picture1->isEnabled())
         throw std::logic_error("a partida não começou na vez do jogador " + std::to_string(jogador));
 }
 
 void Mesa::decidindo(int jogador)
 {
     naVezDe(jogador);
-    QTest::keyClick(c().Picture1, static_cast<char>(p().Palavra[0].toLatin1()));
+    QTest::keyClick(c().Picture1, static_cast<char>(p().estado().palavra[0].toLatin1()));
     if (!c().Command1->isEnabled())
         throw std::logic_error("a primeira letra não levou à decisão");
 }

@@ -7,6 +7,7 @@
 #include "bipecontado.h"
 #include "bytes.h"
 #include "data/arquivopalavras.h"
+#include "engine/estado.h"
 #include "engine/partida.h"
 #include "tempovirtual.h"
 #include "ui/form2.h"
@@ -66,6 +67,7 @@ public:
     void ultimoSegundo();                    // o próximo tique do relógio esgota o tempo da vez
     void piscando(double segundos);          // a seta da pista pisca por tantos segundos a partir de agora
     void palavraCompleta();                  // a palavra acabou e o Continuar leva à seguinte
+    void fimDeJogo();                        // o jogo acabou e o Jogar começa outro
     void revelandoAResposta();               // o modo do ponto escondido da abertura
 
     Partida& p() { return janela->partida(); }
@@ -79,7 +81,7 @@ public:
     // O banco instalado, quando o de arquivoDePalavras() faz o papel de um do jogador.
     std::optional<std::filesystem::path> palavrasInstaladas;
 
-    void ouvirFalhas(Partida& partida);
+    void ouvirFalhas(Form2& jogo);
 
     QTemporaryDir pasta_;
     TempoVirtual tempo;

@@ -86,13 +86,13 @@ TEST(NoWayland, aberturaEmTelaCheiaJogoSempreMaximizadoEOJogoAndaPorTeclasECliqu
     EXPECT_FALSE(abertura.isVisible());
 
     // Uma tecla só: sem assento, a janela nunca fica ativa, e a caixa sem foco volta o cursor ao começo.
-    QTest::keyClick(jogo->Text1(1), 'B');
-    EXPECT_EQ(jogo->Text1(1)->text(), "B");
-    QTest::mouseClick(jogo->Command3(), Qt::LeftButton);
     const Controles& c = jogo->controles();
+    QTest::keyClick(c.Text1[1], 'B');
+    EXPECT_EQ(c.Text1[1]->text(), "B");
+    QTest::mouseClick(c.Command3, Qt::LeftButton);
     ASSERT_TRUE(c.Picture1->isVisible());
     QTest::keyClick(c.Picture1, Qt::Key_C);
-    EXPECT_TRUE(c.Label4->Caption().startsWith('C')) << c.Label4->Caption().toStdString();
+    EXPECT_TRUE(c.Label4->caption().startsWith('C')) << c.Label4->caption().toStdString();
 
     // O que o botão de maximizar desenhado pelo Qt pede: o compositor tira o estado, e a janela pede para
     // voltar a ele, do mesmo tamanho.

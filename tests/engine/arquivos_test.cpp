@@ -19,7 +19,7 @@ TEST(ArquivosNoJogo, jogarSorteiaAPrimeiraPalavraUmaVezSo)
     const int antes = mesa.aleatorio.sementes;
     mesa.jogar();
     EXPECT_EQ(mesa.aleatorio.sementes - antes, 1);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+    EXPECT_EQ(mesa.c().Label4->caption(), "----");
 }
 
 // O aviso diz o que há de errado com o arquivo de palavras, não um "faltando ou danificado" para tudo.

@@ -1,7 +1,7 @@
 // A animação do boneco e o que vem depois dela: vez passada, enforcado, vencedor e fim de jogo.
 #include "mesa.h"
 
-#include "engine/folhadequadros.h"
+#include "ui/folhadequadros.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -54,11 +54,11 @@ TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     preparar(mesa, {2, 0, 0, 0, 0});
     CaixaDeFiguras* caixa = mesa.c().Picture3[0];
-    caixa->PaintPicture(*mesa.c().Picture2, FolhaDeQuadros::quadro(2, 3), 0, 0);
+    caixa->copiar(*mesa.c().Picture2, FolhaDeQuadros::quadro(2, 3), 0, 0);
     const QImage anterior = recorte(caixa->desenhoMantido());
 
     errarLetra(mesa);
-    ASSERT_EQ(mesa.p().Erros[0], 3);
+    ASSERT_EQ(mesa.p().estado().erros[0], 3);
     mesa.avancar(0.59);
     EXPECT_EQ(recorte(caixa->desenhoNaTela()), anterior);
     for (int quadro = 0; quadro < 3; ++quadro) {
@@ -74,9 +74,9 @@ TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
     EXPECT_EQ(recorte(caixa->desenhoMantido()), celula(mesa, 3, 3));
     caixa->repaint();
     EXPECT_EQ(recorte(caixa->grab().toImage()), celula(mesa, 3, 3));
-    EXPECT_FALSE(mesa.c().Timer2->Enabled());
+    EXPECT_FALSE(mesa.p().relogioDaAnimacao().isEnabled());
     EXPECT_TRUE(mesa.c().Form2->isEnabled());
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
 
     // A animação seguinte, de outro jogador, recomeça do primeiro quadro e chega ao quarto.
@@ -97,28 +97,28 @@ TEST(Animacao, palavraErradaNoFimDaContagemCustaUmErroSo)
     mesa.ultimoSegundo();
     mesa.c().Text2->setText("XXXX");
     QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
-    EXPECT_FALSE(mesa.c().Timer1->Enabled());
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
     mesa.avancar(4);
-    EXPECT_EQ(mesa.p().Erros[0], 6);
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    EXPECT_EQ(mesa.p().estado().erros[0], 6);
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
 }
 
 TEST(Animacao, palavraCertaApagaOBonecoEDeixaACaixaEmBranco)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    preparar(mesa, {5, 0, 0, 0, 0});
+    mesa.digitando(0);
+    mesa.comErros(0, 5);
     CaixaDeFiguras* caixa = mesa.c().Picture3[0];
-    caixa->PaintPicture(*mesa.c().Picture2, FolhaDeQuadros::quadro(5, 3), 0, 0);
-    mesa.c().Text2->setEnabled(true);
-    mesa.c().Text2->setText("CASA");
-    mesa.p().ConferirPalavra();
+    caixa->copiar(*mesa.c().Picture2, FolhaDeQuadros::quadro(5, 3), 0, 0);
+    QTest::keyClicks(mesa.c().Text2, "CASA");
+    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
     mesa.avancar(0.6);
     EXPECT_EQ(recorte(caixa->desenhoNaTela()), celula(mesa, 0, 0));  // da linha 0, a partir de y 1
     mesa.avancar(1.8);
     EXPECT_TRUE(todoBranco(caixa->desenhoMantido()));
-    EXPECT_TRUE(mesa.p().FimDaRodada);
+    EXPECT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
     EXPECT_TRUE(mesa.c().Command2->isEnabled() && mesa.c().Command2->hasFocus());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.c().Timer2->Enabled());
+    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.p().relogioDaAnimacao().isEnabled());
     EXPECT_TRUE(mesa.c().Form2->isEnabled());
 }
 
@@ -129,11 +129,11 @@ TEST(Desfecho, jogadorSozinhoEnforcadoPerdeComAPalavraExibida)
     errarLetra(mesa);
     mesa.avancar(2.4);
     EXPECT_FALSE(mesa.c().Picture3[0]->isVisible());
-    EXPECT_TRUE(mesa.c().Image2[0]->Visible());
-    EXPECT_TRUE(mesa.c().Label5->Visible());
-    EXPECT_EQ(mesa.c().Label5->Caption(), "Você Perdeu, ana !!! A palavra era, AÇÃO !");
+    EXPECT_TRUE(mesa.c().Image2[0]->isVisible());
+    EXPECT_TRUE(mesa.c().Label5->isVisible());
+    EXPECT_EQ(mesa.c().Label5->caption(), "Você Perdeu, ana !!! A palavra era, AÇÃO !");
     EXPECT_TRUE(mesa.c().Command3->isVisible());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.c().Timer1->Enabled() || mesa.c().Timer2->Enabled());
+    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.p().relogioDaVez().isEnabled() || mesa.p().relogioDaAnimacao().isEnabled());
     EXPECT_TRUE(mesa.c().Form2->isEnabled());
 }
 
@@ -143,13 +143,16 @@ TEST(Desfecho, comTresJogadoresUmEnforcadoOJogoSegueSemMensagem)
     preparar(mesa, {6, 0, 0, 0, 0});
     errarLetra(mesa);
     mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.c().Image2[0]->Visible());
-    EXPECT_FALSE(mesa.c().Label5->Visible());
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    EXPECT_TRUE(mesa.c().Image2[0]->isVisible());
+    EXPECT_FALSE(mesa.c().Label5->isVisible());
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    mesa.p().ProximoJogador();
-    mesa.p().ProximoJogador();
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);  // o enforcado não joga mais
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_Y);
+    mesa.avancar(2.4);
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 2);
+    QTest::keyClick(mesa.c().Picture1, Qt::Key_X);
+    mesa.avancar(2.4);
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);  // o enforcado não joga mais
 }
 
 // O último que sobra ganha a coroa, desenhada 20 pixels abaixo numa caixa limpa (nada do boneco
@@ -159,15 +162,15 @@ TEST(Desfecho, comDoisJogadoresOQueSobraVenceComCoroaEOJogoAcaba)
     Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"Ana", "bia", "", "", ""});
     preparar(mesa, {6, 4, 0, 0, 0});
     CaixaDeFiguras* caixa = mesa.c().Picture3[1];
-    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
+    caixa->copiar(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
     ASSERT_FALSE(todoBranco(caixa->desenhoMantido().copy(0, 0, 48, 20)));
     errarLetra(mesa);
     mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.c().Image2[0]->Visible());
-    EXPECT_EQ(mesa.c().Label5->Caption(), "Você Venceu, BIA !!! A palavra era, AÇÃO !");
-    EXPECT_TRUE(mesa.c().Label5->Visible());
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
-    EXPECT_EQ(mesa.p().Erros[1], 8);
+    EXPECT_TRUE(mesa.c().Image2[0]->isVisible());
+    EXPECT_EQ(mesa.c().Label5->caption(), "Você Venceu, BIA !!! A palavra era, AÇÃO !");
+    EXPECT_TRUE(mesa.c().Label5->isVisible());
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
+    EXPECT_EQ(mesa.p().estado().erros[1], 8);
     EXPECT_TRUE(caixa->isVisible());
     for (int quadro = 0; quadro < 4; ++quadro) {
         mesa.avancar(0.6);
@@ -176,7 +179,7 @@ TEST(Desfecho, comDoisJogadoresOQueSobraVenceComCoroaEOJogoAcaba)
     }
     EXPECT_TRUE(mesa.c().Command3->isVisible());
     EXPECT_TRUE(mesa.c().Form2->isEnabled());
-    EXPECT_FALSE(mesa.c().Timer2->Enabled() || mesa.c().Picture1->isEnabled());
+    EXPECT_FALSE(mesa.p().relogioDaAnimacao().isEnabled() || mesa.c().Picture1->isEnabled());
 }
 
 }

@@ -15,12 +15,14 @@
 
 namespace {
 
-std::vector<int> vezes(Partida& p, int quantas)
+// Quem joga em cada uma das vezes seguidas, cada vez passada por uma letra errada (Z, Y, X…) e a sua animação.
+std::vector<int> vezes(Mesa& mesa, int quantas)
 {
-    std::vector<int> jogadores{p.JogadorAtual};
+    std::vector<int> jogadores{mesa.p().estado().jogadorAtual};
     for (int i = 1; i < quantas; ++i) {
-        p.ProximoJogador();
-        jogadores.push_back(p.JogadorAtual);
+        QTest::keyClick(mesa.c().Picture1, static_cast<char>('Z' - i + 1));
+        mesa.avancar(2.4);
+        jogadores.push_back(mesa.p().estado().jogadorAtual);
     }
     return jogadores;
 }
@@ -34,8 +36,8 @@ TEST(Fluxo, primeiroJogadorSorteadoDoRelogioPodeSerQualquerColuna)
     std::array<int, 5> sorteados{};
     for (int i = 0; i < vezes; ++i) {
         mesa.tempo.avancar(0.37);
-        mesa.p().SortearPrimeiroJogador();
-        ++sorteados.at(mesa.p().JogadorAtual);
+        mesa.p().sortearPrimeiroJogador();
+        ++sorteados.at(mesa.p().estado().jogadorAtual);
     }
     for (int jogador = 0; jogador < 5; ++jogador)
         EXPECT_NEAR(sorteados[jogador], vezes / 5.0, vezes / 5.0 * 0.3) << jogador;
@@ -48,11 +50,11 @@ TEST(Fluxo, comNomesSoNasCaixasUmETresAsOutrasColunasSomemEAVezAlterna)
     mesa.jogar();
     for (int i : {0, 2, 4}) {
         EXPECT_FALSE(mesa.c().Text1[i]->isVisible()) << i;
-        EXPECT_FALSE(mesa.c().Image1[i]->Visible()) << i;
+        EXPECT_FALSE(mesa.c().Image1[i]->isVisible()) << i;
     }
-    const auto jogadores = vezes(mesa.p(), 4);
+    const auto jogadores = vezes(mesa, 4);
     EXPECT_TRUE((jogadores == std::vector<int>{1, 3, 1, 3}) || (jogadores == std::vector<int>{3, 1, 3, 1}));
-    EXPECT_EQ(mesa.c().Image7->Left(), mesa.p().JogadorAtual * 112 + 60);
+    EXPECT_EQ(mesa.c().Image7->left(), mesa.p().estado().jogadorAtual * 112 + 60);
 }
 
 TEST(Fluxo, nomeSoDeBrancosContaComoJogador)
@@ -62,10 +64,10 @@ TEST(Fluxo, nomeSoDeBrancosContaComoJogador)
     EXPECT_FALSE(mesa.c().Command3->isEnabled());
     mesa.c().Text1[2]->setText("   ");
     EXPECT_TRUE(mesa.c().Command3->isEnabled());
-    EXPECT_EQ(mesa.p().NumJogadores, 1);
+    EXPECT_EQ(mesa.p().estado().numJogadores, 1);
     mesa.jogar();
-    EXPECT_TRUE(mesa.p().Ativo[2]);
-    EXPECT_EQ(mesa.p().JogadorAtual, 2);
+    EXPECT_TRUE(mesa.p().estado().ativo[2]);
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 2);
 }
 
 TEST(Fluxo, comecoDeJogoEntraNaEscolhaDeLetraComTracosEMarcador)
@@ -76,18 +78,18 @@ TEST(Fluxo, comecoDeJogoEntraNaEscolhaDeLetraComTracosEMarcador)
     const Controles& c = mesa.c();
     EXPECT_FALSE(c.Command3->isVisible());
     EXPECT_TRUE(c.Picture1->isVisible() && c.Picture1->isEnabled() && c.Picture1->hasFocus());
-    EXPECT_TRUE(c.Timer1->Enabled());
+    EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
     EXPECT_FALSE(c.Command1->isEnabled() || c.Command2->isEnabled());
     EXPECT_FALSE(c.Slider1->isEnabled());
-    EXPECT_TRUE(c.Text1[0]->Locked() && c.Text1[1]->Locked());
-    EXPECT_EQ(c.Label4->Caption(), "----");
-    EXPECT_TRUE(c.Label4->Visible());
-    EXPECT_TRUE(c.Image7->Visible());
-    EXPECT_EQ(c.Label3->Caption(), "9");
-    EXPECT_TRUE(c.Label3->Visible());
-    EXPECT_FALSE(c.Label6->Visible());
+    EXPECT_TRUE(c.Text1[0]->isLocked() && c.Text1[1]->isLocked());
+    EXPECT_EQ(c.Label4->caption(), "----");
+    EXPECT_TRUE(c.Label4->isVisible());
+    EXPECT_TRUE(c.Image7->isVisible());
+    EXPECT_EQ(c.Label3->caption(), "9");
+    EXPECT_TRUE(c.Label3->isVisible());
+    EXPECT_FALSE(c.Label6->isVisible());
     for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(c.Image1[i]->Enabled()) << i;  // a forca não leva mais ao nome
+        EXPECT_FALSE(c.Image1[i]->isEnabled()) << i;  // a forca não leva mais ao nome
     EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"Ana", "Bia", "", "", ""}));
 }
 
@@ -100,16 +102,16 @@ TEST(Fluxo, segundoJogoMantemOElencoEContinuaDoJogadorSeguinte)
     mesa.jogar();
     mesa.jogadorDaVez(2);
     CaixaDeFiguras* caixa = mesa.c().Picture3[2];
-    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
-    mesa.p().FimDeJogo();
+    caixa->copiar(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
+    mesa.fimDeJogo();
     EXPECT_TRUE(mesa.c().Command3->isVisible());
     mesa.jogar();
     QImage branca(caixa->desenhoMantido().size(), QImage::Format_RGB32);
     branca.fill(Qt::white);
     EXPECT_EQ(caixa->desenhoMantido().convertToFormat(QImage::Format_RGB32), branca);
-    EXPECT_EQ(mesa.p().JogadorAtual, 3);
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 3);
     EXPECT_FALSE(mesa.c().Text1[1]->isVisible());
-    EXPECT_TRUE(mesa.c().Text1[0]->Locked());
+    EXPECT_TRUE(mesa.c().Text1[0]->isLocked());
     EXPECT_FALSE(mesa.c().Slider1->isEnabled());
 }
 
@@ -121,12 +123,12 @@ TEST(Fluxo, arquivoDePalavrasSumidoNoMeioDoJogoAvisaEAcabaOJogo)
     QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
     mesa.c().Command2->click();
     QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
-    ASSERT_TRUE(mesa.p().FimDaRodada);
+    ASSERT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
     std::filesystem::remove(mesa.arquivoDePalavras());
     mesa.c().Command2->click();
     ASSERT_EQ(mesa.faltasDePalavras.size(), 1);
     EXPECT_TRUE(mesa.c().Command3->isVisible());
-    EXPECT_FALSE(mesa.c().Timer1->Enabled() || mesa.c().Picture1->isEnabled());
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled() || mesa.c().Picture1->isEnabled());
 }
 
 TEST(Fluxo, depoisDaPalavraGanhaAVezDaNovaPalavraEhDoSeguinte)
@@ -137,9 +139,9 @@ TEST(Fluxo, depoisDaPalavraGanhaAVezDaNovaPalavraEhDoSeguinte)
     mesa.jogadorDaVez(1);
     mesa.palavraCompleta();
     mesa.c().Command2->click();
-    EXPECT_EQ(mesa.p().JogadorAtual, 2);
-    EXPECT_FALSE(mesa.p().FimDaRodada);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 2);
+    EXPECT_FALSE((mesa.p().estado().fase == Fase::PalavraGanha));
+    EXPECT_EQ(mesa.c().Label4->caption(), "----");
 }
 
 TEST(Fluxo, modoRevelarMostraAPalavraSimplesACadaPalavraNova)
@@ -148,8 +150,8 @@ TEST(Fluxo, modoRevelarMostraAPalavraSimplesACadaPalavraNova)
     mesa.abrir();
     mesa.revelandoAResposta();
     mesa.jogar();
-    EXPECT_TRUE(mesa.c().Label6->Visible());
-    EXPECT_EQ(mesa.c().Label6->Caption(), "ACAO");
+    EXPECT_TRUE(mesa.c().Label6->isVisible());
+    EXPECT_EQ(mesa.c().Label6->caption(), "ACAO");
 }
 
 // Sem palavra jogável, Jogar avisa, grava os nomes e deixa a janela como estava.
@@ -165,7 +167,7 @@ TEST(Fluxo, semPalavraJogavelOJogoNaoComecaMasOsNomesSaoGravados)
         EXPECT_TRUE(mesa.c().Command3->isVisible());
         EXPECT_FALSE(mesa.c().Picture1->isVisible());
         EXPECT_TRUE(mesa.c().Slider1->isEnabled());
-        EXPECT_FALSE(mesa.c().Text1[0]->Locked());
+        EXPECT_FALSE(mesa.c().Text1[0]->isLocked());
         EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"Ana", "", "", "", ""}));
         EXPECT_EQ(palavras.empty(), !std::filesystem::exists(mesa.arquivoDePalavras()));
     }
@@ -184,7 +186,7 @@ TEST(Fluxo, falhaAoGravarOsNomesAvisaComOCaminhoENaoComecaOJogo)
     EXPECT_TRUE(mesa.falhasDeNomes[0].contains("protegido contra gravação")) << mesa.falhasDeNomes[0].toStdString();
     EXPECT_TRUE(mesa.falhasDeNomes[0].endsWith("O jogo vai fechar.")) << mesa.falhasDeNomes[0].toStdString();
     EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), antes);
-    EXPECT_FALSE(mesa.c().Label4->Visible());
+    EXPECT_FALSE(mesa.c().Label4->isVisible());
 }
 
 TEST(Fluxo, arquivoDeNomesIlegivelNaCargaEhUmaFalhaComOCaminho)

@@ -25,7 +25,7 @@ int pixelsDaLetra(const Mesa& mesa, int letra, QRgb cor)
     int n = 0;
     for (int x = 16 * (letra - 1); x < 16 * letra; ++x)
         for (int y = 0; y < 19; ++y)
-            n += mesa.c().Picture1->Point(x, y) == cor;
+            n += mesa.c().Picture1->pixel(x, y) == cor;
     return n;
 }
 
@@ -52,9 +52,9 @@ TEST_P(PosicaoDoMouse, escolheALetraDaCelulaSobOMouse)
     Mesa mesa(std::vector<Palavra>{{"ZZZZ", "ZZZZ"}});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().Picture1_MouseMove(GetParam().x);
-    mesa.p().Picture1_DblClick();
-    EXPECT_EQ(mesa.p().LetraEscolhida, GetParam().letra - 'A' + 1);
+    mesa.c().Picture1->aoMoverMouse(GetParam().x, 0);
+    mesa.c().Picture1->aoDuploClique();
+    EXPECT_EQ(mesa.p().estado().letraEscolhida, GetParam().letra - 'A' + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bordas, PosicaoDoMouse,
@@ -70,8 +70,8 @@ TEST(FaixaDeLetras, duploCliqueDeVerdadeEscolheALetraSobOMouseEmQualquerAltura)
     QMouseEvent movimento(QEvent::MouseMove, QPointF(16 * 2 + 5, 23), QPointF(), Qt::NoButton, {}, {});
     QApplication::sendEvent(mesa.c().Picture1, &movimento);
     QTest::mouseDClick(mesa.c().Picture1, Qt::LeftButton, {}, QPoint(16 * 2 + 5, 23));
-    EXPECT_EQ(mesa.p().LetraEscolhida, 3);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "C---");
+    EXPECT_EQ(mesa.p().estado().letraEscolhida, 3);
+    EXPECT_EQ(mesa.c().Label4->caption(), "C---");
 }
 
 // Uma tecla escolhe a sua letra onde quer que esteja o mouse, que segue valendo no duplo clique.
@@ -80,12 +80,12 @@ TEST(FaixaDeLetras, teclaEscolheASuaLetraEOMouseSegueValendo)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().Picture1_MouseMove(16 * 18 + 2);  // S
+    mesa.c().Picture1->aoMoverMouse(16 * 18 + 2, 0);  // S
     QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "-A-A");
+    EXPECT_EQ(mesa.c().Label4->caption(), "-A-A");
     mesa.c().Command2->click();
-    mesa.p().Picture1_DblClick();
-    EXPECT_EQ(mesa.c().Label4->Caption(), "-ASA");
+    mesa.c().Picture1->aoDuploClique();
+    EXPECT_EQ(mesa.c().Label4->caption(), "-ASA");
 }
 
 TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
@@ -110,9 +110,9 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     QTest::keyClicks(mesa.c().Picture1, vizinhos);
     EXPECT_EQ(mesa.bipe.toques, 8 + vizinhos.size());
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+    EXPECT_EQ(mesa.c().Label4->caption(), "----");
     for (int letra = 1; letra <= 26; ++letra)
-        EXPECT_TRUE(mesa.p().LetraLivre[letra]);
+        EXPECT_TRUE(mesa.p().estado().letraLivre[letra]);
 }
 
 TEST(FaixaDeLetras, letraConfirmadaPorMetodoDeEntradaEscolheComoATecla)
@@ -123,8 +123,8 @@ TEST(FaixaDeLetras, letraConfirmadaPorMetodoDeEntradaEscolheComoATecla)
     QInputMethodEvent confirmado;
     confirmado.setCommitString("s");
     QApplication::sendEvent(mesa.c().Picture1, &confirmado);
-    EXPECT_FALSE(mesa.p().LetraLivre['S' - 64]);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "--S-");
+    EXPECT_FALSE(mesa.p().estado().letraLivre['S' - 64]);
+    EXPECT_EQ(mesa.c().Label4->caption(), "--S-");
     EXPECT_EQ(mesa.bipe.toques, 0);
 }
 
@@ -137,9 +137,9 @@ TEST(FaixaDeLetras, textoConfirmadoDeDuasLetrasEscolheSoAPrimeira)
     QInputMethodEvent confirmado;
     confirmado.setCommitString("sc");
     QApplication::sendEvent(mesa.c().Picture1, &confirmado);
-    EXPECT_FALSE(mesa.p().LetraLivre['S' - 64]);
-    EXPECT_TRUE(mesa.p().LetraLivre['C' - 64]);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "--S-");
+    EXPECT_FALSE(mesa.p().estado().letraLivre['S' - 64]);
+    EXPECT_TRUE(mesa.p().estado().letraLivre['C' - 64]);
+    EXPECT_EQ(mesa.c().Label4->caption(), "--S-");
 }
 
 // Só o duplo clique do botão esquerdo escolhe; Super com uma letra é atalho do sistema, não letra.
@@ -148,13 +148,13 @@ TEST(FaixaDeLetras, duploCliqueDoutroBotaoESuperComLetraNaoEscolhem)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().Picture1_MouseMove(16 * 2 + 5);
+    mesa.c().Picture1->aoMoverMouse(16 * 2 + 5, 0);
     QTest::mouseDClick(mesa.c().Picture1, Qt::RightButton, {}, QPoint(16 * 2 + 5, 10));
     QTest::keyClick(mesa.c().Picture1, Qt::Key_A, Qt::MetaModifier);
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+    EXPECT_EQ(mesa.c().Label4->caption(), "----");
     for (int letra = 1; letra <= 26; ++letra)
-        EXPECT_TRUE(mesa.p().LetraLivre[letra]) << static_cast<char>('A' + letra - 1);
+        EXPECT_TRUE(mesa.p().estado().letraLivre[letra]) << static_cast<char>('A' + letra - 1);
     EXPECT_EQ(mesa.bipe.toques, 0);
 }
 
@@ -168,7 +168,7 @@ TEST(FaixaDeLetras, letraJaUsadaBipaEAFaixaContinuaHabilitadaComORelogioCorrendo
     QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
     EXPECT_EQ(mesa.bipe.toques, 1);
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    EXPECT_TRUE(mesa.c().Timer1->Enabled());
+    EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
     mesa.processar();
     EXPECT_TRUE(mesa.c().Picture1->hasFocus());
 }
@@ -200,14 +200,14 @@ TEST(FaixaDeLetras, letrasCinzentasVoltamAoPretoNaPalavraSeguinte)
         if (mesa.c().Command1->isEnabled())
             mesa.c().Command2->click();
     }
-    ASSERT_TRUE(mesa.p().FimDaRodada);
+    ASSERT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
     mesa.c().Command2->click();
     for (int letra : {1, 3, 19}) {
         EXPECT_EQ(pixelsDaLetra(mesa, letra, CinzaClaro), 0) << letra;
-        EXPECT_TRUE(mesa.p().LetraLivre[letra]) << letra;
+        EXPECT_TRUE(mesa.p().estado().letraLivre[letra]) << letra;
     }
     QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "C---");
+    EXPECT_EQ(mesa.c().Label4->caption(), "C---");
 }
 
 TEST(PalpiteDeLetra, letraCertaMostraTodasAsPosicoesELevaADecisao)
@@ -215,18 +215,18 @@ TEST(PalpiteDeLetra, letraCertaMostraTodasAsPosicoesELevaADecisao)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
     mesa.abrir();
     mesa.jogar();
-    const auto jogador = mesa.p().JogadorAtual;
+    const auto jogador = mesa.p().estado().jogadorAtual;
     QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "-A-A");
-    EXPECT_EQ(mesa.p().Acertos, 2);
-    EXPECT_TRUE(mesa.p().Mudou);
+    EXPECT_EQ(mesa.c().Label4->caption(), "-A-A");
+    EXPECT_EQ(mesa.p().estado().acertos, 2);
+    EXPECT_EQ(mesa.p().estado().fase, Fase::Decisao);
     EXPECT_TRUE(mesa.c().Command1->isEnabled() && mesa.c().Command2->isEnabled());
     EXPECT_TRUE(mesa.c().Command1->hasFocus());
     EXPECT_FALSE(mesa.c().Picture1->isEnabled());
-    EXPECT_TRUE(mesa.c().Timer1->Enabled());
-    EXPECT_EQ(mesa.p().Erros[jogador], 0);
+    EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
+    EXPECT_EQ(mesa.p().estado().erros[jogador], 0);
     mesa.c().Command2->click();
-    EXPECT_NE(mesa.p().JogadorAtual, jogador);
+    EXPECT_NE(mesa.p().estado().jogadorAtual, jogador);
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
 }
 
@@ -236,10 +236,10 @@ TEST(PalpiteDeLetra, posicoesReveladasVemDaFormaExibida)
     mesa.abrir();
     mesa.jogar();
     QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "-Ç--");
+    EXPECT_EQ(mesa.c().Label4->caption(), "-Ç--");
     mesa.c().Command2->click();
     QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "AÇÃ-");
+    EXPECT_EQ(mesa.c().Label4->caption(), "AÇÃ-");
 }
 
 TEST(PalpiteDeLetra, letraQueCompletaAPalavraGanhaAPalavraSemMudarOEstagio)
@@ -251,12 +251,12 @@ TEST(PalpiteDeLetra, letraQueCompletaAPalavraGanhaAPalavraSemMudarOEstagio)
     QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
     mesa.c().Command2->click();
     QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "OVO");
-    EXPECT_TRUE(mesa.p().FimDaRodada);
+    EXPECT_EQ(mesa.c().Label4->caption(), "OVO");
+    EXPECT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
     EXPECT_TRUE(mesa.c().Command2->isEnabled() && mesa.c().Command2->hasFocus());
     EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Picture1->isEnabled());
-    EXPECT_FALSE(mesa.c().Timer1->Enabled());
-    EXPECT_EQ(mesa.p().Erros[0], 3);
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
+    EXPECT_EQ(mesa.p().estado().erros[0], 3);
 }
 
 // Uma exibição com "-" onde a palavra tem letra: essa letra não muda o que se vê, e a vez passa
@@ -266,10 +266,9 @@ TEST(PalpiteDeLetra, letraCertaQueNaoMudaOPadraoPassaAVez)
     Mesa mesa(std::vector<Palavra>{{"AB", "A-"}});
     mesa.naVezDe(0);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_B);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "--");
-    EXPECT_FALSE(mesa.p().Mudou);
-    EXPECT_EQ(mesa.p().Erros[0], 0);
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    EXPECT_EQ(mesa.c().Label4->caption(), "--");
+    EXPECT_EQ(mesa.p().estado().erros[0], 0);
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
     EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
     EXPECT_TRUE(mesa.c().Picture1->isEnabled());
 }
@@ -279,12 +278,12 @@ TEST(PalpiteDeLetra, letraErradaSobeUmEstagioEComecaAAnimacao)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
     mesa.abrir();
     mesa.jogar();
-    const auto jogador = mesa.p().JogadorAtual;
+    const auto jogador = mesa.p().estado().jogadorAtual;
     QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
-    EXPECT_EQ(mesa.p().Erros[jogador], 1);
-    EXPECT_TRUE(mesa.c().Timer2->Enabled());
+    EXPECT_EQ(mesa.p().estado().erros[jogador], 1);
+    EXPECT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
     EXPECT_TRUE(mesa.c().Picture3[jogador]->isVisible());
-    EXPECT_FALSE(mesa.c().Timer1->Enabled());
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
 }
 
 TEST(FaixaDeLetras, cliqueNumaCaixaDeNomeDeixaOFocoNaFaixa)

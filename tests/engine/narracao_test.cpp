@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
         Situacao{"animandoOVencedor",
                  [](Mesa& m) {
                      m.jogar();
-                     m.p().Erros[0] = 6;
+                     m.comErros(0, 6);
                      tecla(m, Qt::Key_Z);
                      animar(m);
                  },
@@ -380,16 +380,16 @@ TEST(EstagioDaForca, dizQuemEstaEmCadaColunaNoFimDoJogo)
 {
     Mesa mesa(Casa, AnaEBia);
     mesa.naVezDe(0);
-    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 0 erros de 7.");
+    EXPECT_EQ(mesa.p().estagio(0), "Ana, 0 erros de 7.");
     mesa.comErros(0, 1);
-    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 1 erro de 7.");
+    EXPECT_EQ(mesa.p().estagio(0), "Ana, 1 erro de 7.");
     mesa.comErros(0, 6);
     tecla(mesa, Qt::Key_Z);
     animar(mesa);
     animar(mesa);
-    EXPECT_EQ(mesa.p().Estagio(0), "Ana foi à forca.");
-    EXPECT_EQ(mesa.p().Estagio(1), "Bia venceu.");
-    EXPECT_EQ(mesa.p().Estagio(2), "Sem jogador.");
+    EXPECT_EQ(mesa.p().estagio(0), "Ana foi à forca.");
+    EXPECT_EQ(mesa.p().estagio(1), "Bia venceu.");
+    EXPECT_EQ(mesa.p().estagio(2), "Sem jogador.");
 }
 
 // Cada frase diz até quando vale: a vez, a situação do F2 e a contagem podem cair antes de ditas; o resto não.

@@ -26,18 +26,18 @@ TEST(PalavraInteira, letraQueRevelaSegueAContagemEDigitarDaNovaContagem)
     mesa.avancar(10);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
     ASSERT_TRUE(mesa.c().Command1->isEnabled());
-    EXPECT_EQ(mesa.p().Contagem, 7);
+    EXPECT_EQ(mesa.p().estado().contagem, 7);
     mesa.avancar(3.9);
-    EXPECT_EQ(mesa.c().Label3->Caption(), "7");
+    EXPECT_EQ(mesa.c().Label3->caption(), "7");
     mesa.avancar(0.1);
-    EXPECT_EQ(mesa.c().Label3->Caption(), "6");
+    EXPECT_EQ(mesa.c().Label3->caption(), "6");
     mesa.c().Command1->click();
     mesa.processar();
-    EXPECT_EQ(mesa.p().Contagem, 9);
-    EXPECT_EQ(mesa.c().Label3->Caption(), "9");
+    EXPECT_EQ(mesa.p().estado().contagem, 9);
+    EXPECT_EQ(mesa.c().Label3->caption(), "9");
     EXPECT_TRUE(mesa.c().Text2->isEnabled() && mesa.c().Text2->hasFocus());
     EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
-    EXPECT_TRUE(mesa.c().Timer1->Enabled());
+    EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
 }
 
 TEST(PalavraInteira, caixaAceitaSoLetrasEmMaiusculasAteOTamanhoDaPalavra)
@@ -73,11 +73,11 @@ TEST_P(PalavraErrada, contaUmErroELimpaACaixa)
     mesa.digitando(0);
     QTest::keyClicks(mesa.c().Text2, GetParam());
     QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
-    EXPECT_EQ(mesa.p().Erros[0], 1);
+    EXPECT_EQ(mesa.p().estado().erros[0], 1);
     EXPECT_EQ(mesa.c().Text2->text(), "");
     EXPECT_FALSE(mesa.c().Text2->isEnabled());
-    EXPECT_TRUE(mesa.c().Timer2->Enabled());
-    EXPECT_FALSE(mesa.c().Label5->Visible());
+    EXPECT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
+    EXPECT_FALSE(mesa.c().Label5->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PalavraErrada, ::testing::Values("", "CAS", "CAMA"));
@@ -90,15 +90,15 @@ TEST(PalavraInteira, palavraCertaVoltaAoEstagioZeroComONomeEmMaiusculas)
     mesa.comErros(0, 6);
     QTest::keyClicks(mesa.c().Text2, "acao");
     QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
-    EXPECT_EQ(mesa.p().Erros[0], 0);
+    EXPECT_EQ(mesa.p().estado().erros[0], 0);
     EXPECT_EQ(mesa.c().Text2->text(), "");
-    EXPECT_FALSE(mesa.c().Timer1->Enabled());
-    EXPECT_EQ(mesa.c().Label5->Caption(), "Você acertou, ANA, a palavra é AÇÃO.");
-    EXPECT_TRUE(mesa.c().Label5->Visible());
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
+    EXPECT_EQ(mesa.c().Label5->caption(), "Você acertou, ANA, a palavra é AÇÃO.");
+    EXPECT_TRUE(mesa.c().Label5->isVisible());
     mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.p().FimDaRodada);
+    EXPECT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
     mesa.c().Command2->click();
-    EXPECT_FALSE(mesa.c().Label5->Visible());  // a mensagem não fica para a palavra seguinte
+    EXPECT_FALSE(mesa.c().Label5->isVisible());  // a mensagem não fica para a palavra seguinte
 }
 
 TEST(PalavraInteira, caixaDeDigitacaoGuardaOFocoEnquantoHabilitada)

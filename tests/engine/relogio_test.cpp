@@ -24,15 +24,15 @@ TEST(Relogio, quemNaoEscolheLetraVeAContagemDescerEErraAosQuarentaSegundos)
     mesa.naVezDe(0);
     for (int esperado = 8; esperado >= 0; --esperado) {
         mesa.avancar(3.999);
-        EXPECT_EQ(mesa.c().Label3->Caption(), QString::number(esperado + 1));
+        EXPECT_EQ(mesa.c().Label3->caption(), QString::number(esperado + 1));
         mesa.avancar(0.001);
-        EXPECT_EQ(mesa.c().Label3->Caption(), QString::number(esperado));
+        EXPECT_EQ(mesa.c().Label3->caption(), QString::number(esperado));
     }
-    EXPECT_EQ(mesa.p().Erros[0], 0);
+    EXPECT_EQ(mesa.p().estado().erros[0], 0);
     mesa.avancar(4);
-    EXPECT_EQ(mesa.p().Erros[0], 1);
-    EXPECT_EQ(mesa.c().Label3->Caption(), "0");
-    EXPECT_TRUE(mesa.c().Timer2->Enabled());
+    EXPECT_EQ(mesa.p().estado().erros[0], 1);
+    EXPECT_EQ(mesa.c().Label3->caption(), "0");
+    EXPECT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
     EXPECT_FALSE(mesa.c().Picture1->isEnabled());
 }
 
@@ -41,10 +41,10 @@ TEST(Relogio, estouroDuranteADecisaoPassaAVezSemPenalidade)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.decidindo(0);
     mesa.avancar(40);
-    EXPECT_EQ(mesa.p().Erros[0], 0);
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    EXPECT_EQ(mesa.p().estado().erros[0], 0);
+    EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
     EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
-    EXPECT_EQ(mesa.c().Label3->Caption(), "9");
+    EXPECT_EQ(mesa.c().Label3->caption(), "9");
 }
 
 TEST(Relogio, estouroDuranteADigitacaoEhErroELimpaACaixa)
@@ -53,7 +53,7 @@ TEST(Relogio, estouroDuranteADigitacaoEhErroELimpaACaixa)
     mesa.digitando(0);
     QTest::keyClicks(mesa.c().Text2, "CA");
     mesa.avancar(40);
-    EXPECT_EQ(mesa.p().Erros[0], 1);
+    EXPECT_EQ(mesa.p().estado().erros[0], 1);
     EXPECT_EQ(mesa.c().Text2->text(), "");
     EXPECT_FALSE(mesa.c().Text2->isEnabled());
 }
@@ -65,9 +65,9 @@ TEST(Relogio, controleDeslizanteMudaOIntervaloSoAntesDoPrimeiroJogo)
     mesa.c().Slider1->setFocus();
     QTest::keyClick(mesa.c().Slider1, Qt::Key_Home);
     EXPECT_EQ(mesa.c().Slider1->value(), 0);
-    EXPECT_EQ(mesa.c().Timer1->Interval(), 1000);
+    EXPECT_EQ(mesa.p().relogioDaVez().interval(), 1000);
     QTest::keyClick(mesa.c().Slider1, Qt::Key_PageUp);
-    EXPECT_EQ(mesa.c().Timer1->Interval(), 6000);
+    EXPECT_EQ(mesa.p().relogioDaVez().interval(), 6000);
     mesa.jogar();
     EXPECT_FALSE(mesa.c().Slider1->isEnabled());
 }
@@ -94,7 +94,7 @@ TEST_P(PrimeiraPista, apareceNoPrimeiroTiqueDepoisDaHoraEReagendaDali)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA", "Pista A", "Pista B", "Pista C"}}, {"Ana", "", "", "", ""});
     mesa.tempo.avancar(inicio - mesa.tempo.agora());
     mesa.naVezDe(0);
-    EXPECT_EQ(mesa.p().HoraPista, GetParam().primeiraPista);
+    EXPECT_EQ(mesa.p().estado().horaPista, GetParam().primeiraPista);
     EXPECT_FALSE(mesa.c().Text3->isEnabled());
     const QStringList pistas{"Pista A", "Pista B", "Pista C"};
     // Um jogador só: ele deixa cada vez estourar, e o relógio volta a correr depois da animação.
@@ -103,13 +103,13 @@ TEST_P(PrimeiraPista, apareceNoPrimeiroTiqueDepoisDaHoraEReagendaDali)
         antes = mesa.tempo.agora();
         mesa.avancar(0.5);
     }
-    const double tique = mesa.p().PiscarAte - 5;
+    const double tique = mesa.p().estado().piscarAte - 5;
     EXPECT_GT(tique, GetParam().primeiraPista);
     EXPECT_GT(tique, antes);
     EXPECT_TRUE(pistas.contains(mesa.c().Text3->text()));
-    EXPECT_TRUE(mesa.c().Text3->isEnabled() && mesa.c().Text3->Locked());
-    EXPECT_EQ(mesa.p().HoraPista, static_cast<int>(std::nearbyint(tique + 80)));
-    EXPECT_TRUE(mesa.c().Timer3->Enabled());
+    EXPECT_TRUE(mesa.c().Text3->isEnabled() && mesa.c().Text3->isLocked());
+    EXPECT_EQ(mesa.p().estado().horaPista, static_cast<int>(std::nearbyint(tique + 80)));
+    EXPECT_TRUE(mesa.p().relogioDoPisca().isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Relogios, PrimeiraPista,
@@ -155,17 +155,17 @@ TEST(Pistas, palavraNovaApagaAPistaSemMudarAHoraDaProxima)
     mesa.pistaMarcadaPara(0);
     mesa.avancar(4);
     ASSERT_NE(mesa.c().Text3->text(), "");
-    const auto horaPista = mesa.p().HoraPista;
+    const auto horaPista = mesa.p().estado().horaPista;
     mesa.avancar(1);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
     mesa.c().Command2->click();
     QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
-    ASSERT_TRUE(mesa.p().FimDaRodada);
+    ASSERT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
     mesa.c().Command2->click();
-    EXPECT_EQ(mesa.c().Label4->Caption(), "---");
+    EXPECT_EQ(mesa.c().Label4->caption(), "---");
     EXPECT_EQ(mesa.c().Text3->text(), "");
     EXPECT_TRUE(mesa.c().Text3->isEnabled());
-    EXPECT_EQ(mesa.p().HoraPista, horaPista);
+    EXPECT_EQ(mesa.p().estado().horaPista, horaPista);
 }
 
 TEST(Pistas, setaPiscaNaOrdemDoisUmZeroPorCincoSegundosEContinuaDeOndeParou)
@@ -177,15 +177,15 @@ TEST(Pistas, setaPiscaNaOrdemDoisUmZeroPorCincoSegundosEContinuaDeOndeParou)
     for (int i = 0; i < 12; ++i) {
         mesa.avancar(0.5);
         for (int q = 0; q < 3; ++q)
-            if (mesa.c().Image3[q]->Visible())
+            if (mesa.c().Image3[q]->isVisible())
                 ordem += QString::number(q);
     }
     EXPECT_EQ(ordem, "2102102102");
-    EXPECT_FALSE(mesa.c().Timer3->Enabled());
+    EXPECT_FALSE(mesa.p().relogioDoPisca().isEnabled());
     mesa.piscando(5);
     // O tique que encerrou a piscada já avançou o quadro para 1: a próxima começa no 0.
     mesa.avancar(0.5);
-    EXPECT_TRUE(mesa.c().Image3[0]->Visible());
+    EXPECT_TRUE(mesa.c().Image3[0]->isVisible());
 }
 
 }

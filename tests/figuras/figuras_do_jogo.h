@@ -1,7 +1,7 @@
 // Leitura das figuras gravadas e recortes delas, para os testes das figuras do jogo.
 #pragma once
 
-#include "engine/folhadequadros.h"
+#include "ui/folhadequadros.h"
 #include "tools/figuras/paleta.h"
 
 #include <QImage>

@@ -29,8 +29,8 @@ bool elencoFixo(Mesa& mesa)
     if (c.Slider1->isEnabled() || !c.Picture1->isVisible())
         return false;
     for (int i = 0; i < 5; ++i) {
-        const bool ativo = mesa.p().Ativo[i];
-        if (ativo != c.Text1[i]->isVisible() || (ativo && !c.Text1[i]->Locked()))
+        const bool ativo = mesa.p().estado().ativo[i];
+        if (ativo != c.Text1[i]->isVisible() || (ativo && !c.Text1[i]->isLocked()))
             return false;
     }
     return true;
@@ -40,25 +40,25 @@ bool preparo(Mesa& mesa)
 {
     const Controles& c = mesa.c();
     for (const CaixaDeTexto* nome : c.Text1)
-        if (!nome->isVisible() || !nome->isEnabled() || nome->Locked())
+        if (!nome->isVisible() || !nome->isEnabled() || nome->isLocked())
             return false;
     return c.Command3->isVisible() && c.Command3->isEnabled() == algumNome(c) && !c.Picture1->isVisible()
            && c.Slider1->isEnabled() && !c.Command1->isEnabled() && !c.Command2->isEnabled()
-           && !c.Text2->isEnabled() && !c.Timer1->Enabled() && !c.Timer2->Enabled() && c.Form2->isEnabled();
+           && !c.Text2->isEnabled() && !mesa.p().relogioDaVez().isEnabled() && !mesa.p().relogioDaAnimacao().isEnabled() && c.Form2->isEnabled();
 }
 
 // O que vale em toda fase de jogo em andamento, fora a animação.
 bool vezParada(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return elencoFixo(mesa) && !c.Command3->isVisible() && !c.Timer2->Enabled() && c.Form2->isEnabled();
+    return elencoFixo(mesa) && !c.Command3->isVisible() && !mesa.p().relogioDaAnimacao().isEnabled() && c.Form2->isEnabled();
 }
 
 bool escolha(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return vezParada(mesa) && c.Picture1->isEnabled() && c.Picture1->hasFocus() && c.Image7->Visible()
-           && c.Image7->Left() == 60 + 112 * mesa.p().JogadorAtual && c.Timer1->Enabled()
+    return vezParada(mesa) && c.Picture1->isEnabled() && c.Picture1->hasFocus() && c.Image7->isVisible()
+           && c.Image7->left() == 60 + 112 * mesa.p().estado().jogadorAtual && mesa.p().relogioDaVez().isEnabled()
            && !c.Command1->isEnabled() && !c.Command2->isEnabled() && !c.Text2->isEnabled();
 }
 
@@ -67,35 +67,35 @@ bool decisao(Mesa& mesa)
 {
     const Controles& c = mesa.c();
     return vezParada(mesa) && c.Command1->isEnabled() && c.Command2->isEnabled() && !c.Picture1->isEnabled()
-           && c.Timer1->Enabled() && !c.Text2->isEnabled() && !mesa.p().FimDaRodada;
+           && mesa.p().relogioDaVez().isEnabled() && !c.Text2->isEnabled() && !(mesa.p().estado().fase == Fase::PalavraGanha);
 }
 
 bool digitacao(Mesa& mesa)
 {
     const Controles& c = mesa.c();
     return vezParada(mesa) && c.Text2->isEnabled() && c.Text2->hasFocus() && !c.Command1->isEnabled()
-           && !c.Command2->isEnabled() && !c.Picture1->isEnabled() && c.Timer1->Enabled();
+           && !c.Command2->isEnabled() && !c.Picture1->isEnabled() && mesa.p().relogioDaVez().isEnabled();
 }
 
 bool animacao(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return elencoFixo(mesa) && c.Timer2->Enabled() && !c.Command3->isVisible() && !c.Picture1->isEnabled()
+    return elencoFixo(mesa) && mesa.p().relogioDaAnimacao().isEnabled() && !c.Command3->isVisible() && !c.Picture1->isEnabled()
            && !c.Command1->isEnabled() && !c.Command2->isEnabled() && !c.Text2->isEnabled();
 }
 
 bool palavraGanha(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return vezParada(mesa) && c.Command2->isEnabled() && !c.Command1->isEnabled() && mesa.p().FimDaRodada
-           && !c.Picture1->isEnabled() && !c.Timer1->Enabled() && !c.Text2->isEnabled();
+    return vezParada(mesa) && c.Command2->isEnabled() && !c.Command1->isEnabled() && (mesa.p().estado().fase == Fase::PalavraGanha)
+           && !c.Picture1->isEnabled() && !mesa.p().relogioDaVez().isEnabled() && !c.Text2->isEnabled();
 }
 
 bool fimDeJogo(Mesa& mesa)
 {
     const Controles& c = mesa.c();
     return elencoFixo(mesa) && c.Command3->isVisible() && !c.Picture1->isEnabled() && !c.Command1->isEnabled()
-           && !c.Command2->isEnabled() && !c.Text2->isEnabled() && !c.Timer1->Enabled() && !c.Timer2->Enabled()
+           && !c.Command2->isEnabled() && !c.Text2->isEnabled() && !mesa.p().relogioDaVez().isEnabled() && !mesa.p().relogioDaAnimacao().isEnabled()
            && c.Form2->isEnabled();
 }
 
@@ -138,12 +138,12 @@ std::string retratoDosControles(Mesa& mesa)
       << " Jogar(vis/hab)=" << sn(c.Command3->isVisible()) << sn(c.Command3->isEnabled())
       << " faixa(vis/hab/foco)=" << sn(c.Picture1->isVisible()) << sn(c.Picture1->isEnabled())
       << sn(c.Picture1->hasFocus()) << " Text2(hab/foco)=" << sn(c.Text2->isEnabled()) << sn(c.Text2->hasFocus())
-      << " Timer1=" << sn(c.Timer1->Enabled()) << " Timer2=" << sn(c.Timer2->Enabled())
+      << " Timer1=" << sn(mesa.p().relogioDaVez().isEnabled()) << " Timer2=" << sn(mesa.p().relogioDaAnimacao().isEnabled())
       << " janela=" << sn(c.Form2->isEnabled()) << " barra=" << sn(c.Slider1->isEnabled())
-      << " FimDaRodada=" << sn(p.FimDaRodada) << " Jogador=" << int(p.JogadorAtual)
-      << " Contagem=" << p.Contagem << " Palavra=" << p.Palavra.toStdString()
-      << " Label4=" << c.Label4->Caption().toStdString() << " Erros=";
+      << " FimDaRodada=" << sn((p.estado().fase == Fase::PalavraGanha)) << " Jogador=" << int(p.estado().jogadorAtual)
+      << " Contagem=" << p.estado().contagem << " Palavra=" << p.estado().palavra.toStdString()
+      << " Label4=" << c.Label4->caption().toStdString() << " Erros=";
     for (int i = 0; i < 5; ++i)
-        s << int(p.Erros[i]) << (p.Ativo[i] ? "" : "x") << (i < 4 ? "," : "");
+        s << int(p.estado().erros[i]) << (p.estado().ativo[i] ? "" : "x") << (i < 4 ? "," : "");
     return s.str();
 }

@@ -1,12 +1,12 @@
 // As fases de uma vez, reconhecidas só pelo estado dos controles da janela do jogo.
 #pragma once
 
+#include "engine/estado.h"
+
 #include <string>
 #include <vector>
 
 class Mesa;
-
-enum class Fase { Preparo, Escolha, Decisao, Digitacao, Animacao, PalavraGanha, FimDeJogo };
 
 const char* nomeDaFase(Fase fase);
 

@@ -2,7 +2,7 @@
 #include "invariantes.h"
 
 #include "mesa.h"
-#include "engine/folhadequadros.h"
+#include "ui/folhadequadros.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -26,10 +26,10 @@ std::string conferirFaixa(Mesa& mesa)
         int pretos = 0, cinzas = 0;
         for (int x = 16 * (letra - 1); x < 16 * letra; ++x)
             for (int y = 0; y < 25; ++y) {
-                pretos += faixa->Point(x, y) == Preto;
-                cinzas += faixa->Point(x, y) == CinzaClaro;
+                pretos += faixa->pixel(x, y) == Preto;
+                cinzas += faixa->pixel(x, y) == CinzaClaro;
             }
-        const bool usada = !mesa.p().LetraLivre[letra];
+        const bool usada = !mesa.p().estado().letraLivre[letra];
         if (usada ? (pretos > 0 || cinzas == 0) : (cinzas > 0 || pretos == 0))
             return std::string("a letra ") + char('A' + letra - 1) + (usada ? " foi usada" : " está livre")
                    + " mas tem " + std::to_string(pretos) + " pixels pretos e " + std::to_string(cinzas)
@@ -43,27 +43,27 @@ std::string conferirJogadores(Mesa& mesa, Fase fase)
 {
     const Partida& p = mesa.p();
     const Controles& c = mesa.c();
-    const int atual = p.JogadorAtual;
+    const int atual = p.estado().jogadorAtual;
     int vivos = 0;
     for (int i = 0; i < 5; ++i) {
-        if (!p.Ativo[i])
+        if (!p.estado().ativo[i])
             continue;
-        if (p.Erros[i] == 8 && i != atual)
+        if (p.estado().erros[i] == 8 && i != atual)
             return "o jogador " + std::to_string(i) + " tem o estágio 8 sem ser o da vez";
-        const bool enforcado = p.Erros[i] == 7 && !(i == atual && fase == Fase::Animacao);
-        if (enforcado != c.Image2[i]->Visible())
-            return "o jogador " + std::to_string(i) + " tem o estágio " + std::to_string(p.Erros[i])
-                   + (c.Image2[i]->Visible() ? " com" : " sem") + " a figura de enforcado";
-        vivos += p.Erros[i] < 7 && i != atual;
+        const bool enforcado = p.estado().erros[i] == 7 && !(i == atual && fase == Fase::Animacao);
+        if (enforcado != c.Image2[i]->isVisible())
+            return "o jogador " + std::to_string(i) + " tem o estágio " + std::to_string(p.estado().erros[i])
+                   + (c.Image2[i]->isVisible() ? " com" : " sem") + " a figura de enforcado";
+        vivos += p.estado().erros[i] < 7 && i != atual;
     }
     if (fase == Fase::Preparo || fase == Fase::FimDeJogo)
         return {};
-    if (!p.Ativo[atual])
+    if (!p.estado().ativo[atual])
         return "o jogador da vez, " + std::to_string(atual) + ", não joga";
     const int limite = fase == Fase::Animacao ? 7 : 6;
-    if (p.Erros[atual] <= limite || (fase == Fase::Animacao && p.Erros[atual] == 8 && vivos == 0))
+    if (p.estado().erros[atual] <= limite || (fase == Fase::Animacao && p.estado().erros[atual] == 8 && vivos == 0))
         return {};
-    return "o jogador da vez, " + std::to_string(atual) + ", está no estágio " + std::to_string(p.Erros[atual])
+    return "o jogador da vez, " + std::to_string(atual) + ", está no estágio " + std::to_string(p.estado().erros[atual])
            + " na " + nomeDaFase(fase);
 }
 
@@ -72,21 +72,21 @@ std::string conferirJogadores(Mesa& mesa, Fase fase)
 std::string conferirPadrao(Mesa& mesa)
 {
     const Partida& p = mesa.p();
-    const QString& padrao = mesa.c().Label4->Caption();
-    if (!mesa.c().Label4->Visible() || p.Palavra.isEmpty())
+    const QString& padrao = mesa.c().Label4->caption();
+    if (!mesa.c().Label4->isVisible() || p.estado().palavra.isEmpty())
         return {};
-    if (padrao.size() != p.Palavra.size())
-        return "o padrão " + padrao.toStdString() + " não tem o tamanho da palavra " + p.Palavra.toStdString();
+    if (padrao.size() != p.estado().palavra.size())
+        return "o padrão " + padrao.toStdString() + " não tem o tamanho da palavra " + p.estado().palavra.toStdString();
     int reveladas = 0;
     for (qsizetype i = 0; i < padrao.size(); ++i) {
-        const bool usada = !p.LetraLivre[p.Palavra[i].unicode() - 64];
+        const bool usada = !p.estado().letraLivre[p.estado().palavra[i].unicode() - 64];
         reveladas += usada;
-        if (padrao[i] != (usada ? p.PalavraExibida[i] : QChar('-')))
-            return "o padrão " + padrao.toStdString() + " não bate com as letras usadas de " + p.Palavra.toStdString();
+        if (padrao[i] != (usada ? p.estado().palavraExibida[i] : QChar('-')))
+            return "o padrão " + padrao.toStdString() + " não bate com as letras usadas de " + p.estado().palavra.toStdString();
     }
-    if (reveladas != p.Acertos)
+    if (reveladas != p.estado().acertos)
         return "o padrão tem " + std::to_string(reveladas) + " posições reveladas e Acertos é "
-               + std::to_string(p.Acertos);
+               + std::to_string(p.estado().acertos);
     return {};
 }
 
@@ -94,10 +94,10 @@ std::string conferirContagem(Mesa& mesa)
 {
     const Partida& p = mesa.p();
     const Rotulo* numero = mesa.c().Label3;
-    if (p.Contagem < -1 || p.Contagem > 9)
-        return "a contagem está em " + std::to_string(p.Contagem);
-    const QString& legenda = numero->Caption();
-    if (numero->Visible() && (legenda.size() != 1 || legenda[0] < '0' || legenda[0] > '9'))
+    if (p.estado().contagem < -1 || p.estado().contagem > 9)
+        return "a contagem está em " + std::to_string(p.estado().contagem);
+    const QString& legenda = numero->caption();
+    if (numero->isVisible() && (legenda.size() != 1 || legenda[0] < '0' || legenda[0] > '9'))
         return "o relógio mostra " + legenda.toStdString();
     return {};
 }
@@ -108,13 +108,13 @@ std::string conferirVencedor(Mesa& mesa)
 {
     const Partida& p = mesa.p();
     const Controles& c = mesa.c();
-    const int vencedor = p.JogadorAtual;
-    if (p.Erros[vencedor] != 8)
+    const int vencedor = p.estado().jogadorAtual;
+    if (p.estado().erros[vencedor] != 8)
         return {};
-    const QString& mensagem = c.Label5->Caption();
-    if (!c.Label5->Visible() || !mensagem.startsWith("Você Venceu, " + c.Text1[vencedor]->text().toUpper() + " "))
+    const QString& mensagem = c.Label5->caption();
+    if (!c.Label5->isVisible() || !mensagem.startsWith("Você Venceu, " + c.Text1[vencedor]->text().toUpper() + " "))
         return "o vencedor " + std::to_string(vencedor) + " não tem a mensagem: " + mensagem.toStdString();
-    if (c.Timer2->Enabled())
+    if (mesa.p().relogioDaAnimacao().isEnabled())
         return {};
     const QImage& caixa = c.Picture3[vencedor]->desenhoMantido();
     const QImage coroa = c.Picture2->copy(FolhaDeQuadros::quadro(8, 3));
@@ -131,7 +131,7 @@ std::string conferirVencedor(Mesa& mesa)
 std::string conferirSaida(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    if (c.Timer1->Enabled() || c.Timer2->Enabled())
+    if (mesa.p().relogioDaVez().isEnabled() || mesa.p().relogioDaAnimacao().isEnabled())
         return {};
     if (!c.Form2->isEnabled())
         return "a janela está travada sem relógio correndo";
@@ -141,7 +141,7 @@ std::string conferirSaida(Mesa& mesa)
     if (c.Picture1->isEnabled() || c.Text2->isEnabled())
         return {};
     for (const CaixaDeTexto* nome : c.Text1)
-        if (nome->isVisible() && nome->isEnabled() && !nome->Locked())
+        if (nome->isVisible() && nome->isEnabled() && !nome->isLocked())
             return {};
     return "o jogo parou: nenhum relógio corre e nenhum controle aceita entrada";
 }

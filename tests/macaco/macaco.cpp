@@ -165,7 +165,7 @@ std::string Macaco::teclarLetra()
 {
     char letra = static_cast<char>('A' + entre(0, 25));
     // Um terço das vezes, uma letra da palavra, para que palavras se completem.
-    const QString& palavra = mesa_.p().Palavra;
+    const QString& palavra = mesa_.p().estado().palavra;
     if (!palavra.isEmpty() && chance(0.35))
         letra = palavra.at(entre(0, static_cast<int>(palavra.size()) - 1)).toLatin1();
     if (chance(0.5))
@@ -225,7 +225,7 @@ std::string Macaco::digitarAPalavra()
     const Controles& c = mesa_.c();
     if (!c.Text2->isEnabled() || !c.Text2->hasFocus())
         return teclarLetra();
-    QString palavra = mesa_.p().Palavra.toLower();
+    QString palavra = mesa_.p().estado().palavra.toLower();
     if (!palavra.isEmpty() && chance(0.3))
         palavra[entre(0, static_cast<int>(palavra.size()) - 1)] = QChar('a' + entre(0, 25));
     for (const QChar letra : std::as_const(palavra))

@@ -49,9 +49,9 @@ PistasDoBanco pistasDoBanco(const std::string& bytes)
 Testemunha::Retrato Testemunha::retratar(Fase fase, const EstadoDosArquivos& arquivos) const
 {
     Partida& p = mesa_.p();
-    Retrato r{fase, p.JogadorAtual, {}, p.Contagem, lerNomes(mesa_.arquivoDeNomes()), arquivos.nomesQuebrados};
+    Retrato r{fase, p.estado().jogadorAtual, {}, p.estado().contagem, lerNomes(mesa_.arquivoDeNomes()), arquivos.nomesQuebrados};
     for (int i = 0; i < 5; ++i)
-        r.erros[i] = p.Erros[i];
+        r.erros[i] = p.estado().erros[i];
     return r;
 }
 
@@ -87,7 +87,7 @@ std::string Testemunha::conferirEstagios(const Retrato& agora) const
     const Retrato& antes = *anterior_;
     const Controles& c = mesa_.c();
     const bool jogoNovo = !emJogo(antes.fase) && emJogo(agora.fase);
-    const bool acertou = c.Label5->Visible() && c.Label5->Caption().startsWith("Você acertou");
+    const bool acertou = c.Label5->isVisible() && c.Label5->caption().startsWith("Você acertou");
     for (int i = 0; i < 5; ++i) {
         const int de = antes.erros[i], para = agora.erros[i];
         if (de == para)
@@ -110,7 +110,7 @@ std::string Testemunha::conferirOrdem(const Retrato& agora) const
         return {};
     const Partida& p = mesa_.p();
     for (int k = (antes.jogador + 1) % 5; k != agora.jogador; k = (k + 1) % 5)
-        if (p.Ativo[k] && agora.erros[k] <= 6)
+        if (p.estado().ativo[k] && agora.erros[k] <= 6)
             return "a vez foi do jogador " + std::to_string(antes.jogador) + " ao " + std::to_string(agora.jogador)
                    + " pulando o " + std::to_string(k);
     return {};
@@ -126,7 +126,7 @@ std::string Testemunha::conferirDuracaoDaVez(const Retrato& agora)
                                             || agora.contagem > anterior_->contagem));
     if (comecou || !emJogo(agora.fase) || agora.fase == Fase::PalavraGanha)
         inicioDaVez_ = relogio;
-    const double limite = 21 * mesa_.c().Timer1->Interval() / 1000.0 + 6;
+    const double limite = 21 * mesa_.p().relogioDaVez().interval() / 1000.0 + 6;
     if (relogio - inicioDaVez_ > limite)
         return "a vez do jogador " + std::to_string(agora.jogador) + " já dura " + std::to_string(relogio - inicioDaVez_)
                + " s";
@@ -158,16 +158,16 @@ std::string Testemunha::conferirNomes(const Retrato& agora, const EstadoDosArqui
 std::string Testemunha::conferirPista() const
 {
     const Partida& p = mesa_.p();
-    if (p.Palavra.isEmpty())
+    if (p.estado().palavra.isEmpty())
         return {};
-    const auto pistas = pistas_.find(p.Palavra);
+    const auto pistas = pistas_.find(p.estado().palavra);
     if (pistas == pistas_.end())
-        return "a palavra " + p.Palavra.toStdString() + " não é do banco";
-    if (pistas->second != p.Pistas)
-        return "as pistas em jogo não são as da palavra " + p.Palavra.toStdString();
+        return "a palavra " + p.estado().palavra.toStdString() + " não é do banco";
+    if (pistas->second != p.estado().pistas)
+        return "as pistas em jogo não são as da palavra " + p.estado().palavra.toStdString();
     const QString mostrada = mesa_.c().Text3->text();
-    if (!mostrada.isEmpty() && std::find(p.Pistas.begin(), p.Pistas.end(), mostrada) == p.Pistas.end())
-        return "a pista \"" + mostrada.toStdString() + "\" não é da palavra " + p.Palavra.toStdString();
+    if (!mostrada.isEmpty() && std::find(p.estado().pistas.begin(), p.estado().pistas.end(), mostrada) == p.estado().pistas.end())
+        return "a pista \"" + mostrada.toStdString() + "\" não é da palavra " + p.estado().palavra.toStdString();
     return {};
 }
 

@@ -43,7 +43,7 @@ const Fase fases[] = {
     {"fimDeJogo",
      [](Mesa& m) {
          m.naVezDe(0);
-         m.p().Erros[0] = 6;
+         m.comErros(0, 6);
          errarLetra(m);
          m.avancar(2.5);
          m.avancar(2.5);
@@ -79,7 +79,7 @@ std::function<bool(Mesa&)> efeitoDoAtalho(const std::string& fase, Qt::Key tecla
     if (tecla == Qt::Key_D && fase == "decidindo")
         return [](Mesa& m) { return m.c().Text2->isEnabled() && m.c().Text2->hasFocus(); };
     if (tecla == Qt::Key_C && fase == "decidindo")
-        return [](Mesa& m) { return m.p().JogadorAtual == 1 && m.c().Picture1->isEnabled(); };
+        return [](Mesa& m) { return m.p().estado().jogadorAtual == 1 && m.c().Picture1->isEnabled(); };
     return nullptr;
 }
 

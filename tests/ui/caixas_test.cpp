@@ -49,7 +49,7 @@ void naVez(Mesa& m) { m.naVezDe(0); }
 void comUmaPista(Mesa& m)
 {
     m.naVezDe(0);
-    m.p().HoraPista = 0;
+    m.pistaDevida();
     m.avancar(4);
     ASSERT_TRUE(m.c().Text3->isEnabled());
 }

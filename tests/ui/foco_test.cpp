@@ -122,7 +122,7 @@ TEST(FocoGuardado, aFaixaGuardaOFocoDuranteAAnimacao)
     ContadorDeFoco contador;
     mesa.c().Picture1->installEventFilter(&contador);
     errarLetra(mesa);
-    ASSERT_TRUE(mesa.c().Timer2->Enabled());
+    ASSERT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
     EXPECT_FALSE(mesa.c().Picture1->isEnabled());
     EXPECT_TRUE(mesa.c().Picture1->hasFocus());
     mesa.avancar(2.4);
@@ -167,7 +167,7 @@ TEST(FocoGuardado, tabSaiDaFaixaDesabilitada)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "", "", "", ""});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().Erros[0] = 6;
+    mesa.comErros(0, 6);
     errarLetra(mesa);
     mesa.avancar(2.4);
     ASSERT_TRUE(mesa.c().Command3->isVisible());

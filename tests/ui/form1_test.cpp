@@ -57,7 +57,7 @@ TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
     ASSERT_NE(jogo, nullptr);
     EXPECT_FALSE(abertura.isVisible());
     EXPECT_EQ(lerBytes(pasta.filePath("Nomes.dat").toStdString()), std::string(160, ' '));
-    EXPECT_FALSE(jogo->partida().MostrarResposta);
+    EXPECT_FALSE(jogo->partida().estado().mostrarResposta);
 }
 
 // A abertura fechada não segura mais a janela nativa nem o buffer de tela cheia dela.
@@ -107,7 +107,7 @@ TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
     EXPECT_TRUE(abertura.MostrarResposta());
     apertarOk([this] { abertura.Command1()->click(); });
     ASSERT_NE(jogo, nullptr);
-    EXPECT_TRUE(jogo->partida().MostrarResposta);
+    EXPECT_TRUE(jogo->partida().estado().mostrarResposta);
 }
 
 

@@ -1,7 +1,7 @@
 // A janela do jogo: o que a carga mostra, os cliques e as teclas nos seus controles, o pisca sobre o painel.
 #include "mesa.h"
 
-#include "engine/cores.h"
+#include "ui/cores.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -25,22 +25,22 @@ TEST(JanelaDoJogo, depoisDaCargaMostraOsNomesEmNegritoComOFocoNoPrimeiro)
     mesa.abrir();
     const Controles& c = mesa.c();
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(c.Text1[i]->isVisible() && c.Text1[i]->isEnabled() && !c.Text1[i]->Locked()) << i;
+        EXPECT_TRUE(c.Text1[i]->isVisible() && c.Text1[i]->isEnabled() && !c.Text1[i]->isLocked()) << i;
         EXPECT_TRUE(c.Text1[i]->font().bold()) << i;
-        EXPECT_TRUE(c.Image1[i]->Visible()) << i;
-        EXPECT_FALSE(c.Image2[i]->Visible() || c.Picture3[i]->isVisible()) << i;
+        EXPECT_TRUE(c.Image1[i]->isVisible()) << i;
+        EXPECT_FALSE(c.Image2[i]->isVisible() || c.Picture3[i]->isVisible()) << i;
     }
     EXPECT_EQ(c.Text1[2]->text(), "Caio");
     EXPECT_TRUE(c.Text1[0]->hasFocus());
     EXPECT_TRUE(c.Command3->isVisible() && c.Command3->isEnabled());
     EXPECT_FALSE(c.Command1->isEnabled() || c.Command2->isEnabled() || c.Text2->isEnabled() || c.Text3->isEnabled());
-    EXPECT_FALSE(c.Label3->Visible());
-    EXPECT_EQ(c.Label3->Caption(), "0");
+    EXPECT_FALSE(c.Label3->isVisible());
+    EXPECT_EQ(c.Label3->caption(), "0");
     EXPECT_EQ(c.Label3->font().family(), "Arial");
     EXPECT_EQ(c.Label4->font().family(), "Courier New");
     EXPECT_EQ(c.Slider1->value(), 3);
-    EXPECT_EQ(c.Timer1->Interval(), 4000);
-    EXPECT_FALSE(c.Timer1->Enabled() || c.Timer2->Enabled() || c.Timer3->Enabled());
+    EXPECT_EQ(mesa.p().relogioDaVez().interval(), 4000);
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled() || mesa.p().relogioDaAnimacao().isEnabled() || mesa.p().relogioDoPisca().isEnabled());
     EXPECT_FALSE(c.Picture1->isVisible() || c.Picture1->isEnabled());
     EXPECT_TRUE(mesa.janela->windowTitle().startsWith("Zelvo 3.0"));
 }
@@ -92,7 +92,7 @@ TEST(JanelaDoJogo, marcadorFicaSobreAColunaDoJogadorDaVez)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"", "", "", "", "Eva"});
     mesa.abrir();
     mesa.jogar();
-    EXPECT_EQ(mesa.c().Image7->Left(), 508);
+    EXPECT_EQ(mesa.c().Image7->left(), 508);
 }
 
 TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
@@ -163,11 +163,11 @@ TEST(JanelaDoJogo, quadroDoPiscaNaoDeixaQuadradoNoPainel)
         const QImage comQuadro = foto();
         quadro->setVisible(false);
         int fundoMudado = 0, setaMudada = 0;
-        for (int y = 0; y < quadro->Picture().height(); ++y)
-            for (int x = 0; x < quadro->Picture().width(); ++x) {
+        for (int y = 0; y < quadro->picture().height(); ++y)
+            for (int x = 0; x < quadro->picture().width(); ++x) {
                 const QPoint p = quadro->retangulo().topLeft() + QPoint(x, y);
                 const bool mudou = comQuadro.pixel(p) != semQuadro.pixel(p);
-                (quadro->Picture().pixel(x, y) == Cores::CinzaClaro ? fundoMudado : setaMudada) += mudou;
+                (quadro->picture().pixel(x, y) == Cores::CinzaClaro ? fundoMudado : setaMudada) += mudou;
             }
         EXPECT_EQ(fundoMudado, 0) << "quadro " << q;
         EXPECT_GT(setaMudada, 100) << "quadro " << q;

@@ -2,7 +2,7 @@
 // linha, das tabelas do leiaute: posição, tamanho, fonte, cor e estado de cada controle.
 #include "mesa.h"
 
-#include "engine/cores.h"
+#include "ui/cores.h"
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"

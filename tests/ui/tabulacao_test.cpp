@@ -90,7 +90,7 @@ void escolhendoDepoisDeUmErro(Mesa& mesa)
     mesa.avancar(4);
     QTest::keyClick(mesa.c().Picture1, Qt::Key_B);
     mesa.avancar(2.4);
-    if (mesa.p().JogadorAtual != 1 || !mesa.c().Text3->isEnabled() || !mesa.c().Picture1->hasFocus())
+    if (mesa.p().estado().jogadorAtual != 1 || !mesa.c().Text3->isEnabled() || !mesa.c().Picture1->hasFocus())
         throw std::logic_error("a vez não passou a Bia com a pista na caixa");
 }
 

@@ -1,4 +1,4 @@
-// Os controles da janela do jogo, pelos nomes com que o jogo os trata; a janela os preenche.
+// Os controles da janela do jogo, pelos nomes com que a janela os monta e os testes os alcançam.
 #pragma once
 
 #include "engine/regras.h"
@@ -12,11 +12,10 @@ class QImage;
 class QPushButton;
 class QSlider;
 class Rotulo;
-class Temporizador;
 class TravaDeEntrada;
 
 struct Controles {
-    TravaDeEntrada* Form2 = nullptr;  // a janela do jogo, desligada a cada passo da animação
+    TravaDeEntrada* Form2 = nullptr;  // a janela do jogo, sem entrada durante a animação
 
     std::array<CaixaDeTexto*, Regras::Jogadores> Text1{};  // o nome de cada jogador, um por coluna
     std::array<Imagem*, Regras::Jogadores> Image1{};  // a forca de cada coluna; o clique foca o nome abaixo
@@ -38,8 +37,4 @@ struct Controles {
     CaixaDeTexto* Text2 = nullptr;  // onde se digita a palavra
     CaixaDeTexto* Text3 = nullptr;  // a pista, com o rótulo "Pista:"
     QSlider* Slider1 = nullptr;  // a velocidade, de 0 a 10
-
-    Temporizador* Timer1 = nullptr;  // o relógio da vez: conta Label3 e mostra as pistas
-    Temporizador* Timer2 = nullptr;  // a animação do boneco
-    Temporizador* Timer3 = nullptr;  // o pisca da pista
 };
