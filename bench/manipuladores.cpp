@@ -59,10 +59,10 @@ public:
         janela_ = std::make_unique<Form2>(Ambiente{tempo_, aleatorio_, bipe_, *areaDeTrabalho_, anunciador_,
                                                      pasta_.filePath(Arquivos::NomeArquivoNomes).toStdString(),
                                                      pasta_.filePath(Arquivos::NomeArquivoPalavras).toStdString()});
-        janela_->Load();
+        janela_->carregar();
         janela_->show();
         processar();
-        janela_->controles().Command3->click();
+        janela_->controles().botaoJogar->click();
         processar();
     }
 

@@ -53,7 +53,8 @@ void Partida::jogadorEliminado()
         proximoJogador();
         return;
     }
-    e.mensagem = "Você Venceu, " + e.nomes[ultimoRestante].toUpper() + " !!! A palavra era, " + e.palavraExibida + " !";
+    e.mensagem =
+        "Você Venceu, " + e.nomes[ultimoRestante].toUpper() + " !!! A palavra era, " + e.palavraExibida + " !";
     e.mensagemVisivel = true;
     narrar(Lance::Mensagem);
     e.jogadorAtual = ultimoRestante;

@@ -120,7 +120,8 @@ QString Partida::narracao(Lance lance) const
     case Lance::TempoEsgotadoComErro:
         return "Tempo esgotado. " + errosDe(e, e.jogadorAtual);
     case Lance::Enforcado:
-        return nomeFalado(e, e.jogadorAtual) + (e.numJogadores == 1 ? " foi à forca." : " foi à forca e sai do jogo.");
+        return nomeFalado(e, e.jogadorAtual)
+               + (e.numJogadores == 1 ? " foi à forca." : " foi à forca e sai do jogo.");
     case Lance::FimDeJogo:
         return "Fim de jogo. Jogar de novo com Alt+J.";
     case Lance::Situacao:
@@ -131,7 +132,8 @@ QString Partida::narracao(Lance lance) const
         return "Espere a animação.";
     case Lance::AtalhoRecusado:
         if (atalhoRecusado_ != u'J' && atalhoRecusado_ != u'D' && atalhoRecusado_ != u'C')
-            return QString("Alt+%1 não é atalho.").arg(atalhoRecusado_ == u' ' ? QString("Espaço") : QString(atalhoRecusado_));
+            return QString("Alt+%1 não é atalho.")
+                .arg(atalhoRecusado_ == u' ' ? QString("Espaço") : QString(atalhoRecusado_));
         return QString("Alt+%1 não vale agora. ").arg(atalhoRecusado_) + oQueFazer();
     case Lance::NomeRecusado:
         return "O nome não aceita esse caractere.";

@@ -39,12 +39,12 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
     criar<Imagem>(QRect(160, 8, 320, 200), Figuras::imagem("titulo"));
     criar<Imagem>(PontoEscondido)->aoClicar = [this] { mostrarResposta_ = true; };
 
-    ok_ = new Botao("&OK", this);
-    ok_->setGeometry(264, 400, 65, 25);
-    ok_->setAutoDefault(true);
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &Form1::Command1_Click);
-    ok_->setAccessibleDescription(TextoDoCartao);
+    botaoOk_ = new Botao("&OK", this);
+    botaoOk_->setGeometry(264, 400, 65, 25);
+    botaoOk_->setAutoDefault(true);
+    botaoOk_->setDefault(true);
+    connect(botaoOk_, &QPushButton::clicked, this, &Form1::abrirOJogo);
+    botaoOk_->setAccessibleDescription(TextoDoCartao);
     ambiente_.anunciador.morarEm(this, ambiente_.tempo);
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
             [this] { ambiente_.anunciador.anunciar(TextoDoCartao); });
@@ -55,16 +55,16 @@ QRect Form1::pontoEscondido() const
     return PontoEscondido;
 }
 
-void Form1::Load()
+void Form1::carregar()
 {
     mostrarResposta_ = false;
-    QFont fonte = ok_->font();
+    QFont fonte = botaoOk_->font();
     fonte.setBold(true);
-    ok_->setFont(fonte);
-    ok_->setFocus(Qt::OtherFocusReason);
+    botaoOk_->setFont(fonte);
+    botaoOk_->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::Command1_Click()
+void Form1::abrirOJogo()
 {
     if (jogoAberto_)
         return;
@@ -72,7 +72,7 @@ void Form1::Command1_Click()
     auto* jogo = new Form2(ambiente_);
     jogo->setAttribute(Qt::WA_DeleteOnClose);
     jogo->partida().setMostrarResposta(mostrarResposta_);
-    jogo->Load();
+    jogo->carregar();
     if (jogo->falhou())
         return;
     close();

@@ -91,8 +91,8 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe), anunciador_(ambie
     setGeometry(127, 200, 636, 458);
     setMinimumSize(638, 460);
 
-    c_.Form2 = new TravaDeEntrada(this);
-    c_.Picture2 = &Figuras::imagem("bonecos");
+    c_.travaDaJanela = new TravaDeEntrada(this);
+    c_.folhaDeQuadros = &Figuras::imagem("bonecos");
 
     montarPainel();
     montarQuadro();
@@ -120,12 +120,12 @@ void Form2::montarPainel()
     const QPoint cantoDoQuadro[3] = {{392, 408}, {384, 416}, {376, 400}};
     const char* figuraDoQuadro[3] = {"pisca0", "pisca1", "pisca2"};
     for (int i = 0; i < 3; ++i) {
-        c_.Image3[i] = criar<Imagem>(QRect(cantoDoQuadro[i], QSize(44, 44)), Figuras::imagem(figuraDoQuadro[i]));
+        c_.quadrosDoPisca[i] = criar<Imagem>(QRect(cantoDoQuadro[i], QSize(44, 44)), Figuras::imagem(figuraDoQuadro[i]));
     }
 
-    c_.Label3 = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
-    c_.Label3->setForeColor(QColor::fromRgb(Cores::Marinho));
-    c_.Label3->setBackColor(fundoDoPainel);
+    c_.numeroDaContagem = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
+    c_.numeroDaContagem->setForeColor(QColor::fromRgb(Cores::Marinho));
+    c_.numeroDaContagem->setBackColor(fundoDoPainel);
 
     criar<Forma>(QRect(2, 1, 636, 340), Preto, Branco);
     criar<Forma>(QRect(2, 340, 636, 119), Preto);
@@ -141,21 +141,21 @@ void Form2::montarPainel()
     auto* tempo = criar<Rotulo>(QRect(296, 368, 41, 16), "Tempo:");
     tempo->setBackColor(fundoDoPainel);
 
-    c_.Command1 = botao(this, "&Digitar a Palavra", QRect(16, 392, 121, 25));
-    c_.Command2 = botao(this, "&Continuar", QRect(144, 392, 81, 25));
-    c_.Command3 = botao(this, "&Jogar", QRect(432, 392, 65, 25));
+    c_.botaoDigitar = botao(this, "&Digitar a Palavra", QRect(16, 392, 121, 25));
+    c_.botaoContinuar = botao(this, "&Continuar", QRect(144, 392, 81, 25));
+    c_.botaoJogar = botao(this, "&Jogar", QRect(432, 392, 65, 25));
 
-    c_.Text2 = caixa(this, QRect(16, 424, 209, 19));
-    c_.Text2->setMaiusculas(true);
-    c_.Text3 = caixa(this, QRect(432, 424, 193, 19));
+    c_.caixaDaPalavra = caixa(this, QRect(16, 424, 209, 19));
+    c_.caixaDaPalavra->setMaiusculas(true);
+    c_.caixaDaPista = caixa(this, QRect(432, 424, 193, 19));
 
-    c_.Slider1 = new QSlider(Qt::Horizontal, this);
-    c_.Slider1->setGeometry(280, 432, 73, 17);
-    c_.Slider1->setRange(Regras::VelocidadeMinima, Regras::VelocidadeMaxima);
-    c_.Slider1->setSingleStep(1);
-    c_.Slider1->setPageStep(5);
-    c_.Slider1->setTickPosition(QSlider::TicksBelow);
-    c_.Slider1->setTickInterval(1);
+    c_.velocidade = new QSlider(Qt::Horizontal, this);
+    c_.velocidade->setGeometry(280, 432, 73, 17);
+    c_.velocidade->setRange(Regras::VelocidadeMinima, Regras::VelocidadeMaxima);
+    c_.velocidade->setSingleStep(1);
+    c_.velocidade->setPageStep(5);
+    c_.velocidade->setTickPosition(QSlider::TicksBelow);
+    c_.velocidade->setTickInterval(1);
 }
 
 void Form2::montarQuadro()
@@ -164,43 +164,44 @@ void Form2::montarQuadro()
     const QCursor escrita[2] = {Figuras::cursor("escrita1", devicePixelRatio()),
                                 Figuras::cursor("escrita2", devicePixelRatio())};
     for (int i = Regras::Jogadores - 1; i >= 0; --i) {
-        c_.Image1[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
-        c_.Image1[i]->setCursor(escrita[i % 2]);
+        c_.forcas[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
+        c_.forcas[i]->setCursor(escrita[i % 2]);
     }
-    c_.Label4 = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
-    c_.Label4->setBackColor(Branco);
+    c_.palavraRevelada = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
+    c_.palavraRevelada->setBackColor(Branco);
     for (int i = Regras::Jogadores - 1; i >= 0; --i) {
-        c_.Image2[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
+        c_.enforcados[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
     }
-    c_.Image7 = criar<Imagem>(QRect(MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
-    c_.Label5 = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
-    c_.Label5->setForeColor(QColor::fromRgb(Cores::Azul));
-    c_.Label5->setBackColor(Branco);
-    c_.Label6 = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
-    c_.Label6->setForeColor(QColor::fromRgb(Cores::Vermelho));
-    c_.Label6->setBackColor(Branco);
+    c_.marcaDaVez = criar<Imagem>(QRect(MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
+    c_.mensagem = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
+    c_.mensagem->setForeColor(QColor::fromRgb(Cores::Azul));
+    c_.mensagem->setBackColor(Branco);
+    c_.resposta = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
+    c_.resposta->setForeColor(QColor::fromRgb(Cores::Vermelho));
+    c_.resposta->setBackColor(Branco);
 
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
-        c_.Text1[i]->setValidator(
-            new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->recusarNome(); }, c_.Text1[i]));
-        c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
-        c_.Picture3[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
-        c_.Picture3[i]->limpar();
+        c_.caixasDeNome[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
+        c_.caixasDeNome[i]->setValidator(
+            new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->recusarNome(); }, c_.caixasDeNome[i]));
+        c_.caixasDoBoneco[i] = new CaixaDeFiguras(this, Branco);
+        c_.caixasDoBoneco[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
+        c_.caixasDoBoneco[i]->limpar();
     }
 
-    c_.Picture1 = new CaixaDeFiguras(this, palette().color(QPalette::Base));
-    c_.Picture1->setGeometry(128, 16, 417, 25);
-    c_.Picture1->setPicture(Figuras::imagem("letras"));
-    c_.Picture1->setCursor(Figuras::cursor("mao", devicePixelRatio()));
-    c_.Picture1->setFocusPolicy(Qt::StrongFocus);
+    c_.faixaDeLetras = new CaixaDeFiguras(this, palette().color(QPalette::Base));
+    c_.faixaDeLetras->setGeometry(128, 16, 417, 25);
+    c_.faixaDeLetras->setPicture(Figuras::imagem("letras"));
+    c_.faixaDeLetras->setCursor(Figuras::cursor("mao", devicePixelRatio()));
+    c_.faixaDeLetras->setFocusPolicy(Qt::StrongFocus);
 }
 
 void Form2::ordenarTabulacao()
 {
-    QList<QWidget*> ordem(c_.Text1.begin(), c_.Text1.end());
-    ordem << c_.Command1 << c_.Command2 << c_.Text2 << c_.Text3 << c_.Slider1 << c_.Command3 << c_.Picture1;
-    for (CaixaDeFiguras* caixa : c_.Picture3) {
+    QList<QWidget*> ordem(c_.caixasDeNome.begin(), c_.caixasDeNome.end());
+    ordem << c_.botaoDigitar << c_.botaoContinuar << c_.caixaDaPalavra << c_.caixaDaPista << c_.velocidade
+          << c_.botaoJogar << c_.faixaDeLetras;
+    for (CaixaDeFiguras* caixa : c_.caixasDoBoneco) {
         caixa->setFocusPolicy(Qt::StrongFocus);
         ordem << caixa;
     }
@@ -212,82 +213,80 @@ void Form2::ordenarTabulacao()
 void Form2::nomearParaLeitor()
 {
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        c_.Text1[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
-        c_.Picture3[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
-        c_.Image1[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
-        c_.Image1[i]->descricaoAcessivel = [this, i] { return partida_ ? partida_->estagio(i) : QString(); };
+        c_.caixasDeNome[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
+        c_.caixasDoBoneco[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
+        c_.forcas[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
+        c_.forcas[i]->descricaoAcessivel = [this, i] { return partida_ ? partida_->estagio(i) : QString(); };
     }
-    c_.Text2->setAccessibleName("Palavra");
-    c_.Text2->setAccessibleDescription("Digite a palavra inteira e tecle Enter");
-    c_.Text3->setAccessibleName("Pista");
-    c_.Slider1->setAccessibleName("Velocidade");
-    c_.Slider1->setAccessibleDescription("De 0, rápido, a 10, calmo");
-    c_.Label3->nomeAcessivel = "Tempo";
-    c_.Label4->nomeAcessivel = "Palavra até agora";
-    c_.Label5->nomeAcessivel = "Mensagem";
-    c_.Label6->nomeAcessivel = "Resposta";
-    c_.Picture1->setAccessibleName("Faixa de letras");
-    c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
+    c_.caixaDaPalavra->setAccessibleName("Palavra");
+    c_.caixaDaPalavra->setAccessibleDescription("Digite a palavra inteira e tecle Enter");
+    c_.caixaDaPista->setAccessibleName("Pista");
+    c_.velocidade->setAccessibleName("Velocidade");
+    c_.velocidade->setAccessibleDescription("De 0, rápido, a 10, calmo");
+    c_.numeroDaContagem->nomeAcessivel = "Tempo";
+    c_.palavraRevelada->nomeAcessivel = "Palavra até agora";
+    c_.mensagem->nomeAcessivel = "Mensagem";
+    c_.resposta->nomeAcessivel = "Resposta";
+    c_.faixaDeLetras->setAccessibleName("Faixa de letras");
+    c_.faixaDeLetras->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
 }
-
-
 
 void Form2::ligarEventos()
 {
     Partida& p = *partida_;
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };
-        connect(c_.Text1[i], &QLineEdit::textChanged, this, [this, &p, i](const QString& nome) {
+        c_.forcas[i]->aoClicar = [this, i] { c_.caixasDeNome[i]->setFocus(Qt::MouseFocusReason); };
+        connect(c_.caixasDeNome[i], &QLineEdit::textChanged, this, [this, &p, i](const QString& nome) {
             if (!mostrando_)
                 p.mudarNome(i, nome);
         });
     }
-    connect(c_.Command3, &QPushButton::clicked, this, [&p] { p.iniciarJogo(); });
-    connect(c_.Command2, &QPushButton::clicked, this, [&p] { p.continuar(); });
-    connect(c_.Command1, &QPushButton::clicked, this, [&p] { p.digitarPalavra(); });
-    c_.Text2->aoTeclar = [&p](char32_t caractere) { return p.teclaNaPalavra(caractere); };
-    connect(c_.Text2, &QLineEdit::textChanged, this, [this, &p](const QString& texto) {
+    connect(c_.botaoJogar, &QPushButton::clicked, this, [&p] { p.iniciarJogo(); });
+    connect(c_.botaoContinuar, &QPushButton::clicked, this, [&p] { p.continuar(); });
+    connect(c_.botaoDigitar, &QPushButton::clicked, this, [&p] { p.digitarPalavra(); });
+    c_.caixaDaPalavra->aoTeclar = [&p](char32_t caractere) { return p.teclaNaPalavra(caractere); };
+    connect(c_.caixaDaPalavra, &QLineEdit::textChanged, this, [this, &p](const QString& texto) {
         if (!mostrando_)
             p.mudarPalavraDigitada(texto);
     });
-    c_.Text2->setValidator(
+    c_.caixaDaPalavra->setValidator(
         new ValidadorDeTexto([&p](const QString& texto) { return p.cabeNaCaixaDaPalavra(texto); },
-                             [this] { bipe_.tocar(); }, c_.Text2));
-    c_.Text2->aoPerderFoco = [this] {
-        if (c_.Text2->isEnabled())
-            devolverFoco(c_.Text2);
+                             [this] { bipe_.tocar(); }, c_.caixaDaPalavra));
+    c_.caixaDaPalavra->aoPerderFoco = [this] {
+        if (c_.caixaDaPalavra->isEnabled())
+            devolverFoco(c_.caixaDaPalavra);
     };
-    c_.Picture1->aoMoverMouse = [this](double x, double) { xNaFaixa_ = static_cast<int>(std::nearbyint(x)); };
+    c_.faixaDeLetras->aoMoverMouse = [this](double x, double) { xNaFaixa_ = static_cast<int>(std::nearbyint(x)); };
     // A célula da letra sob o mouse; à esquerda da faixa é o A, à direita o Z.
-    c_.Picture1->aoDuploClique = [this, &p] {
+    c_.faixaDeLetras->aoDuploClique = [this, &p] {
         p.escolherLetra(std::clamp(static_cast<int>(std::floor(xNaFaixa_ / double(LarguraDaCelula))) + 1, 1,
                                    Regras::Letras));
     };
-    c_.Picture1->aoTeclar = [&p](char32_t caractere) { p.teclaNaFaixa(caractere); };
-    c_.Picture1->aoPerderFoco = [this] {
-        if (c_.Picture1->isEnabled())
-            devolverFoco(c_.Picture1);
+    c_.faixaDeLetras->aoTeclar = [&p](char32_t caractere) { p.teclaNaFaixa(caractere); };
+    c_.faixaDeLetras->aoPerderFoco = [this] {
+        if (c_.faixaDeLetras->isEnabled())
+            devolverFoco(c_.faixaDeLetras);
     };
-    connect(c_.Slider1, &QSlider::valueChanged, this, [&p](int valor) { p.mudarVelocidade(valor); });
-    c_.Form2->aoRecusar = [&p](QChar atalho) { p.recusarTecla(atalho); };
+    connect(c_.velocidade, &QSlider::valueChanged, this, [&p](int valor) { p.mudarVelocidade(valor); });
+    c_.travaDaJanela->aoRecusar = [&p](QChar atalho) { p.recusarTecla(atalho); };
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [&p] { p.repetirSituacao(); });
 }
 
-void Form2::Load()
+void Form2::carregar()
 {
-    for (QPushButton* b : {c_.Command1, c_.Command2, c_.Command3})
+    for (QPushButton* b : {c_.botaoDigitar, c_.botaoContinuar, c_.botaoJogar})
         b->setFont(emNegrito(b->font()));
-    c_.Text2->setFont(emNegrito(c_.Text2->font()));
-    c_.Text3->setFont(emNegrito(c_.Text3->font()));
-    c_.Label3->setFont(fonteDe("Arial", 38));
-    c_.Label4->setFont(fonteDe("Courier New", 20));
-    c_.Label5->setFont(emNegrito(c_.Label5->font()));
-    for (CaixaDeTexto* nome : c_.Text1)
+    c_.caixaDaPalavra->setFont(emNegrito(c_.caixaDaPalavra->font()));
+    c_.caixaDaPista->setFont(emNegrito(c_.caixaDaPista->font()));
+    c_.numeroDaContagem->setFont(fonteDe("Arial", 38));
+    c_.palavraRevelada->setFont(fonteDe("Courier New", 20));
+    c_.mensagem->setFont(emNegrito(c_.mensagem->font()));
+    for (CaixaDeTexto* nome : c_.caixasDeNome)
         nome->setFont(emNegrito(nome->font()));
-    c_.Slider1->setValue(Regras::VelocidadeInicial);
+    c_.velocidade->setValue(Regras::VelocidadeInicial);
     partida_->sortearPrimeiroJogador();
     partida_->lerNomes();
-    c_.Text1[0]->setFocus(Qt::OtherFocusReason);
+    c_.caixasDeNome[0]->setFocus(Qt::OtherFocusReason);
     if (!falhou_)
         partida_->apresentarPreparacao();
 }
@@ -314,57 +313,57 @@ void Form2::mostrarOEstado()
     const Estado& e = partida_->estado();
     const QScopedValueRollback mostrando(mostrando_, true);
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        escrever(c_.Text1[i], e.nomes[i]);
-        c_.Text1[i]->setLocked(e.nomeTrancado[i]);
-        c_.Text1[i]->setVisible(!e.colunaEscondida[i]);
-        c_.Image1[i]->setVisible(!e.colunaEscondida[i]);
-        c_.Image1[i]->setEnabled(e.forcasLevamAoNome);
-        c_.Image2[i]->setVisible(e.eliminado[i]);
-        c_.Picture3[i]->setVisible(e.bonecoVisivel[i]);
+        escrever(c_.caixasDeNome[i], e.nomes[i]);
+        c_.caixasDeNome[i]->setLocked(e.nomeTrancado[i]);
+        c_.caixasDeNome[i]->setVisible(!e.colunaEscondida[i]);
+        c_.forcas[i]->setVisible(!e.colunaEscondida[i]);
+        c_.forcas[i]->setEnabled(e.forcasLevamAoNome);
+        c_.enforcados[i]->setVisible(e.eliminado[i]);
+        c_.caixasDoBoneco[i]->setVisible(e.bonecoVisivel[i]);
     }
-    c_.Image7->setVisible(e.marcaVisivel);
-    c_.Image7->setLeft(MarcaNaPrimeiraColuna + Coluna * e.colunaDaMarca);
-    c_.Label3->setCaption(QString::number(e.contagemNaTela));
-    c_.Label3->setVisible(e.contagemVisivel);
-    c_.Label4->setCaption(e.padrao);
-    c_.Label4->setVisible(e.padraoVisivel);
-    c_.Label5->setCaption(e.mensagem);
-    c_.Label5->setVisible(e.mensagemVisivel);
-    c_.Label6->setCaption(e.resposta);
-    c_.Label6->setVisible(e.respostaVisivel);
+    c_.marcaDaVez->setVisible(e.marcaVisivel);
+    c_.marcaDaVez->setLeft(MarcaNaPrimeiraColuna + Coluna * e.colunaDaMarca);
+    c_.numeroDaContagem->setCaption(QString::number(e.contagemNaTela));
+    c_.numeroDaContagem->setVisible(e.contagemVisivel);
+    c_.palavraRevelada->setCaption(e.padrao);
+    c_.palavraRevelada->setVisible(e.padraoVisivel);
+    c_.mensagem->setCaption(e.mensagem);
+    c_.mensagem->setVisible(e.mensagemVisivel);
+    c_.resposta->setCaption(e.resposta);
+    c_.resposta->setVisible(e.respostaVisivel);
     for (int q = 0; q < Regras::QuadrosDoPisca; ++q)
-        c_.Image3[q]->setVisible(e.piscaVisivel && e.quadroPisca == q);
+        c_.quadrosDoPisca[q]->setVisible(e.piscaVisivel && e.quadroPisca == q);
 
     const bool preparando = e.fase == Fase::Preparo || e.fase == Fase::FimDeJogo;
-    c_.Command3->setVisible(preparando);
-    c_.Command3->setEnabled(e.numJogadores != 0);
-    c_.Command1->setEnabled(e.fase == Fase::Decisao);
-    c_.Command2->setEnabled(e.fase == Fase::Decisao || e.fase == Fase::PalavraGanha);
-    escrever(c_.Text2, e.palavraDigitada);
-    c_.Text2->setEnabled(e.fase == Fase::Digitacao);
-    escrever(c_.Text3, e.pistaMostrada);
-    c_.Text3->setEnabled(e.pistaJaApareceu);
-    c_.Text3->setLocked(e.pistaJaApareceu);
-    c_.Slider1->setEnabled(!e.primeiroJogoComecou);
-    c_.Picture1->setVisible(e.primeiroJogoComecou);
-    c_.Picture1->setEnabled(e.fase == Fase::Escolha);
-    c_.Form2->setEnabled(e.fase != Fase::Animacao);
+    c_.botaoJogar->setVisible(preparando);
+    c_.botaoJogar->setEnabled(e.numJogadores != 0);
+    c_.botaoDigitar->setEnabled(e.fase == Fase::Decisao);
+    c_.botaoContinuar->setEnabled(e.fase == Fase::Decisao || e.fase == Fase::PalavraGanha);
+    escrever(c_.caixaDaPalavra, e.palavraDigitada);
+    c_.caixaDaPalavra->setEnabled(e.fase == Fase::Digitacao);
+    escrever(c_.caixaDaPista, e.pistaMostrada);
+    c_.caixaDaPista->setEnabled(e.pistaJaApareceu);
+    c_.caixaDaPista->setLocked(e.pistaJaApareceu);
+    c_.velocidade->setEnabled(!e.primeiroJogoComecou);
+    c_.faixaDeLetras->setVisible(e.primeiroJogoComecou);
+    c_.faixaDeLetras->setEnabled(e.fase == Fase::Escolha);
+    c_.travaDaJanela->setEnabled(e.fase != Fase::Animacao);
 }
 
 void Form2::focarAFase()
 {
     switch (partida_->estado().fase) {
     case Fase::Escolha:
-        c_.Picture1->setFocus();
+        c_.faixaDeLetras->setFocus();
         break;
     case Fase::Decisao:
-        c_.Command1->setFocus();
+        c_.botaoDigitar->setFocus();
         break;
     case Fase::Digitacao:
-        c_.Text2->setFocus();
+        c_.caixaDaPalavra->setFocus();
         break;
     case Fase::PalavraGanha:
-        c_.Command2->setFocus();
+        c_.botaoContinuar->setFocus();
         break;
     case Fase::Preparo:
     case Fase::Animacao:
@@ -376,28 +375,28 @@ void Form2::focarAFase()
 // Os três primeiros quadros vão só para a tela; o último fica no desenho mantido da caixa.
 void Form2::desenharQuadro(int jogador, int estagio, int quadro)
 {
-    CaixaDeFiguras* caixa = c_.Picture3[jogador];
+    CaixaDeFiguras* caixa = c_.caixasDoBoneco[jogador];
     caixa->setAutoRedraw(quadro == FolhaDeQuadros::QuadrosPorEstagio - 1);
-    caixa->copiar(*c_.Picture2, FolhaDeQuadros::quadro(estagio, quadro), 0,
+    caixa->copiar(*c_.folhaDeQuadros, FolhaDeQuadros::quadro(estagio, quadro), 0,
                   estagio == Regras::EstagioVencedor ? DeslocamentoDoVencedor : 0);
 }
 
 void Form2::apagarBoneco(int jogador)
 {
-    c_.Picture3[jogador]->limpar();
+    c_.caixasDoBoneco[jogador]->limpar();
 }
 
 // As 16 colunas da letra e a primeira da seguinte, linhas 1 a 16.
 void Form2::riscarLetra(int letra)
 {
-    c_.Picture1->trocarCor(QRect(QPoint(LarguraDaCelula * letra - LarguraDaCelula, 1), QPoint(LarguraDaCelula * letra, 16)),
+    c_.faixaDeLetras->trocarCor(QRect(QPoint(LarguraDaCelula * letra - LarguraDaCelula, 1), QPoint(LarguraDaCelula * letra, 16)),
                            Cores::Preto, Cores::CinzaClaro);
 }
 
 // x de 0 a 420 e y de 0 a 23: o que passa da caixa não existe.
 void Form2::restaurarLetras()
 {
-    c_.Picture1->trocarCor(QRect(QPoint(0, 0), QPoint(420, 23)), Cores::CinzaClaro, Cores::Preto);
+    c_.faixaDeLetras->trocarCor(QRect(QPoint(0, 0), QPoint(420, 23)), Cores::CinzaClaro, Cores::Preto);
 }
 
 void Form2::anunciar(const QString& frase, Assunto assunto)

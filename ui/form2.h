@@ -18,7 +18,7 @@ public:
     ~Form2() override;
 
     // A sequência de carga: fontes, velocidade 3, sorteio do primeiro jogador, nomes.
-    void Load();
+    void carregar();
 
     Partida& partida() { return *partida_; }
     // O arquivo de nomes falhou: o programa está encerrando com a mensagem já mostrada.

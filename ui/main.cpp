@@ -50,7 +50,7 @@ int main(int argc, char** argv)
                             arquivos.palavras, arquivos.palavrasInstaladas};
 
     Form1 abertura(ambiente);
-    abertura.Load();
+    abertura.carregar();
     areaDeTrabalho->mostrarSemBordaForaDaBarra(abertura);
     // O sistema pede o fim (saída da sessão, kill): é como fechar a janela, sem gravar nada.
     const FimPorSinal fim([] {

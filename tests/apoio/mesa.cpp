@@ -73,7 +73,7 @@ void Mesa::abrir()
         Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivoDeNomes(), arquivoDePalavras(),
                  palavrasInstaladas});
     ouvirFalhas(*janela);
-    janela->Load();
+    janela->carregar();
     janela->show();
     ativar(janela.get());
     processar();
@@ -84,7 +84,7 @@ void Mesa::abrir()
 void Mesa::abrirPelaAbertura(const std::function<void(Form1&)>& apertarOk)
 {
     Form1 abertura(Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivoDeNomes(), arquivoDePalavras()});
-    abertura.Load();
+    abertura.carregar();
     abertura.show();
     ativar(&abertura);
     processar();
@@ -121,7 +121,7 @@ void Mesa::desfocar(double segundos)
 
 void Mesa::jogar()
 {
-    c().Command3->click();
+    c().botaoJogar->click();
     processar();
 }
 
@@ -185,24 +185,24 @@ void Mesa::naVezDe(int jogador)
         abrir();
     primeiroJogador(jogador);
     jogar();
-    if (p().estado().jogadorAtual != jogador || !c().Picture1->isEnabled())
+    if (p().estado().jogadorAtual != jogador || !c().faixaDeLetras->isEnabled())
         throw std::logic_error("a partida não começou na vez do jogador " + std::to_string(jogador));
 }
 
 void Mesa::decidindo(int jogador)
 {
     naVezDe(jogador);
-    QTest::keyClick(c().Picture1, static_cast<char>(p().estado().palavra[0].toLatin1()));
-    if (!c().Command1->isEnabled())
+    QTest::keyClick(c().faixaDeLetras, static_cast<char>(p().estado().palavra[0].toLatin1()));
+    if (!c().botaoDigitar->isEnabled())
         throw std::logic_error("a primeira letra não levou à decisão");
 }
 
 void Mesa::digitando(int jogador)
 {
     decidindo(jogador);
-    c().Command1->click();
+    c().botaoDigitar->click();
     processar();
-    if (!c().Text2->hasFocus())
+    if (!c().caixaDaPalavra->hasFocus())
         throw std::logic_error("a caixa da palavra não ficou com o foco");
 }
 

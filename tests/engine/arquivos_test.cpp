@@ -19,7 +19,7 @@ TEST(ArquivosNoJogo, jogarSorteiaAPrimeiraPalavraUmaVezSo)
     const int antes = mesa.aleatorio.sementes;
     mesa.jogar();
     EXPECT_EQ(mesa.aleatorio.sementes - antes, 1);
-    EXPECT_EQ(mesa.c().Label4->caption(), "----");
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "----");
 }
 
 // O aviso diz o que há de errado com o arquivo de palavras, não um "faltando ou danificado" para tudo.
@@ -43,7 +43,7 @@ TEST(ArquivosNoJogo, avisoDeFaltaDePalavraDizOMotivo)
         const std::string aviso = mesa.faltasDePalavras[0].toStdString();
         EXPECT_NE(aviso.find(mesa.arquivoDePalavras().string() + ": "), std::string::npos) << aviso;
         EXPECT_NE(aviso.find(caso.motivo), std::string::npos) << aviso;
-        EXPECT_TRUE(mesa.c().Command3->isVisible());
+        EXPECT_TRUE(mesa.c().botaoJogar->isVisible());
     }
 }
 
@@ -87,7 +87,7 @@ TEST(ArquivosNoJogo, nomeLidoComControlesMostraOQueSeraGravado)
     bytes.replace(0, 4, std::string("A\x01n\x81", 4));
     gravarBytes(mesa.arquivoDeNomes(), bytes);
     mesa.abrir();
-    CaixaDeTexto* caixa = mesa.c().Text1[0];
+    CaixaDeTexto* caixa = mesa.c().caixasDeNome[0];
     EXPECT_EQ(caixa->text(), "A n");
     caixa->setFocus();
     caixa->end(false);

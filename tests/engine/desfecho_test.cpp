@@ -16,7 +16,7 @@ namespace {
 
 QImage celula(const Mesa& mesa, int estagio, int quadro)
 {
-    return mesa.c().Picture2->copy(FolhaDeQuadros::quadro(estagio, quadro)).convertToFormat(QImage::Format_RGB32);
+    return mesa.c().folhaDeQuadros->copy(FolhaDeQuadros::quadro(estagio, quadro)).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage recorte(const QImage& caixa, int y = 0)
@@ -44,7 +44,7 @@ void preparar(Mesa& mesa, std::array<std::uint8_t, 5> erros)
 
 void errarLetra(Mesa& mesa)
 {
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Z);
 }
 
 // Um erro do estágio 2 ao 3: os quadros da linha 3 a cada 600 ms, a janela travada
@@ -53,8 +53,8 @@ TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     preparar(mesa, {2, 0, 0, 0, 0});
-    CaixaDeFiguras* caixa = mesa.c().Picture3[0];
-    caixa->copiar(*mesa.c().Picture2, FolhaDeQuadros::quadro(2, 3), 0, 0);
+    CaixaDeFiguras* caixa = mesa.c().caixasDoBoneco[0];
+    caixa->copiar(*mesa.c().folhaDeQuadros, FolhaDeQuadros::quadro(2, 3), 0, 0);
     const QImage anterior = recorte(caixa->desenhoMantido());
 
     errarLetra(mesa);
@@ -65,7 +65,7 @@ TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
         mesa.avancar(0.6 - (quadro == 0 ? 0.59 : 0));
         EXPECT_EQ(recorte(caixa->desenhoNaTela()), celula(mesa, 3, quadro)) << quadro;
         EXPECT_EQ(recorte(caixa->desenhoMantido()), anterior) << quadro;
-        EXPECT_FALSE(mesa.c().Form2->isEnabled());
+        EXPECT_FALSE(mesa.c().travaDaJanela->isEnabled());
         caixa->repaint();  // repintura de fora durante o passo mostra o estágio anterior
         EXPECT_EQ(recorte(caixa->grab().toImage()), anterior) << quadro;
         mesa.avancar(0.0);
@@ -75,16 +75,16 @@ TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
     caixa->repaint();
     EXPECT_EQ(recorte(caixa->grab().toImage()), celula(mesa, 3, 3));
     EXPECT_FALSE(mesa.p().relogioDaAnimacao().isEnabled());
-    EXPECT_TRUE(mesa.c().Form2->isEnabled());
+    EXPECT_TRUE(mesa.c().travaDaJanela->isEnabled());
     EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->isEnabled());
 
     // A animação seguinte, de outro jogador, recomeça do primeiro quadro e chega ao quarto.
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Y);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Y);
     mesa.avancar(0.6);
-    EXPECT_EQ(recorte(mesa.c().Picture3[1]->desenhoNaTela()), celula(mesa, 1, 0));
+    EXPECT_EQ(recorte(mesa.c().caixasDoBoneco[1]->desenhoNaTela()), celula(mesa, 1, 0));
     mesa.avancar(1.8);
-    EXPECT_EQ(recorte(mesa.c().Picture3[1]->desenhoMantido()), celula(mesa, 1, 3));
+    EXPECT_EQ(recorte(mesa.c().caixasDoBoneco[1]->desenhoMantido()), celula(mesa, 1, 3));
 }
 
 // Palavra errada confirmada com a contagem no fim: o relógio para já, e o estouro que viria
@@ -95,8 +95,8 @@ TEST(Animacao, palavraErradaNoFimDaContagemCustaUmErroSo)
     mesa.digitando(0);
     mesa.comErros(0, 5);
     mesa.ultimoSegundo();
-    mesa.c().Text2->setText("XXXX");
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
+    mesa.c().caixaDaPalavra->setText("XXXX");
+    QTest::keyClick(mesa.c().caixaDaPalavra, Qt::Key_Return);
     EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
     mesa.avancar(4);
     EXPECT_EQ(mesa.p().estado().erros[0], 6);
@@ -108,18 +108,18 @@ TEST(Animacao, palavraCertaApagaOBonecoEDeixaACaixaEmBranco)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
     mesa.comErros(0, 5);
-    CaixaDeFiguras* caixa = mesa.c().Picture3[0];
-    caixa->copiar(*mesa.c().Picture2, FolhaDeQuadros::quadro(5, 3), 0, 0);
-    QTest::keyClicks(mesa.c().Text2, "CASA");
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
+    CaixaDeFiguras* caixa = mesa.c().caixasDoBoneco[0];
+    caixa->copiar(*mesa.c().folhaDeQuadros, FolhaDeQuadros::quadro(5, 3), 0, 0);
+    QTest::keyClicks(mesa.c().caixaDaPalavra, "CASA");
+    QTest::keyClick(mesa.c().caixaDaPalavra, Qt::Key_Return);
     mesa.avancar(0.6);
     EXPECT_EQ(recorte(caixa->desenhoNaTela()), celula(mesa, 0, 0));  // da linha 0, a partir de y 1
     mesa.avancar(1.8);
     EXPECT_TRUE(todoBranco(caixa->desenhoMantido()));
     EXPECT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
-    EXPECT_TRUE(mesa.c().Command2->isEnabled() && mesa.c().Command2->hasFocus());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.p().relogioDaAnimacao().isEnabled());
-    EXPECT_TRUE(mesa.c().Form2->isEnabled());
+    EXPECT_TRUE(mesa.c().botaoContinuar->isEnabled() && mesa.c().botaoContinuar->hasFocus());
+    EXPECT_FALSE(mesa.c().faixaDeLetras->isEnabled() || mesa.p().relogioDaAnimacao().isEnabled());
+    EXPECT_TRUE(mesa.c().travaDaJanela->isEnabled());
 }
 
 TEST(Desfecho, jogadorSozinhoEnforcadoPerdeComAPalavraExibida)
@@ -128,13 +128,13 @@ TEST(Desfecho, jogadorSozinhoEnforcadoPerdeComAPalavraExibida)
     preparar(mesa, {6, 0, 0, 0, 0});
     errarLetra(mesa);
     mesa.avancar(2.4);
-    EXPECT_FALSE(mesa.c().Picture3[0]->isVisible());
-    EXPECT_TRUE(mesa.c().Image2[0]->isVisible());
-    EXPECT_TRUE(mesa.c().Label5->isVisible());
-    EXPECT_EQ(mesa.c().Label5->caption(), "Você Perdeu, ana !!! A palavra era, AÇÃO !");
-    EXPECT_TRUE(mesa.c().Command3->isVisible());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.p().relogioDaVez().isEnabled() || mesa.p().relogioDaAnimacao().isEnabled());
-    EXPECT_TRUE(mesa.c().Form2->isEnabled());
+    EXPECT_FALSE(mesa.c().caixasDoBoneco[0]->isVisible());
+    EXPECT_TRUE(mesa.c().enforcados[0]->isVisible());
+    EXPECT_TRUE(mesa.c().mensagem->isVisible());
+    EXPECT_EQ(mesa.c().mensagem->caption(), "Você Perdeu, ana !!! A palavra era, AÇÃO !");
+    EXPECT_TRUE(mesa.c().botaoJogar->isVisible());
+    EXPECT_FALSE(mesa.c().faixaDeLetras->isEnabled() || mesa.p().relogioDaVez().isEnabled() || mesa.p().relogioDaAnimacao().isEnabled());
+    EXPECT_TRUE(mesa.c().travaDaJanela->isEnabled());
 }
 
 TEST(Desfecho, comTresJogadoresUmEnforcadoOJogoSegueSemMensagem)
@@ -143,14 +143,14 @@ TEST(Desfecho, comTresJogadoresUmEnforcadoOJogoSegueSemMensagem)
     preparar(mesa, {6, 0, 0, 0, 0});
     errarLetra(mesa);
     mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.c().Image2[0]->isVisible());
-    EXPECT_FALSE(mesa.c().Label5->isVisible());
+    EXPECT_TRUE(mesa.c().enforcados[0]->isVisible());
+    EXPECT_FALSE(mesa.c().mensagem->isVisible());
     EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Y);
+    EXPECT_TRUE(mesa.c().faixaDeLetras->isEnabled());
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Y);
     mesa.avancar(2.4);
     EXPECT_EQ(mesa.p().estado().jogadorAtual, 2);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_X);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_X);
     mesa.avancar(2.4);
     EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);  // o enforcado não joga mais
 }
@@ -161,14 +161,14 @@ TEST(Desfecho, comDoisJogadoresOQueSobraVenceComCoroaEOJogoAcaba)
 {
     Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"Ana", "bia", "", "", ""});
     preparar(mesa, {6, 4, 0, 0, 0});
-    CaixaDeFiguras* caixa = mesa.c().Picture3[1];
-    caixa->copiar(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
+    CaixaDeFiguras* caixa = mesa.c().caixasDoBoneco[1];
+    caixa->copiar(*mesa.c().folhaDeQuadros, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
     ASSERT_FALSE(todoBranco(caixa->desenhoMantido().copy(0, 0, 48, 20)));
     errarLetra(mesa);
     mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.c().Image2[0]->isVisible());
-    EXPECT_EQ(mesa.c().Label5->caption(), "Você Venceu, BIA !!! A palavra era, AÇÃO !");
-    EXPECT_TRUE(mesa.c().Label5->isVisible());
+    EXPECT_TRUE(mesa.c().enforcados[0]->isVisible());
+    EXPECT_EQ(mesa.c().mensagem->caption(), "Você Venceu, BIA !!! A palavra era, AÇÃO !");
+    EXPECT_TRUE(mesa.c().mensagem->isVisible());
     EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
     EXPECT_EQ(mesa.p().estado().erros[1], 8);
     EXPECT_TRUE(caixa->isVisible());
@@ -177,9 +177,9 @@ TEST(Desfecho, comDoisJogadoresOQueSobraVenceComCoroaEOJogoAcaba)
         EXPECT_EQ(recorte(caixa->desenhoNaTela(), 20), celula(mesa, 8, quadro)) << quadro;
         EXPECT_TRUE(todoBranco(caixa->desenhoNaTela().copy(0, 0, 48, 20))) << quadro;
     }
-    EXPECT_TRUE(mesa.c().Command3->isVisible());
-    EXPECT_TRUE(mesa.c().Form2->isEnabled());
-    EXPECT_FALSE(mesa.p().relogioDaAnimacao().isEnabled() || mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().botaoJogar->isVisible());
+    EXPECT_TRUE(mesa.c().travaDaJanela->isEnabled());
+    EXPECT_FALSE(mesa.p().relogioDaAnimacao().isEnabled() || mesa.c().faixaDeLetras->isEnabled());
 }
 
 }

@@ -25,7 +25,7 @@ int pixelsDaLetra(const Mesa& mesa, int letra, QRgb cor)
     int n = 0;
     for (int x = 16 * (letra - 1); x < 16 * letra; ++x)
         for (int y = 0; y < 19; ++y)
-            n += mesa.c().Picture1->pixel(x, y) == cor;
+            n += mesa.c().faixaDeLetras->pixel(x, y) == cor;
     return n;
 }
 
@@ -52,8 +52,8 @@ TEST_P(PosicaoDoMouse, escolheALetraDaCelulaSobOMouse)
     Mesa mesa(std::vector<Palavra>{{"ZZZZ", "ZZZZ"}});
     mesa.abrir();
     mesa.jogar();
-    mesa.c().Picture1->aoMoverMouse(GetParam().x, 0);
-    mesa.c().Picture1->aoDuploClique();
+    mesa.c().faixaDeLetras->aoMoverMouse(GetParam().x, 0);
+    mesa.c().faixaDeLetras->aoDuploClique();
     EXPECT_EQ(mesa.p().estado().letraEscolhida, GetParam().letra - 'A' + 1);
 }
 
@@ -68,10 +68,10 @@ TEST(FaixaDeLetras, duploCliqueDeVerdadeEscolheALetraSobOMouseEmQualquerAltura)
     mesa.abrir();
     mesa.jogar();
     QMouseEvent movimento(QEvent::MouseMove, QPointF(16 * 2 + 5, 23), QPointF(), Qt::NoButton, {}, {});
-    QApplication::sendEvent(mesa.c().Picture1, &movimento);
-    QTest::mouseDClick(mesa.c().Picture1, Qt::LeftButton, {}, QPoint(16 * 2 + 5, 23));
+    QApplication::sendEvent(mesa.c().faixaDeLetras, &movimento);
+    QTest::mouseDClick(mesa.c().faixaDeLetras, Qt::LeftButton, {}, QPoint(16 * 2 + 5, 23));
     EXPECT_EQ(mesa.p().estado().letraEscolhida, 3);
-    EXPECT_EQ(mesa.c().Label4->caption(), "C---");
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "C---");
 }
 
 // Uma tecla escolhe a sua letra onde quer que esteja o mouse, que segue valendo no duplo clique.
@@ -80,12 +80,12 @@ TEST(FaixaDeLetras, teclaEscolheASuaLetraEOMouseSegueValendo)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
     mesa.abrir();
     mesa.jogar();
-    mesa.c().Picture1->aoMoverMouse(16 * 18 + 2, 0);  // S
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(mesa.c().Label4->caption(), "-A-A");
-    mesa.c().Command2->click();
-    mesa.c().Picture1->aoDuploClique();
-    EXPECT_EQ(mesa.c().Label4->caption(), "-ASA");
+    mesa.c().faixaDeLetras->aoMoverMouse(16 * 18 + 2, 0);  // S
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "-A-A");
+    mesa.c().botaoContinuar->click();
+    mesa.c().faixaDeLetras->aoDuploClique();
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "-ASA");
 }
 
 TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
@@ -93,24 +93,24 @@ TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
     mesa.abrir();
     mesa.jogar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_1);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Return);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Backspace);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Space);
-    tecla(mesa.c().Picture1, "é", Qt::Key_Eacute);
-    tecla(mesa.c().Picture1, "ç", Qt::Key_Ccedilla);
-    tecla(mesa.c().Picture1, "😀", Qt::Key_unknown);
-    tecla(mesa.c().Picture1, "\x7f", Qt::Key_Delete);  // não digita nada: nem é tecla da faixa, nem bipa
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_1);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Return);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Backspace);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Space);
+    tecla(mesa.c().faixaDeLetras, "é", Qt::Key_Eacute);
+    tecla(mesa.c().faixaDeLetras, "ç", Qt::Key_Ccedilla);
+    tecla(mesa.c().faixaDeLetras, "😀", Qt::Key_unknown);
+    tecla(mesa.c().faixaDeLetras, "\x7f", Qt::Key_Delete);  // não digita nada: nem é tecla da faixa, nem bipa
     // A tecla morta compõe o ã pelo método de entrada, que o entrega confirmado.
     QInputMethodEvent composto;
     composto.setCommitString("ã");
-    QApplication::sendEvent(mesa.c().Picture1, &composto);
+    QApplication::sendEvent(mesa.c().faixaDeLetras, &composto);
     // Os vizinhos de A a Z na tabela ASCII, dos dois lados.
     const QString vizinhos = "@[\\]^_`{";
-    QTest::keyClicks(mesa.c().Picture1, vizinhos);
+    QTest::keyClicks(mesa.c().faixaDeLetras, vizinhos);
     EXPECT_EQ(mesa.bipe.toques, 8 + vizinhos.size());
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    EXPECT_EQ(mesa.c().Label4->caption(), "----");
+    EXPECT_TRUE(mesa.c().faixaDeLetras->isEnabled());
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "----");
     for (int letra = 1; letra <= 26; ++letra)
         EXPECT_TRUE(mesa.p().estado().letraLivre[letra]);
 }
@@ -122,9 +122,9 @@ TEST(FaixaDeLetras, letraConfirmadaPorMetodoDeEntradaEscolheComoATecla)
     mesa.jogar();
     QInputMethodEvent confirmado;
     confirmado.setCommitString("s");
-    QApplication::sendEvent(mesa.c().Picture1, &confirmado);
+    QApplication::sendEvent(mesa.c().faixaDeLetras, &confirmado);
     EXPECT_FALSE(mesa.p().estado().letraLivre['S' - 64]);
-    EXPECT_EQ(mesa.c().Label4->caption(), "--S-");
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "--S-");
     EXPECT_EQ(mesa.bipe.toques, 0);
 }
 
@@ -136,10 +136,10 @@ TEST(FaixaDeLetras, textoConfirmadoDeDuasLetrasEscolheSoAPrimeira)
     mesa.jogar();
     QInputMethodEvent confirmado;
     confirmado.setCommitString("sc");
-    QApplication::sendEvent(mesa.c().Picture1, &confirmado);
+    QApplication::sendEvent(mesa.c().faixaDeLetras, &confirmado);
     EXPECT_FALSE(mesa.p().estado().letraLivre['S' - 64]);
     EXPECT_TRUE(mesa.p().estado().letraLivre['C' - 64]);
-    EXPECT_EQ(mesa.c().Label4->caption(), "--S-");
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "--S-");
 }
 
 // Só o duplo clique do botão esquerdo escolhe; Super com uma letra é atalho do sistema, não letra.
@@ -148,11 +148,11 @@ TEST(FaixaDeLetras, duploCliqueDoutroBotaoESuperComLetraNaoEscolhem)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
     mesa.abrir();
     mesa.jogar();
-    mesa.c().Picture1->aoMoverMouse(16 * 2 + 5, 0);
-    QTest::mouseDClick(mesa.c().Picture1, Qt::RightButton, {}, QPoint(16 * 2 + 5, 10));
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A, Qt::MetaModifier);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    EXPECT_EQ(mesa.c().Label4->caption(), "----");
+    mesa.c().faixaDeLetras->aoMoverMouse(16 * 2 + 5, 0);
+    QTest::mouseDClick(mesa.c().faixaDeLetras, Qt::RightButton, {}, QPoint(16 * 2 + 5, 10));
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A, Qt::MetaModifier);
+    EXPECT_TRUE(mesa.c().faixaDeLetras->isEnabled());
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "----");
     for (int letra = 1; letra <= 26; ++letra)
         EXPECT_TRUE(mesa.p().estado().letraLivre[letra]) << static_cast<char>('A' + letra - 1);
     EXPECT_EQ(mesa.bipe.toques, 0);
@@ -163,14 +163,14 @@ TEST(FaixaDeLetras, letraJaUsadaBipaEAFaixaContinuaHabilitadaComORelogioCorrendo
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "", "", "", ""});
     mesa.abrir();
     mesa.jogar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
-    mesa.c().Command2->click();  // passa a vez: com um só jogador, volta para ele
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_C);
+    mesa.c().botaoContinuar->click();  // passa a vez: com um só jogador, volta para ele
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_C);
     EXPECT_EQ(mesa.bipe.toques, 1);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->isEnabled());
     EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
     mesa.processar();
-    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->hasFocus());
 }
 
 TEST(FaixaDeLetras, letraEscolhidaFicaCinzaInteiraSemTocarAsVizinhas)
@@ -182,7 +182,7 @@ TEST(FaixaDeLetras, letraEscolhidaFicaCinzaInteiraSemTocarAsVizinhas)
     const int pretosDoK = pixelsDaLetra(mesa, 11, Preto);
     const int pretosDoM = pixelsDaLetra(mesa, 13, Preto);
     ASSERT_GT(pretosDoL, 0);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_L);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_L);
     EXPECT_EQ(pixelsDaLetra(mesa, 12, Preto), 0);
     EXPECT_EQ(pixelsDaLetra(mesa, 12, CinzaClaro), pretosDoL);
     EXPECT_EQ(pixelsDaLetra(mesa, 11, Preto), pretosDoK);
@@ -196,18 +196,18 @@ TEST(FaixaDeLetras, letrasCinzentasVoltamAoPretoNaPalavraSeguinte)
     mesa.abrir();
     mesa.jogar();
     for (Qt::Key k : {Qt::Key_C, Qt::Key_A, Qt::Key_S}) {
-        QTest::keyClick(mesa.c().Picture1, k);
-        if (mesa.c().Command1->isEnabled())
-            mesa.c().Command2->click();
+        QTest::keyClick(mesa.c().faixaDeLetras, k);
+        if (mesa.c().botaoDigitar->isEnabled())
+            mesa.c().botaoContinuar->click();
     }
     ASSERT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
-    mesa.c().Command2->click();
+    mesa.c().botaoContinuar->click();
     for (int letra : {1, 3, 19}) {
         EXPECT_EQ(pixelsDaLetra(mesa, letra, CinzaClaro), 0) << letra;
         EXPECT_TRUE(mesa.p().estado().letraLivre[letra]) << letra;
     }
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
-    EXPECT_EQ(mesa.c().Label4->caption(), "C---");
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_C);
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "C---");
 }
 
 TEST(PalpiteDeLetra, letraCertaMostraTodasAsPosicoesELevaADecisao)
@@ -216,18 +216,18 @@ TEST(PalpiteDeLetra, letraCertaMostraTodasAsPosicoesELevaADecisao)
     mesa.abrir();
     mesa.jogar();
     const auto jogador = mesa.p().estado().jogadorAtual;
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(mesa.c().Label4->caption(), "-A-A");
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "-A-A");
     EXPECT_EQ(mesa.p().estado().acertos, 2);
     EXPECT_EQ(mesa.p().estado().fase, Fase::Decisao);
-    EXPECT_TRUE(mesa.c().Command1->isEnabled() && mesa.c().Command2->isEnabled());
-    EXPECT_TRUE(mesa.c().Command1->hasFocus());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().botaoDigitar->isEnabled() && mesa.c().botaoContinuar->isEnabled());
+    EXPECT_TRUE(mesa.c().botaoDigitar->hasFocus());
+    EXPECT_FALSE(mesa.c().faixaDeLetras->isEnabled());
     EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
     EXPECT_EQ(mesa.p().estado().erros[jogador], 0);
-    mesa.c().Command2->click();
+    mesa.c().botaoContinuar->click();
     EXPECT_NE(mesa.p().estado().jogadorAtual, jogador);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->isEnabled());
 }
 
 TEST(PalpiteDeLetra, posicoesReveladasVemDaFormaExibida)
@@ -235,11 +235,11 @@ TEST(PalpiteDeLetra, posicoesReveladasVemDaFormaExibida)
     Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}});
     mesa.abrir();
     mesa.jogar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
-    EXPECT_EQ(mesa.c().Label4->caption(), "-Ç--");
-    mesa.c().Command2->click();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(mesa.c().Label4->caption(), "AÇÃ-");
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_C);
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "-Ç--");
+    mesa.c().botaoContinuar->click();
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "AÇÃ-");
 }
 
 TEST(PalpiteDeLetra, letraQueCompletaAPalavraGanhaAPalavraSemMudarOEstagio)
@@ -248,13 +248,13 @@ TEST(PalpiteDeLetra, letraQueCompletaAPalavraGanhaAPalavraSemMudarOEstagio)
     mesa.abrir();
     mesa.jogar();
     mesa.comErros(0, 3);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
-    mesa.c().Command2->click();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
-    EXPECT_EQ(mesa.c().Label4->caption(), "OVO");
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_O);
+    mesa.c().botaoContinuar->click();
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_V);
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "OVO");
     EXPECT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
-    EXPECT_TRUE(mesa.c().Command2->isEnabled() && mesa.c().Command2->hasFocus());
-    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Picture1->isEnabled());
+    EXPECT_TRUE(mesa.c().botaoContinuar->isEnabled() && mesa.c().botaoContinuar->hasFocus());
+    EXPECT_FALSE(mesa.c().botaoDigitar->isEnabled() || mesa.c().faixaDeLetras->isEnabled());
     EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
     EXPECT_EQ(mesa.p().estado().erros[0], 3);
 }
@@ -265,12 +265,12 @@ TEST(PalpiteDeLetra, letraCertaQueNaoMudaOPadraoPassaAVez)
 {
     Mesa mesa(std::vector<Palavra>{{"AB", "A-"}});
     mesa.naVezDe(0);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_B);
-    EXPECT_EQ(mesa.c().Label4->caption(), "--");
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_B);
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "--");
     EXPECT_EQ(mesa.p().estado().erros[0], 0);
     EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
-    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    EXPECT_FALSE(mesa.c().botaoDigitar->isEnabled() || mesa.c().botaoContinuar->isEnabled());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->isEnabled());
 }
 
 TEST(PalpiteDeLetra, letraErradaSobeUmEstagioEComecaAAnimacao)
@@ -279,10 +279,10 @@ TEST(PalpiteDeLetra, letraErradaSobeUmEstagioEComecaAAnimacao)
     mesa.abrir();
     mesa.jogar();
     const auto jogador = mesa.p().estado().jogadorAtual;
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Z);
     EXPECT_EQ(mesa.p().estado().erros[jogador], 1);
     EXPECT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
-    EXPECT_TRUE(mesa.c().Picture3[jogador]->isVisible());
+    EXPECT_TRUE(mesa.c().caixasDoBoneco[jogador]->isVisible());
     EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
 }
 
@@ -291,9 +291,9 @@ TEST(FaixaDeLetras, cliqueNumaCaixaDeNomeDeixaOFocoNaFaixa)
     Mesa mesa;
     mesa.abrir();
     mesa.jogar();
-    QTest::mouseClick(mesa.c().Text1[1], Qt::LeftButton);
+    QTest::mouseClick(mesa.c().caixasDeNome[1], Qt::LeftButton);
     mesa.processar();
-    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->hasFocus());
 }
 
 }

@@ -18,21 +18,21 @@ const std::vector<Palavra> Casa{{"CASA", "CASA", "Lar", "Lar", "Lar"}};
 
 void tecla(Mesa& mesa, Qt::Key k)
 {
-    QTest::keyClick(mesa.c().Picture1, k);
+    QTest::keyClick(mesa.c().faixaDeLetras, k);
     mesa.processar();
 }
 
 void continuar(Mesa& mesa)
 {
-    mesa.c().Command2->click();
+    mesa.c().botaoContinuar->click();
     mesa.processar();
 }
 
 void digitar(Mesa& mesa, const QString& palavra)
 {
-    mesa.c().Command1->click();
-    QTest::keyClicks(mesa.c().Text2, palavra);
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
+    mesa.c().botaoDigitar->click();
+    QTest::keyClicks(mesa.c().caixaDaPalavra, palavra);
+    QTest::keyClick(mesa.c().caixaDaPalavra, Qt::Key_Return);
     mesa.processar();
 }
 
@@ -102,13 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
         Lances{"teclaQueNaoELetra", [](Mesa& m) { tecla(m, Qt::Key_1); }, {"Só letras de A a Z."}},
         Lances{"altDEscolhendoDizOQueFazer",
-               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_D, Qt::AltModifier); },
+               [](Mesa& m) { QTest::keyClick(m.c().faixaDeLetras, Qt::Key_D, Qt::AltModifier); },
                {"Alt+D não vale agora. Tecle uma letra."}},
         Lances{"altComLetraSemTeclaDeAcesso",
-               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_X, Qt::AltModifier); },
+               [](Mesa& m) { QTest::keyClick(m.c().faixaDeLetras, Qt::Key_X, Qt::AltModifier); },
                {"Alt+X não é atalho."}},
         Lances{"altComEspacoDizONomeDaTecla",
-               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_Space, Qt::AltModifier); },
+               [](Mesa& m) { QTest::keyClick(m.c().faixaDeLetras, Qt::Key_Space, Qt::AltModifier); },
                {"Alt+Espaço não é atalho."}},
         Lances{"letraDuranteAAnimacaoPedeEspera",
                [](Mesa& m) {
@@ -134,10 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
                    m.anunciador.falas.clear();
-                   m.c().Command1->click();
-                   QTest::keyClicks(m.c().Text2, "CASAS");
+                   m.c().botaoDigitar->click();
+                   QTest::keyClicks(m.c().caixaDaPalavra, "CASAS");
                    m.processar();
-                   QTest::keyClicks(m.c().Text2, "1");
+                   QTest::keyClicks(m.c().caixaDaPalavra, "1");
                },
                {"A palavra tem 4 letras.", "Só letras de A a Z."}},
         Lances{"pistaQuandoAparece",
@@ -216,7 +216,7 @@ TEST(Narracao, comecoDoJogoNumaFalaSo)
 {
     Mesa mesa(Casa, {"", "Bia", "Caio", "", ""});
     mesa.abrir();
-    mesa.c().Text1[0]->setText("   ");
+    mesa.c().caixasDeNome[0]->setText("   ");
     mesa.primeiroJogador(0);
     mesa.anunciador.falas.clear();
     mesa.jogar();
@@ -230,13 +230,13 @@ TEST(Narracao, nomeRecusadoDizPorQue)
 {
     Mesa mesa(Casa, AnaEBia);
     mesa.abrir();
-    mesa.c().Text1[2]->setFocus();
+    mesa.c().caixasDeNome[2]->setFocus();
     mesa.anunciador.falas.clear();
     const int bipes = mesa.bipe.toques;
     QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Ł"));
-    QApplication::sendEvent(mesa.c().Text1[2], &tecla);
+    QApplication::sendEvent(mesa.c().caixasDeNome[2], &tecla);
     mesa.processar();
-    EXPECT_EQ(mesa.c().Text1[2]->text(), QString());
+    EXPECT_EQ(mesa.c().caixasDeNome[2]->text(), QString());
     EXPECT_EQ(mesa.bipe.toques, bipes + 1);
     EXPECT_EQ(mesa.anunciador.falas, QStringList{"O nome não aceita esse caractere."});
 }
@@ -287,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
         Situacao{"antesDoJogo", [](Mesa&) {}, "Jogadores, Ana e Bia. Velocidade 3. Jogar com Alt+J."},
         Situacao{"semNomes",
                  [](Mesa& m) {
-                     m.c().Text1[0]->clear();
-                     m.c().Text1[1]->clear();
+                     m.c().caixasDeNome[0]->clear();
+                     m.c().caixasDeNome[1]->clear();
                  },
                  "Escreva o nome de um jogador. Velocidade 3. Jogar com Alt+J."},
         Situacao{"comecoDoJogo", [](Mesa& m) { m.jogar(); },
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Mesa& m) {
                      m.jogar();
                      tecla(m, Qt::Key_A);
-                     m.c().Command1->click();
+                     m.c().botaoDigitar->click();
                  },
                  "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
                  "Tempo, 9. Digite a palavra e tecle Enter."},
@@ -402,7 +402,7 @@ TEST(Narracao, cadaFraseDizAteQuandoVale)
     mesa.primeiroJogador(0);
     mesa.jogar();
     mesa.processar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_F2);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_F2);
     mesa.processar();
     for (int tique = 0; tique < 6; ++tique)
         mesa.avancar(4);

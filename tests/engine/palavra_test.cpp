@@ -24,19 +24,19 @@ TEST(PalavraInteira, letraQueRevelaSegueAContagemEDigitarDaNovaContagem)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.naVezDe(0);
     mesa.avancar(10);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    ASSERT_TRUE(mesa.c().Command1->isEnabled());
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
+    ASSERT_TRUE(mesa.c().botaoDigitar->isEnabled());
     EXPECT_EQ(mesa.p().estado().contagem, 7);
     mesa.avancar(3.9);
-    EXPECT_EQ(mesa.c().Label3->caption(), "7");
+    EXPECT_EQ(mesa.c().numeroDaContagem->caption(), "7");
     mesa.avancar(0.1);
-    EXPECT_EQ(mesa.c().Label3->caption(), "6");
-    mesa.c().Command1->click();
+    EXPECT_EQ(mesa.c().numeroDaContagem->caption(), "6");
+    mesa.c().botaoDigitar->click();
     mesa.processar();
     EXPECT_EQ(mesa.p().estado().contagem, 9);
-    EXPECT_EQ(mesa.c().Label3->caption(), "9");
-    EXPECT_TRUE(mesa.c().Text2->isEnabled() && mesa.c().Text2->hasFocus());
-    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
+    EXPECT_EQ(mesa.c().numeroDaContagem->caption(), "9");
+    EXPECT_TRUE(mesa.c().caixaDaPalavra->isEnabled() && mesa.c().caixaDaPalavra->hasFocus());
+    EXPECT_FALSE(mesa.c().botaoDigitar->isEnabled() || mesa.c().botaoContinuar->isEnabled());
     EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
 }
 
@@ -44,7 +44,7 @@ TEST(PalavraInteira, caixaAceitaSoLetrasEmMaiusculasAteOTamanhoDaPalavra)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    CaixaDeTexto* caixa = mesa.c().Text2;
+    CaixaDeTexto* caixa = mesa.c().caixaDaPalavra;
     QTest::keyClicks(caixa, "c1a ");
     QKeyEvent agudo(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, "é");
     QApplication::sendEvent(caixa, &agudo);
@@ -71,13 +71,13 @@ TEST_P(PalavraErrada, contaUmErroELimpaACaixa)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    QTest::keyClicks(mesa.c().Text2, GetParam());
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
+    QTest::keyClicks(mesa.c().caixaDaPalavra, GetParam());
+    QTest::keyClick(mesa.c().caixaDaPalavra, Qt::Key_Return);
     EXPECT_EQ(mesa.p().estado().erros[0], 1);
-    EXPECT_EQ(mesa.c().Text2->text(), "");
-    EXPECT_FALSE(mesa.c().Text2->isEnabled());
+    EXPECT_EQ(mesa.c().caixaDaPalavra->text(), "");
+    EXPECT_FALSE(mesa.c().caixaDaPalavra->isEnabled());
     EXPECT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
-    EXPECT_FALSE(mesa.c().Label5->isVisible());
+    EXPECT_FALSE(mesa.c().mensagem->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PalavraErrada, ::testing::Values("", "CAS", "CAMA"));
@@ -88,26 +88,26 @@ TEST(PalavraInteira, palavraCertaVoltaAoEstagioZeroComONomeEmMaiusculas)
     Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"ana", "Bia", "", "", ""});
     mesa.digitando(0);
     mesa.comErros(0, 6);
-    QTest::keyClicks(mesa.c().Text2, "acao");
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
+    QTest::keyClicks(mesa.c().caixaDaPalavra, "acao");
+    QTest::keyClick(mesa.c().caixaDaPalavra, Qt::Key_Return);
     EXPECT_EQ(mesa.p().estado().erros[0], 0);
-    EXPECT_EQ(mesa.c().Text2->text(), "");
+    EXPECT_EQ(mesa.c().caixaDaPalavra->text(), "");
     EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
-    EXPECT_EQ(mesa.c().Label5->caption(), "Você acertou, ANA, a palavra é AÇÃO.");
-    EXPECT_TRUE(mesa.c().Label5->isVisible());
+    EXPECT_EQ(mesa.c().mensagem->caption(), "Você acertou, ANA, a palavra é AÇÃO.");
+    EXPECT_TRUE(mesa.c().mensagem->isVisible());
     mesa.avancar(2.4);
     EXPECT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
-    mesa.c().Command2->click();
-    EXPECT_FALSE(mesa.c().Label5->isVisible());  // a mensagem não fica para a palavra seguinte
+    mesa.c().botaoContinuar->click();
+    EXPECT_FALSE(mesa.c().mensagem->isVisible());  // a mensagem não fica para a palavra seguinte
 }
 
 TEST(PalavraInteira, caixaDeDigitacaoGuardaOFocoEnquantoHabilitada)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    mesa.c().Text1[1]->setFocus();
+    mesa.c().caixasDeNome[1]->setFocus();
     mesa.processar();
-    EXPECT_TRUE(mesa.c().Text2->hasFocus());
+    EXPECT_TRUE(mesa.c().caixaDaPalavra->hasFocus());
 }
 
 }

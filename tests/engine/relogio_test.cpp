@@ -24,16 +24,16 @@ TEST(Relogio, quemNaoEscolheLetraVeAContagemDescerEErraAosQuarentaSegundos)
     mesa.naVezDe(0);
     for (int esperado = 8; esperado >= 0; --esperado) {
         mesa.avancar(3.999);
-        EXPECT_EQ(mesa.c().Label3->caption(), QString::number(esperado + 1));
+        EXPECT_EQ(mesa.c().numeroDaContagem->caption(), QString::number(esperado + 1));
         mesa.avancar(0.001);
-        EXPECT_EQ(mesa.c().Label3->caption(), QString::number(esperado));
+        EXPECT_EQ(mesa.c().numeroDaContagem->caption(), QString::number(esperado));
     }
     EXPECT_EQ(mesa.p().estado().erros[0], 0);
     mesa.avancar(4);
     EXPECT_EQ(mesa.p().estado().erros[0], 1);
-    EXPECT_EQ(mesa.c().Label3->caption(), "0");
+    EXPECT_EQ(mesa.c().numeroDaContagem->caption(), "0");
     EXPECT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled());
+    EXPECT_FALSE(mesa.c().faixaDeLetras->isEnabled());
 }
 
 TEST(Relogio, estouroDuranteADecisaoPassaAVezSemPenalidade)
@@ -43,33 +43,33 @@ TEST(Relogio, estouroDuranteADecisaoPassaAVezSemPenalidade)
     mesa.avancar(40);
     EXPECT_EQ(mesa.p().estado().erros[0], 0);
     EXPECT_EQ(mesa.p().estado().jogadorAtual, 1);
-    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
-    EXPECT_EQ(mesa.c().Label3->caption(), "9");
+    EXPECT_FALSE(mesa.c().botaoDigitar->isEnabled() || mesa.c().botaoContinuar->isEnabled());
+    EXPECT_EQ(mesa.c().numeroDaContagem->caption(), "9");
 }
 
 TEST(Relogio, estouroDuranteADigitacaoEhErroELimpaACaixa)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    QTest::keyClicks(mesa.c().Text2, "CA");
+    QTest::keyClicks(mesa.c().caixaDaPalavra, "CA");
     mesa.avancar(40);
     EXPECT_EQ(mesa.p().estado().erros[0], 1);
-    EXPECT_EQ(mesa.c().Text2->text(), "");
-    EXPECT_FALSE(mesa.c().Text2->isEnabled());
+    EXPECT_EQ(mesa.c().caixaDaPalavra->text(), "");
+    EXPECT_FALSE(mesa.c().caixaDaPalavra->isEnabled());
 }
 
 TEST(Relogio, controleDeslizanteMudaOIntervaloSoAntesDoPrimeiroJogo)
 {
     Mesa mesa;
     mesa.abrir();
-    mesa.c().Slider1->setFocus();
-    QTest::keyClick(mesa.c().Slider1, Qt::Key_Home);
-    EXPECT_EQ(mesa.c().Slider1->value(), 0);
+    mesa.c().velocidade->setFocus();
+    QTest::keyClick(mesa.c().velocidade, Qt::Key_Home);
+    EXPECT_EQ(mesa.c().velocidade->value(), 0);
     EXPECT_EQ(mesa.p().relogioDaVez().interval(), 1000);
-    QTest::keyClick(mesa.c().Slider1, Qt::Key_PageUp);
+    QTest::keyClick(mesa.c().velocidade, Qt::Key_PageUp);
     EXPECT_EQ(mesa.p().relogioDaVez().interval(), 6000);
     mesa.jogar();
-    EXPECT_FALSE(mesa.c().Slider1->isEnabled());
+    EXPECT_FALSE(mesa.c().velocidade->isEnabled());
 }
 
 struct HoraDaPista {
@@ -95,19 +95,19 @@ TEST_P(PrimeiraPista, apareceNoPrimeiroTiqueDepoisDaHoraEReagendaDali)
     mesa.tempo.avancar(inicio - mesa.tempo.agora());
     mesa.naVezDe(0);
     EXPECT_EQ(mesa.p().estado().horaPista, GetParam().primeiraPista);
-    EXPECT_FALSE(mesa.c().Text3->isEnabled());
+    EXPECT_FALSE(mesa.c().caixaDaPista->isEnabled());
     const QStringList pistas{"Pista A", "Pista B", "Pista C"};
     // Um jogador só: ele deixa cada vez estourar, e o relógio volta a correr depois da animação.
     double antes = mesa.tempo.agora();
-    while (mesa.c().Text3->text().isEmpty() && mesa.tempo.agora() < inicio + 300) {
+    while (mesa.c().caixaDaPista->text().isEmpty() && mesa.tempo.agora() < inicio + 300) {
         antes = mesa.tempo.agora();
         mesa.avancar(0.5);
     }
     const double tique = mesa.p().estado().piscarAte - 5;
     EXPECT_GT(tique, GetParam().primeiraPista);
     EXPECT_GT(tique, antes);
-    EXPECT_TRUE(pistas.contains(mesa.c().Text3->text()));
-    EXPECT_TRUE(mesa.c().Text3->isEnabled() && mesa.c().Text3->isLocked());
+    EXPECT_TRUE(pistas.contains(mesa.c().caixaDaPista->text()));
+    EXPECT_TRUE(mesa.c().caixaDaPista->isEnabled() && mesa.c().caixaDaPista->isLocked());
     EXPECT_EQ(mesa.p().estado().horaPista, static_cast<int>(std::nearbyint(tique + 80)));
     EXPECT_TRUE(mesa.p().relogioDoPisca().isEnabled());
 }
@@ -129,7 +129,7 @@ TEST(Pistas, sorteioMostraAsTresPistasDaPalavra)
     for (int i = 0; i < 30; ++i) {
         mesa.pistaDevida();
         mesa.avancar(4);
-        vistas.insert(mesa.c().Text3->text());
+        vistas.insert(mesa.c().caixaDaPista->text());
     }
     EXPECT_EQ(vistas, (QSet<QString>{"Pista A", "Pista B", "Pista C"}));
 }
@@ -141,9 +141,9 @@ TEST(Pistas, tiqueNaHoraExataEsperaOProximo)
     mesa.naVezDe(0);
     mesa.pistaMarcadaPara(4);
     mesa.avancar(4);
-    EXPECT_EQ(mesa.c().Text3->text(), "");
+    EXPECT_EQ(mesa.c().caixaDaPista->text(), "");
     mesa.avancar(4);
-    EXPECT_NE(mesa.c().Text3->text(), "");
+    EXPECT_NE(mesa.c().caixaDaPista->text(), "");
 }
 
 // A palavra nova apaga a pista da anterior, mas a caixa segue habilitada e a hora da próxima
@@ -154,17 +154,17 @@ TEST(Pistas, palavraNovaApagaAPistaSemMudarAHoraDaProxima)
     mesa.naVezDe(0);
     mesa.pistaMarcadaPara(0);
     mesa.avancar(4);
-    ASSERT_NE(mesa.c().Text3->text(), "");
+    ASSERT_NE(mesa.c().caixaDaPista->text(), "");
     const auto horaPista = mesa.p().estado().horaPista;
     mesa.avancar(1);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
-    mesa.c().Command2->click();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_O);
+    mesa.c().botaoContinuar->click();
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_V);
     ASSERT_TRUE((mesa.p().estado().fase == Fase::PalavraGanha));
-    mesa.c().Command2->click();
-    EXPECT_EQ(mesa.c().Label4->caption(), "---");
-    EXPECT_EQ(mesa.c().Text3->text(), "");
-    EXPECT_TRUE(mesa.c().Text3->isEnabled());
+    mesa.c().botaoContinuar->click();
+    EXPECT_EQ(mesa.c().palavraRevelada->caption(), "---");
+    EXPECT_EQ(mesa.c().caixaDaPista->text(), "");
+    EXPECT_TRUE(mesa.c().caixaDaPista->isEnabled());
     EXPECT_EQ(mesa.p().estado().horaPista, horaPista);
 }
 
@@ -177,7 +177,7 @@ TEST(Pistas, setaPiscaNaOrdemDoisUmZeroPorCincoSegundosEContinuaDeOndeParou)
     for (int i = 0; i < 12; ++i) {
         mesa.avancar(0.5);
         for (int q = 0; q < 3; ++q)
-            if (mesa.c().Image3[q]->isVisible())
+            if (mesa.c().quadrosDoPisca[q]->isVisible())
                 ordem += QString::number(q);
     }
     EXPECT_EQ(ordem, "2102102102");
@@ -185,7 +185,7 @@ TEST(Pistas, setaPiscaNaOrdemDoisUmZeroPorCincoSegundosEContinuaDeOndeParou)
     mesa.piscando(5);
     // O tique que encerrou a piscada já avançou o quadro para 1: a próxima começa no 0.
     mesa.avancar(0.5);
-    EXPECT_TRUE(mesa.c().Image3[0]->isVisible());
+    EXPECT_TRUE(mesa.c().quadrosDoPisca[0]->isVisible());
 }
 
 }

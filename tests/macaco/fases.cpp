@@ -16,7 +16,7 @@ namespace {
 
 bool algumNome(const Controles& c)
 {
-    for (const CaixaDeTexto* nome : c.Text1)
+    for (const CaixaDeTexto* nome : c.caixasDeNome)
         if (!nome->text().isEmpty())
             return true;
     return false;
@@ -26,11 +26,11 @@ bool algumNome(const Controles& c)
 bool elencoFixo(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    if (c.Slider1->isEnabled() || !c.Picture1->isVisible())
+    if (c.velocidade->isEnabled() || !c.faixaDeLetras->isVisible())
         return false;
     for (int i = 0; i < 5; ++i) {
         const bool ativo = mesa.p().estado().ativo[i];
-        if (ativo != c.Text1[i]->isVisible() || (ativo && !c.Text1[i]->isLocked()))
+        if (ativo != c.caixasDeNome[i]->isVisible() || (ativo && !c.caixasDeNome[i]->isLocked()))
             return false;
     }
     return true;
@@ -39,64 +39,64 @@ bool elencoFixo(Mesa& mesa)
 bool preparo(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    for (const CaixaDeTexto* nome : c.Text1)
+    for (const CaixaDeTexto* nome : c.caixasDeNome)
         if (!nome->isVisible() || !nome->isEnabled() || nome->isLocked())
             return false;
-    return c.Command3->isVisible() && c.Command3->isEnabled() == algumNome(c) && !c.Picture1->isVisible()
-           && c.Slider1->isEnabled() && !c.Command1->isEnabled() && !c.Command2->isEnabled()
-           && !c.Text2->isEnabled() && !mesa.p().relogioDaVez().isEnabled() && !mesa.p().relogioDaAnimacao().isEnabled() && c.Form2->isEnabled();
+    return c.botaoJogar->isVisible() && c.botaoJogar->isEnabled() == algumNome(c) && !c.faixaDeLetras->isVisible()
+           && c.velocidade->isEnabled() && !c.botaoDigitar->isEnabled() && !c.botaoContinuar->isEnabled()
+           && !c.caixaDaPalavra->isEnabled() && !mesa.p().relogioDaVez().isEnabled() && !mesa.p().relogioDaAnimacao().isEnabled() && c.travaDaJanela->isEnabled();
 }
 
 // O que vale em toda fase de jogo em andamento, fora a animação.
 bool vezParada(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return elencoFixo(mesa) && !c.Command3->isVisible() && !mesa.p().relogioDaAnimacao().isEnabled() && c.Form2->isEnabled();
+    return elencoFixo(mesa) && !c.botaoJogar->isVisible() && !mesa.p().relogioDaAnimacao().isEnabled() && c.travaDaJanela->isEnabled();
 }
 
 bool escolha(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return vezParada(mesa) && c.Picture1->isEnabled() && c.Picture1->hasFocus() && c.Image7->isVisible()
-           && c.Image7->left() == 60 + 112 * mesa.p().estado().jogadorAtual && mesa.p().relogioDaVez().isEnabled()
-           && !c.Command1->isEnabled() && !c.Command2->isEnabled() && !c.Text2->isEnabled();
+    return vezParada(mesa) && c.faixaDeLetras->isEnabled() && c.faixaDeLetras->hasFocus() && c.marcaDaVez->isVisible()
+           && c.marcaDaVez->left() == 60 + 112 * mesa.p().estado().jogadorAtual && mesa.p().relogioDaVez().isEnabled()
+           && !c.botaoDigitar->isEnabled() && !c.botaoContinuar->isEnabled() && !c.caixaDaPalavra->isEnabled();
 }
 
 // O foco começa em Digitar, mas Tab e cliques podem levá-lo a outro controle.
 bool decisao(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return vezParada(mesa) && c.Command1->isEnabled() && c.Command2->isEnabled() && !c.Picture1->isEnabled()
-           && mesa.p().relogioDaVez().isEnabled() && !c.Text2->isEnabled() && !(mesa.p().estado().fase == Fase::PalavraGanha);
+    return vezParada(mesa) && c.botaoDigitar->isEnabled() && c.botaoContinuar->isEnabled() && !c.faixaDeLetras->isEnabled()
+           && mesa.p().relogioDaVez().isEnabled() && !c.caixaDaPalavra->isEnabled() && !(mesa.p().estado().fase == Fase::PalavraGanha);
 }
 
 bool digitacao(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return vezParada(mesa) && c.Text2->isEnabled() && c.Text2->hasFocus() && !c.Command1->isEnabled()
-           && !c.Command2->isEnabled() && !c.Picture1->isEnabled() && mesa.p().relogioDaVez().isEnabled();
+    return vezParada(mesa) && c.caixaDaPalavra->isEnabled() && c.caixaDaPalavra->hasFocus() && !c.botaoDigitar->isEnabled()
+           && !c.botaoContinuar->isEnabled() && !c.faixaDeLetras->isEnabled() && mesa.p().relogioDaVez().isEnabled();
 }
 
 bool animacao(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return elencoFixo(mesa) && mesa.p().relogioDaAnimacao().isEnabled() && !c.Command3->isVisible() && !c.Picture1->isEnabled()
-           && !c.Command1->isEnabled() && !c.Command2->isEnabled() && !c.Text2->isEnabled();
+    return elencoFixo(mesa) && mesa.p().relogioDaAnimacao().isEnabled() && !c.botaoJogar->isVisible() && !c.faixaDeLetras->isEnabled()
+           && !c.botaoDigitar->isEnabled() && !c.botaoContinuar->isEnabled() && !c.caixaDaPalavra->isEnabled();
 }
 
 bool palavraGanha(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return vezParada(mesa) && c.Command2->isEnabled() && !c.Command1->isEnabled() && (mesa.p().estado().fase == Fase::PalavraGanha)
-           && !c.Picture1->isEnabled() && !mesa.p().relogioDaVez().isEnabled() && !c.Text2->isEnabled();
+    return vezParada(mesa) && c.botaoContinuar->isEnabled() && !c.botaoDigitar->isEnabled() && (mesa.p().estado().fase == Fase::PalavraGanha)
+           && !c.faixaDeLetras->isEnabled() && !mesa.p().relogioDaVez().isEnabled() && !c.caixaDaPalavra->isEnabled();
 }
 
 bool fimDeJogo(Mesa& mesa)
 {
     const Controles& c = mesa.c();
-    return elencoFixo(mesa) && c.Command3->isVisible() && !c.Picture1->isEnabled() && !c.Command1->isEnabled()
-           && !c.Command2->isEnabled() && !c.Text2->isEnabled() && !mesa.p().relogioDaVez().isEnabled() && !mesa.p().relogioDaAnimacao().isEnabled()
-           && c.Form2->isEnabled();
+    return elencoFixo(mesa) && c.botaoJogar->isVisible() && !c.faixaDeLetras->isEnabled() && !c.botaoDigitar->isEnabled()
+           && !c.botaoContinuar->isEnabled() && !c.caixaDaPalavra->isEnabled() && !mesa.p().relogioDaVez().isEnabled() && !mesa.p().relogioDaAnimacao().isEnabled()
+           && c.travaDaJanela->isEnabled();
 }
 
 }
@@ -134,15 +134,15 @@ std::string retratoDosControles(Mesa& mesa)
     const Partida& p = mesa.p();
     const auto sn = [](bool b) { return b ? "s" : "n"; };
     std::ostringstream s;
-    s << "Digitar=" << sn(c.Command1->isEnabled()) << " Continuar=" << sn(c.Command2->isEnabled())
-      << " Jogar(vis/hab)=" << sn(c.Command3->isVisible()) << sn(c.Command3->isEnabled())
-      << " faixa(vis/hab/foco)=" << sn(c.Picture1->isVisible()) << sn(c.Picture1->isEnabled())
-      << sn(c.Picture1->hasFocus()) << " Text2(hab/foco)=" << sn(c.Text2->isEnabled()) << sn(c.Text2->hasFocus())
-      << " Timer1=" << sn(mesa.p().relogioDaVez().isEnabled()) << " Timer2=" << sn(mesa.p().relogioDaAnimacao().isEnabled())
-      << " janela=" << sn(c.Form2->isEnabled()) << " barra=" << sn(c.Slider1->isEnabled())
+    s << "Digitar=" << sn(c.botaoDigitar->isEnabled()) << " Continuar=" << sn(c.botaoContinuar->isEnabled())
+      << " Jogar(vis/hab)=" << sn(c.botaoJogar->isVisible()) << sn(c.botaoJogar->isEnabled())
+      << " faixa(vis/hab/foco)=" << sn(c.faixaDeLetras->isVisible()) << sn(c.faixaDeLetras->isEnabled())
+      << sn(c.faixaDeLetras->hasFocus()) << " caixaDaPalavra(hab/foco)=" << sn(c.caixaDaPalavra->isEnabled()) << sn(c.caixaDaPalavra->hasFocus())
+      << " relogioDaVez=" << sn(mesa.p().relogioDaVez().isEnabled()) << " relogioDaAnimacao=" << sn(mesa.p().relogioDaAnimacao().isEnabled())
+      << " janela=" << sn(c.travaDaJanela->isEnabled()) << " barra=" << sn(c.velocidade->isEnabled())
       << " FimDaRodada=" << sn((p.estado().fase == Fase::PalavraGanha)) << " Jogador=" << int(p.estado().jogadorAtual)
       << " Contagem=" << p.estado().contagem << " Palavra=" << p.estado().palavra.toStdString()
-      << " Label4=" << c.Label4->caption().toStdString() << " Erros=";
+      << " palavraRevelada=" << c.palavraRevelada->caption().toStdString() << " Erros=";
     for (int i = 0; i < 5; ++i)
         s << int(p.estado().erros[i]) << (p.estado().ativo[i] ? "" : "x") << (i < 4 ? "," : "");
     return s.str();

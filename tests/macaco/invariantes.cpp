@@ -21,7 +21,7 @@ constexpr QRgb CinzaClaro = 0xFFC0C0C0;
 // uma letra livre não tem cinza algum.
 std::string conferirFaixa(Mesa& mesa)
 {
-    const CaixaDeFiguras* faixa = mesa.c().Picture1;
+    const CaixaDeFiguras* faixa = mesa.c().faixaDeLetras;
     for (int letra = 1; letra <= 26; ++letra) {
         int pretos = 0, cinzas = 0;
         for (int x = 16 * (letra - 1); x < 16 * letra; ++x)
@@ -51,9 +51,9 @@ std::string conferirJogadores(Mesa& mesa, Fase fase)
         if (p.estado().erros[i] == 8 && i != atual)
             return "o jogador " + std::to_string(i) + " tem o estágio 8 sem ser o da vez";
         const bool enforcado = p.estado().erros[i] == 7 && !(i == atual && fase == Fase::Animacao);
-        if (enforcado != c.Image2[i]->isVisible())
+        if (enforcado != c.enforcados[i]->isVisible())
             return "o jogador " + std::to_string(i) + " tem o estágio " + std::to_string(p.estado().erros[i])
-                   + (c.Image2[i]->isVisible() ? " com" : " sem") + " a figura de enforcado";
+                   + (c.enforcados[i]->isVisible() ? " com" : " sem") + " a figura de enforcado";
         vivos += p.estado().erros[i] < 7 && i != atual;
     }
     if (fase == Fase::Preparo || fase == Fase::FimDeJogo)
@@ -72,8 +72,8 @@ std::string conferirJogadores(Mesa& mesa, Fase fase)
 std::string conferirPadrao(Mesa& mesa)
 {
     const Partida& p = mesa.p();
-    const QString& padrao = mesa.c().Label4->caption();
-    if (!mesa.c().Label4->isVisible() || p.estado().palavra.isEmpty())
+    const QString& padrao = mesa.c().palavraRevelada->caption();
+    if (!mesa.c().palavraRevelada->isVisible() || p.estado().palavra.isEmpty())
         return {};
     if (padrao.size() != p.estado().palavra.size())
         return "o padrão " + padrao.toStdString() + " não tem o tamanho da palavra " + p.estado().palavra.toStdString();
@@ -93,7 +93,7 @@ std::string conferirPadrao(Mesa& mesa)
 std::string conferirContagem(Mesa& mesa)
 {
     const Partida& p = mesa.p();
-    const Rotulo* numero = mesa.c().Label3;
+    const Rotulo* numero = mesa.c().numeroDaContagem;
     if (p.estado().contagem < -1 || p.estado().contagem > 9)
         return "a contagem está em " + std::to_string(p.estado().contagem);
     const QString& legenda = numero->caption();
@@ -111,13 +111,13 @@ std::string conferirVencedor(Mesa& mesa)
     const int vencedor = p.estado().jogadorAtual;
     if (p.estado().erros[vencedor] != 8)
         return {};
-    const QString& mensagem = c.Label5->caption();
-    if (!c.Label5->isVisible() || !mensagem.startsWith("Você Venceu, " + c.Text1[vencedor]->text().toUpper() + " "))
+    const QString& mensagem = c.mensagem->caption();
+    if (!c.mensagem->isVisible() || !mensagem.startsWith("Você Venceu, " + c.caixasDeNome[vencedor]->text().toUpper() + " "))
         return "o vencedor " + std::to_string(vencedor) + " não tem a mensagem: " + mensagem.toStdString();
     if (mesa.p().relogioDaAnimacao().isEnabled())
         return {};
-    const QImage& caixa = c.Picture3[vencedor]->desenhoMantido();
-    const QImage coroa = c.Picture2->copy(FolhaDeQuadros::quadro(8, 3));
+    const QImage& caixa = c.caixasDoBoneco[vencedor]->desenhoMantido();
+    const QImage coroa = c.folhaDeQuadros->copy(FolhaDeQuadros::quadro(8, 3));
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < caixa.width(); ++x)
             if (caixa.pixel(x, y) != 0xFFFFFFFF)
@@ -133,14 +133,14 @@ std::string conferirSaida(Mesa& mesa)
     const Controles& c = mesa.c();
     if (mesa.p().relogioDaVez().isEnabled() || mesa.p().relogioDaAnimacao().isEnabled())
         return {};
-    if (!c.Form2->isEnabled())
+    if (!c.travaDaJanela->isEnabled())
         return "a janela está travada sem relógio correndo";
-    for (const QPushButton* botao : {c.Command1, c.Command2, c.Command3})
+    for (const QPushButton* botao : {c.botaoDigitar, c.botaoContinuar, c.botaoJogar})
         if (botao->isVisible() && botao->isEnabled())
             return {};
-    if (c.Picture1->isEnabled() || c.Text2->isEnabled())
+    if (c.faixaDeLetras->isEnabled() || c.caixaDaPalavra->isEnabled())
         return {};
-    for (const CaixaDeTexto* nome : c.Text1)
+    for (const CaixaDeTexto* nome : c.caixasDeNome)
         if (nome->isVisible() && nome->isEnabled() && !nome->isLocked())
             return {};
     return "o jogo parou: nenhum relógio corre e nenhum controle aceita entrada";
@@ -164,7 +164,7 @@ Conferencia conferirInvariantes(Mesa& mesa)
         conferencia.falha = motivo + " [" + retratoDosControles(mesa) + "]";
         return conferencia;
     };
-    if (mesa.c().Picture1->isVisible())
+    if (mesa.c().faixaDeLetras->isVisible())
         if (std::string motivo = conferirFaixa(mesa); !motivo.empty())
             return falhar(motivo);
     if (std::string motivo = conferirJogadores(mesa, conferencia.fase); !motivo.empty())

@@ -87,7 +87,7 @@ std::string Testemunha::conferirEstagios(const Retrato& agora) const
     const Retrato& antes = *anterior_;
     const Controles& c = mesa_.c();
     const bool jogoNovo = !emJogo(antes.fase) && emJogo(agora.fase);
-    const bool acertou = c.Label5->isVisible() && c.Label5->caption().startsWith("Você acertou");
+    const bool acertou = c.mensagem->isVisible() && c.mensagem->caption().startsWith("Você acertou");
     for (int i = 0; i < 5; ++i) {
         const int de = antes.erros[i], para = agora.erros[i];
         if (de == para)
@@ -147,9 +147,9 @@ std::string Testemunha::conferirNomes(const Retrato& agora, const EstadoDosArqui
     const Controles& c = mesa_.c();
     for (int i = 0; i < 5; ++i) {
         const QString noArquivo = doArquivo(agora.nomes.substr(std::size_t{32} * i, 32));
-        const QString naCaixa = (c.Text1[i]->text() + QString(32, ' ')).left(32);
+        const QString naCaixa = (c.caixasDeNome[i]->text() + QString(32, ' ')).left(32);
         if (noArquivo != naCaixa)
-            return "o nome " + std::to_string(i) + " na caixa é \"" + c.Text1[i]->text().toStdString()
+            return "o nome " + std::to_string(i) + " na caixa é \"" + c.caixasDeNome[i]->text().toStdString()
                    + "\" e no arquivo \"" + noArquivo.toStdString() + "\"";
     }
     return {};
@@ -165,7 +165,7 @@ std::string Testemunha::conferirPista() const
         return "a palavra " + p.estado().palavra.toStdString() + " não é do banco";
     if (pistas->second != p.estado().pistas)
         return "as pistas em jogo não são as da palavra " + p.estado().palavra.toStdString();
-    const QString mostrada = mesa_.c().Text3->text();
+    const QString mostrada = mesa_.c().caixaDaPista->text();
     if (!mostrada.isEmpty() && std::find(p.estado().pistas.begin(), p.estado().pistas.end(), mostrada) == p.estado().pistas.end())
         return "a pista \"" + mostrada.toStdString() + "\" não é da palavra " + p.estado().palavra.toStdString();
     return {};

@@ -21,7 +21,7 @@ struct Fase {
 
 void errarLetra(Mesa& mesa)
 {
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Z);
     mesa.processar();
 }
 
@@ -47,7 +47,7 @@ const Fase fases[] = {
          errarLetra(m);
          m.avancar(2.5);
          m.avancar(2.5);
-         if (!m.c().Command3->isVisible())
+         if (!m.c().botaoJogar->isVisible())
              throw std::logic_error("o jogo não terminou");
      }},
 };
@@ -59,9 +59,9 @@ struct Caixa {
 };
 
 const Caixa caixas[] = {
-    {"nome", [](Mesa& m) { return m.c().Text1[0]; }},
-    {"palavra", [](Mesa& m) { return m.c().Text2; }},
-    {"pista", [](Mesa& m) { return m.c().Text3; }},
+    {"nome", [](Mesa& m) { return m.c().caixasDeNome[0]; }},
+    {"palavra", [](Mesa& m) { return m.c().caixaDaPalavra; }},
+    {"pista", [](Mesa& m) { return m.c().caixaDaPista; }},
 };
 
 const Qt::Key teclas[] = {Qt::Key_J, Qt::Key_D, Qt::Key_C, Qt::Key_X, Qt::Key_Space};
@@ -75,20 +75,20 @@ std::string nomeDaTecla(Qt::Key tecla)
 std::function<bool(Mesa&)> efeitoDoAtalho(const std::string& fase, Qt::Key tecla)
 {
     if (tecla == Qt::Key_J && (fase == "preparacao" || fase == "fimDeJogo"))
-        return [](Mesa& m) { return !m.c().Command3->isVisible() && m.c().Picture1->isEnabled(); };
+        return [](Mesa& m) { return !m.c().botaoJogar->isVisible() && m.c().faixaDeLetras->isEnabled(); };
     if (tecla == Qt::Key_D && fase == "decidindo")
-        return [](Mesa& m) { return m.c().Text2->isEnabled() && m.c().Text2->hasFocus(); };
+        return [](Mesa& m) { return m.c().caixaDaPalavra->isEnabled() && m.c().caixaDaPalavra->hasFocus(); };
     if (tecla == Qt::Key_C && fase == "decidindo")
-        return [](Mesa& m) { return m.p().estado().jogadorAtual == 1 && m.c().Picture1->isEnabled(); };
+        return [](Mesa& m) { return m.p().estado().jogadorAtual == 1 && m.c().faixaDeLetras->isEnabled(); };
     return nullptr;
 }
 
 QStringList textos(Mesa& mesa)
 {
     QStringList t;
-    for (const CaixaDeTexto* nome : mesa.c().Text1)
+    for (const CaixaDeTexto* nome : mesa.c().caixasDeNome)
         t << nome->text();
-    return t << mesa.c().Text2->text() << mesa.c().Text3->text();
+    return t << mesa.c().caixaDaPalavra->text() << mesa.c().caixaDaPista->text();
 }
 
 using Caso = std::tuple<Fase, Caixa, Qt::Key>;

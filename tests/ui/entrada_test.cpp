@@ -114,14 +114,14 @@ TEST_P(Entrada, soEntraOQueARegraDaCaixaAceitaEORecusadoBipaSemMudarNada)
     const Caso& caso = GetParam();
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.abrir();
-    CaixaDeTexto* caixa = mesa.c().Text1[0];
+    CaixaDeTexto* caixa = mesa.c().caixasDeNome[0];
     if (caso.naCaixaDaPalavra) {
         mesa.primeiroJogador(0);
         mesa.jogar();
-        QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-        mesa.c().Command1->click();
+        QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
+        mesa.c().botaoDigitar->click();
         mesa.processar();
-        caixa = mesa.c().Text2;
+        caixa = mesa.c().caixaDaPalavra;
         digitarCada(caixa, "ca");
         ASSERT_EQ(caixa->text(), "CA");
     }

@@ -41,7 +41,7 @@ protected:
 
     void SetUp() override
     {
-        abertura.Load();
+        abertura.carregar();
         abertura.show();
         QApplication::setActiveWindow(&abertura);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&abertura));
@@ -51,9 +51,9 @@ protected:
 
 TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
 {
-    EXPECT_TRUE(abertura.Command1()->hasFocus());
-    EXPECT_TRUE(abertura.Command1()->font().bold());
-    apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Return); });
+    EXPECT_TRUE(abertura.botaoOk()->hasFocus());
+    EXPECT_TRUE(abertura.botaoOk()->font().bold());
+    apertarOk([this] { QTest::keyClick(abertura.botaoOk(), Qt::Key_Return); });
     ASSERT_NE(jogo, nullptr);
     EXPECT_FALSE(abertura.isVisible());
     EXPECT_EQ(lerBytes(pasta.filePath("Nomes.dat").toStdString()), std::string(160, ' '));
@@ -64,7 +64,7 @@ TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
 TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
 {
     ASSERT_NE(abertura.windowHandle(), nullptr);
-    apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Space); });
+    apertarOk([this] { QTest::keyClick(abertura.botaoOk(), Qt::Key_Space); });
     QCoreApplication::processEvents();
     EXPECT_EQ(abertura.windowHandle(), nullptr);
     EXPECT_FALSE(abertura.testAttribute(Qt::WA_WState_Created));
@@ -74,12 +74,12 @@ TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
 // O cartão se lê no botão focado, e F2 o repete, sem abrir o jogo.
 TEST_F(Abertura, oCartaoEhDitoPeloBotaoEPeloF2)
 {
-    QAccessibleInterface* botao = QAccessible::queryAccessibleInterface(abertura.Command1());
+    QAccessibleInterface* botao = QAccessible::queryAccessibleInterface(abertura.botaoOk());
     ASSERT_NE(botao, nullptr);
     const QString cartao = botao->text(QAccessible::Description);
     EXPECT_TRUE(cartao.contains("Jogo da forca")) << cartao.toStdString();
     EXPECT_TRUE(cartao.endsWith("Enter abre o jogo.")) << cartao.toStdString();
-    QTest::keyClick(abertura.Command1(), Qt::Key_F2);
+    QTest::keyClick(abertura.botaoOk(), Qt::Key_F2);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(anunciador.falas, QStringList{cartao});
     EXPECT_TRUE(areaDeTrabalho.pedidos.empty());
@@ -89,8 +89,8 @@ TEST_F(Abertura, oCartaoEhDitoPeloBotaoEPeloF2)
 TEST_F(Abertura, doisApertosNoOkAbremUmJogoSo)
 {
     apertarOk([this] {
-        abertura.Command1()->click();
-        abertura.Command1()->click();
+        abertura.botaoOk()->click();
+        abertura.botaoOk()->click();
     });
 }
 
@@ -101,11 +101,11 @@ TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
     EXPECT_EQ(ponto, QRect(360, 32, 25, 25));
     for (const QPoint fora : {ponto.topLeft() - QPoint(2, 0), ponto.bottomRight() + QPoint(1, 1)})
         QTest::mouseClick(&abertura, Qt::LeftButton, {}, fora);
-    EXPECT_FALSE(abertura.MostrarResposta());
+    EXPECT_FALSE(abertura.mostrarResposta());
     QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.center());
     QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.bottomRight());
-    EXPECT_TRUE(abertura.MostrarResposta());
-    apertarOk([this] { abertura.Command1()->click(); });
+    EXPECT_TRUE(abertura.mostrarResposta());
+    apertarOk([this] { abertura.botaoOk()->click(); });
     ASSERT_NE(jogo, nullptr);
     EXPECT_TRUE(jogo->partida().estado().mostrarResposta);
 }
@@ -118,7 +118,7 @@ TEST(LeiauteDaAbertura, aberturaCarregadaEhAReferenciaPixelAPixel)
     Mesa mesa;
     Form1 abertura(Ambiente{mesa.tempo, mesa.aleatorio, mesa.bipe, mesa.areaDeTrabalho, mesa.anunciador,
                             mesa.arquivoDeNomes(), mesa.arquivoDePalavras()});
-    abertura.Load();
+    abertura.carregar();
     abertura.resize(680, 480);  // maximizada, a abertura mostra o crédito além do tamanho desenhado
     abertura.show();
     abertura.setFocus();  // sem o realce do foco no OK nas duas fotos

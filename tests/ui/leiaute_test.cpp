@@ -51,61 +51,61 @@ public:
         resize(638, 460);
         const QColor fundo = paleta.color(QPalette::Window);
 
-        c.Image3[0] = criar<Imagem>(QRect(392, 408, 44, 44), Figuras::imagem("pisca0"));
-        c.Image3[1] = criar<Imagem>(QRect(384, 416, 44, 44), Figuras::imagem("pisca1"));
-        c.Image3[2] = criar<Imagem>(QRect(376, 400, 44, 44), Figuras::imagem("pisca2"));
-        c.Label3 = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
-        c.Label3->setForeColor(QColor(0, 0, 128));
-        c.Label3->setBackColor(fundo);
-        c.Label3->setFont(negrito("Arial", 38));
+        c.quadrosDoPisca[0] = criar<Imagem>(QRect(392, 408, 44, 44), Figuras::imagem("pisca0"));
+        c.quadrosDoPisca[1] = criar<Imagem>(QRect(384, 416, 44, 44), Figuras::imagem("pisca1"));
+        c.quadrosDoPisca[2] = criar<Imagem>(QRect(376, 400, 44, 44), Figuras::imagem("pisca2"));
+        c.numeroDaContagem = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
+        c.numeroDaContagem->setForeColor(QColor(0, 0, 128));
+        c.numeroDaContagem->setBackColor(fundo);
+        c.numeroDaContagem->setFont(negrito("Arial", 38));
         criar<Forma>(QRect(2, 1, 636, 340), Preto, Branco);                  // Shape1
         criar<Forma>(QRect(2, 340, 636, 119), Preto);                        // Shape2
         criar<Forma>(QRect(3, 341, 634, 117), QColor(128, 128, 128));        // Shape3
         criar<Linha>(QPoint(3, 341), QPoint(636, 341), Branco);              // Line1
         criar<Linha>(QPoint(3, 457), QPoint(3, 341), Branco);                // Line2
-        criar<Rotulo>(QRect(384, 424, 49, 17), "Pista:")->setFont(negrito({}, 12));  // Label1
+        criar<Rotulo>(QRect(384, 424, 49, 17), "Pista:")->setFont(negrito({}, 12));  // "Pista:"
         criar<Forma>(QRect(296, 384, 41, 41), Preto);                        // Shape4
         criar<Linha>(QPoint(296, 424), QPoint(336, 424), Branco);            // Line3
         criar<Linha>(QPoint(336, 424), QPoint(336, 384), Branco);            // Line4
-        criar<Rotulo>(QRect(296, 368, 41, 16), "Tempo:")->setBackColor(fundo);  // Label2
+        criar<Rotulo>(QRect(296, 368, 41, 16), "Tempo:")->setBackColor(fundo);  // "Tempo:"
         for (int i = 4; i >= 0; --i)
-            c.Image1[i] = criar<Imagem>(QRect(32 + 112 * i, 176, 112, 160), Figuras::imagem("forca"));
-        c.Label4 = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
-        c.Label4->setBackColor(Branco);
-        c.Label4->setFont(negrito("Courier New", 20));
+            c.forcas[i] = criar<Imagem>(QRect(32 + 112 * i, 176, 112, 160), Figuras::imagem("forca"));
+        c.palavraRevelada = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
+        c.palavraRevelada->setBackColor(Branco);
+        c.palavraRevelada->setFont(negrito("Courier New", 20));
         for (int i = 4; i >= 0; --i)
-            c.Image2[i] = criar<Imagem>(QRect(32 + 112 * i, 176, 112, 160), Figuras::imagem("enforcado"));
-        c.Image7 = criar<Imagem>(QRect(60, 97, 96, 96), Figuras::imagem("urubu"));
-        c.Label5 = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
-        c.Label5->setForeColor(QColor(0, 0, 255));
-        c.Label5->setBackColor(Branco);
-        c.Label5->setFont(negrito());
-        c.Label6 = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
-        c.Label6->setForeColor(QColor(255, 0, 0));
-        c.Label6->setBackColor(Branco);
+            c.enforcados[i] = criar<Imagem>(QRect(32 + 112 * i, 176, 112, 160), Figuras::imagem("enforcado"));
+        c.marcaDaVez = criar<Imagem>(QRect(60, 97, 96, 96), Figuras::imagem("urubu"));
+        c.mensagem = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
+        c.mensagem->setForeColor(QColor(0, 0, 255));
+        c.mensagem->setBackColor(Branco);
+        c.mensagem->setFont(negrito());
+        c.resposta = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
+        c.resposta->setForeColor(QColor(255, 0, 0));
+        c.resposta->setBackColor(Branco);
 
-        c.Command1 = botao("&Digitar a Palavra", QRect(16, 392, 121, 25));
-        c.Command2 = botao("&Continuar", QRect(144, 392, 81, 25));
-        c.Command3 = botao("&Jogar", QRect(432, 392, 65, 25));
-        c.Text2 = caixa(QRect(16, 424, 209, 19));
-        c.Text3 = caixa(QRect(432, 424, 193, 19));
-        c.Slider1 = new QSlider(Qt::Horizontal, this);
-        c.Slider1->setGeometry(280, 432, 73, 17);
-        c.Slider1->setRange(0, 10);
-        c.Slider1->setSingleStep(1);
-        c.Slider1->setPageStep(5);
-        c.Slider1->setTickPosition(QSlider::TicksBelow);
-        c.Slider1->setTickInterval(1);
-        c.Slider1->setValue(3);
+        c.botaoDigitar = botao("&Digitar a Palavra", QRect(16, 392, 121, 25));
+        c.botaoContinuar = botao("&Continuar", QRect(144, 392, 81, 25));
+        c.botaoJogar = botao("&Jogar", QRect(432, 392, 65, 25));
+        c.caixaDaPalavra = caixa(QRect(16, 424, 209, 19));
+        c.caixaDaPista = caixa(QRect(432, 424, 193, 19));
+        c.velocidade = new QSlider(Qt::Horizontal, this);
+        c.velocidade->setGeometry(280, 432, 73, 17);
+        c.velocidade->setRange(0, 10);
+        c.velocidade->setSingleStep(1);
+        c.velocidade->setPageStep(5);
+        c.velocidade->setTickPosition(QSlider::TicksBelow);
+        c.velocidade->setTickInterval(1);
+        c.velocidade->setValue(3);
         for (int i = 0; i < 5; ++i) {
-            c.Text1[i] = caixa(QRect(40 + 112 * i, 344, 105, 19));
-            c.Picture3[i] = new CaixaDeFiguras(this, Branco);
-            c.Picture3[i]->setGeometry(57 + 112 * i, 207, 48, 120);
-            c.Picture3[i]->limpar();
+            c.caixasDeNome[i] = caixa(QRect(40 + 112 * i, 344, 105, 19));
+            c.caixasDoBoneco[i] = new CaixaDeFiguras(this, Branco);
+            c.caixasDoBoneco[i]->setGeometry(57 + 112 * i, 207, 48, 120);
+            c.caixasDoBoneco[i]->limpar();
         }
-        c.Picture1 = new CaixaDeFiguras(this, palette().color(QPalette::Base));
-        c.Picture1->setGeometry(128, 16, 417, 25);
-        c.Picture1->setPicture(Figuras::imagem("letras"));
+        c.faixaDeLetras = new CaixaDeFiguras(this, palette().color(QPalette::Base));
+        c.faixaDeLetras->setGeometry(128, 16, 417, 25);
+        c.faixaDeLetras->setPicture(Figuras::imagem("letras"));
     }
 
 private:
@@ -129,22 +129,22 @@ private:
 void comoNaCarga(const Controles& c, const std::array<QString, 5>& nomes)
 {
     for (int i = 0; i < 5; ++i) {
-        c.Text1[i]->setText(nomes[i]);
-        c.Image2[i]->setVisible(false);
-        c.Picture3[i]->setVisible(false);
+        c.caixasDeNome[i]->setText(nomes[i]);
+        c.enforcados[i]->setVisible(false);
+        c.caixasDoBoneco[i]->setVisible(false);
     }
-    for (Imagem* quadro : c.Image3)
+    for (Imagem* quadro : c.quadrosDoPisca)
         quadro->setVisible(false);
-    for (Rotulo* rotulo : {c.Label3, c.Label4, c.Label5, c.Label6})
+    for (Rotulo* rotulo : {c.numeroDaContagem, c.palavraRevelada, c.mensagem, c.resposta})
         rotulo->setVisible(false);
-    c.Image7->setVisible(false);
-    c.Picture1->setVisible(false);
-    c.Picture1->setEnabled(false);
-    c.Command1->setEnabled(false);
-    c.Command2->setEnabled(false);
-    c.Command3->setEnabled(true);
-    c.Text2->setEnabled(false);
-    c.Text3->setEnabled(false);
+    c.marcaDaVez->setVisible(false);
+    c.faixaDeLetras->setVisible(false);
+    c.faixaDeLetras->setEnabled(false);
+    c.botaoDigitar->setEnabled(false);
+    c.botaoContinuar->setEnabled(false);
+    c.botaoJogar->setEnabled(true);
+    c.caixaDaPalavra->setEnabled(false);
+    c.caixaDaPista->setEnabled(false);
 }
 
 // Tudo à mostra e habilitado, com textos em cada rótulo, para cada linha aparecer na foto; as
@@ -152,24 +152,24 @@ void comoNaCarga(const Controles& c, const std::array<QString, 5>& nomes)
 void tudoAMostra(const Controles& c)
 {
     for (int i = 0; i < 5; ++i) {
-        c.Image2[i]->setVisible(true);
-        c.Picture3[i]->setVisible(true);
+        c.enforcados[i]->setVisible(true);
+        c.caixasDoBoneco[i]->setVisible(true);
     }
-    for (Imagem* quadro : c.Image3)
+    for (Imagem* quadro : c.quadrosDoPisca)
         quadro->setVisible(true);
-    c.Label3->setCaption("7");
-    c.Label4->setCaption("-A-A");
-    c.Label5->setCaption("Muito bem! A palavra era CASA.");
-    c.Label6->setCaption("CASA");
-    for (Rotulo* rotulo : {c.Label3, c.Label4, c.Label5, c.Label6})
+    c.numeroDaContagem->setCaption("7");
+    c.palavraRevelada->setCaption("-A-A");
+    c.mensagem->setCaption("Muito bem! A palavra era CASA.");
+    c.resposta->setCaption("CASA");
+    for (Rotulo* rotulo : {c.numeroDaContagem, c.palavraRevelada, c.mensagem, c.resposta})
         rotulo->setVisible(true);
-    c.Image7->setVisible(true);
-    c.Picture1->setVisible(true);
-    c.Picture1->setEnabled(true);
-    for (QWidget* controle : std::initializer_list<QWidget*>{c.Command1, c.Command2, c.Command3, c.Text2, c.Text3})
+    c.marcaDaVez->setVisible(true);
+    c.faixaDeLetras->setVisible(true);
+    c.faixaDeLetras->setEnabled(true);
+    for (QWidget* controle : std::initializer_list<QWidget*>{c.botaoDigitar, c.botaoContinuar, c.botaoJogar, c.caixaDaPalavra, c.caixaDaPista})
         controle->setEnabled(true);
-    c.Text2->setText("CASA");
-    c.Text3->setText("Pista um");
+    c.caixaDaPalavra->setText("CASA");
+    c.caixaDaPista->setText("Pista um");
 }
 
 // Ativa, como a janela do jogo fica: o estilo pinta uma janela inativa com outras cores.
