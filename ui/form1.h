@@ -17,8 +17,6 @@ public:
 
     QPushButton* botaoOk() const { return botaoOk_; }
     bool mostrarResposta() const { return mostrarResposta_; }
-    // O ponto escondido sobre o floreio do monograma.
-    QRect pontoEscondido() const;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

@@ -17,6 +17,7 @@
 #include "ui/cores.h"
 #include "ui/figuras.h"
 #include "ui/folhadequadros.h"
+#include "ui/leiaute.h"
 #include "ui/titulo.h"
 
 #include <QCoreApplication>
@@ -27,38 +28,38 @@
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-constexpr int Coluna = 112;
-constexpr int MarcaNaPrimeiraColuna = 60;
-constexpr int LarguraDaCelula = 16;
-// O vencedor é desenhado mais abaixo, para caber a coroa.
-constexpr int DeslocamentoDoVencedor = 20;
 static_assert(FolhaDeQuadros::QuadrosPorEstagio == Regras::QuadrosDaAnimacao);
-const QColor Branco = QColor::fromRgb(Cores::Branco);
-const QColor Preto = QColor::fromRgb(Cores::Preto);
-const QColor Cinza = QColor::fromRgb(Cores::CinzaEscuro);
+static_assert(Leiaute::FiguraDasLetras.width() == Regras::Letras * Leiaute::LarguraDaLetra);
+// O número da contagem tem largura para dois algarismos.
+static_assert(Regras::ContagemDaVez < 100);
 
-QFont emNegrito(QFont fonte)
+QColor cor(QRgb rgb)
 {
-    fonte.setBold(true);
+    return QColor::fromRgb(rgb);
+}
+
+std::optional<QColor> cor(std::optional<QRgb> rgb)
+{
+    return rgb ? std::optional<QColor>(cor(*rgb)) : std::nullopt;
+}
+
+// A fonte da tabela sobre a que o controle já tem: só negrito, ou outra família e outro tamanho.
+QFont fonteDe(const Leiaute::Fonte& tabela, const QFont& padrao)
+{
+    QFont fonte = tabela.pontos ? QFont(tabela.familia ? tabela.familia : padrao.family(), tabela.pontos) : padrao;
+    fonte.setBold(tabela.negrito);
     return fonte;
 }
 
-QFont fonteDe(const QString& familia, int pontos)
+QPushButton* botao(QWidget* pai, const Leiaute::Comando& comando)
 {
-    QFont fonte(familia, pontos);
-    fonte.setBold(true);
-    return fonte;
-}
-
-QPushButton* botao(QWidget* pai, const QString& legenda, QRect retangulo)
-{
-    auto* b = new Botao(legenda, pai);
-    b->setGeometry(retangulo);
+    auto* b = new Botao(comando.legenda, pai);
+    b->setGeometry(comando.retangulo);
     b->setAutoDefault(true);
-    b->setEnabled(false);
     return b;
 }
 
@@ -68,6 +69,24 @@ CaixaDeTexto* caixa(QWidget* pai, QRect retangulo)
     t->setGeometry(retangulo);
     t->setContextMenuPolicy(Qt::NoContextMenu);
     return t;
+}
+
+Rotulo* rotulo(Quadro& quadro, const Leiaute::Texto& texto)
+{
+    auto* r = quadro.criar<Rotulo>(texto.retangulo, texto.legenda);
+    r->setForeColor(cor(texto.cor));
+    r->setBackColor(cor(texto.fundo));
+    return r;
+}
+
+void moldura(Quadro& quadro, const Leiaute::Moldura& moldura)
+{
+    quadro.criar<Forma>(moldura.retangulo, cor(moldura.contorno), cor(moldura.preenchimento));
+}
+
+void traco(Quadro& quadro, const Leiaute::Traco& traco)
+{
+    quadro.criar<Linha>(traco.de, traco.ate, cor(traco.cor));
 }
 
 }
@@ -88,8 +107,8 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe), anunciador_(ambie
 {
     setWindowTitle(TituloDasJanelas);
     setWindowIcon(Figuras::icone());
-    setGeometry(127, 200, 636, 458);
-    setMinimumSize(638, 460);
+    setGeometry(Leiaute::JanelaDoJogo);
+    setMinimumSize(Leiaute::AreaDoJogo);
 
     c_.travaDaJanela = new TravaDeEntrada(this);
     c_.folhaDeQuadros = &Figuras::imagem("bonecos");
@@ -116,44 +135,33 @@ Form2::~Form2()
 // Controles leves de trás para a frente: o último acrescentado fica por cima.
 void Form2::montarPainel()
 {
-    const QColor fundoDoPainel = palette().color(QPalette::Window);
-    const QPoint cantoDoQuadro[3] = {{392, 408}, {384, 416}, {376, 400}};
-    const char* figuraDoQuadro[3] = {"pisca0", "pisca1", "pisca2"};
-    for (int i = 0; i < 3; ++i) {
-        c_.quadrosDoPisca[i] = criar<Imagem>(QRect(cantoDoQuadro[i], QSize(44, 44)), Figuras::imagem(figuraDoQuadro[i]));
-    }
+    for (int i = 0; i < Regras::QuadrosDoPisca; ++i)
+        c_.quadrosDoPisca[i] = criar<Imagem>(Leiaute::QuadrosDoPisca[i].retangulo,
+                                             Figuras::imagem(Leiaute::QuadrosDoPisca[i].figura));
+    c_.numeroDaContagem = rotulo(*this, Leiaute::NumeroDaContagem);
+    moldura(*this, Leiaute::QuadroBranco);
+    moldura(*this, Leiaute::Painel);
+    moldura(*this, Leiaute::SombraDoPainel);
+    traco(*this, Leiaute::LuzDoPainelEmCima);
+    traco(*this, Leiaute::LuzDoPainelAEsquerda);
+    rotuloDaPista_ = rotulo(*this, Leiaute::RotuloDaPista);
+    moldura(*this, Leiaute::QuadradoDaContagem);
+    traco(*this, Leiaute::LuzDaContagemEmbaixo);
+    traco(*this, Leiaute::LuzDaContagemADireita);
+    rotulo(*this, Leiaute::RotuloDoTempo);
 
-    c_.numeroDaContagem = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
-    c_.numeroDaContagem->setForeColor(QColor::fromRgb(Cores::Marinho));
-    c_.numeroDaContagem->setBackColor(fundoDoPainel);
-
-    criar<Forma>(QRect(2, 1, 636, 340), Preto, Branco);
-    criar<Forma>(QRect(2, 340, 636, 119), Preto);
-    criar<Forma>(QRect(3, 341, 634, 117), Cinza);
-    criar<Linha>(QPoint(3, 341), QPoint(636, 341), Branco);
-    criar<Linha>(QPoint(3, 457), QPoint(3, 341), Branco);
-
-    auto* pista = criar<Rotulo>(QRect(384, 424, 49, 17), "Pista:");
-    pista->setFont(fonteDe(font().family(), 12));
-    criar<Forma>(QRect(296, 384, 41, 41), Preto);
-    criar<Linha>(QPoint(296, 424), QPoint(336, 424), Branco);
-    criar<Linha>(QPoint(336, 424), QPoint(336, 384), Branco);
-    auto* tempo = criar<Rotulo>(QRect(296, 368, 41, 16), "Tempo:");
-    tempo->setBackColor(fundoDoPainel);
-
-    c_.botaoDigitar = botao(this, "&Digitar a Palavra", QRect(16, 392, 121, 25));
-    c_.botaoContinuar = botao(this, "&Continuar", QRect(144, 392, 81, 25));
-    c_.botaoJogar = botao(this, "&Jogar", QRect(432, 392, 65, 25));
-
-    c_.caixaDaPalavra = caixa(this, QRect(16, 424, 209, 19));
+    c_.botaoDigitar = botao(this, Leiaute::BotaoDigitar);
+    c_.botaoContinuar = botao(this, Leiaute::BotaoContinuar);
+    c_.botaoJogar = botao(this, Leiaute::BotaoJogar);
+    c_.caixaDaPalavra = caixa(this, Leiaute::CaixaDaPalavra);
     c_.caixaDaPalavra->setMaiusculas(true);
-    c_.caixaDaPista = caixa(this, QRect(432, 424, 193, 19));
+    c_.caixaDaPista = caixa(this, Leiaute::CaixaDaPista);
 
     c_.velocidade = new QSlider(Qt::Horizontal, this);
-    c_.velocidade->setGeometry(280, 432, 73, 17);
+    c_.velocidade->setGeometry(Leiaute::Velocidade);
     c_.velocidade->setRange(Regras::VelocidadeMinima, Regras::VelocidadeMaxima);
     c_.velocidade->setSingleStep(1);
-    c_.velocidade->setPageStep(5);
+    c_.velocidade->setPageStep(Leiaute::PassoGrandeDaVelocidade);
     c_.velocidade->setTickPosition(QSlider::TicksBelow);
     c_.velocidade->setTickInterval(1);
 }
@@ -164,33 +172,27 @@ void Form2::montarQuadro()
     const QCursor escrita[2] = {Figuras::cursor("escrita1", devicePixelRatio()),
                                 Figuras::cursor("escrita2", devicePixelRatio())};
     for (int i = Regras::Jogadores - 1; i >= 0; --i) {
-        c_.forcas[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
+        c_.forcas[i] = criar<Imagem>(Leiaute::naColuna(Leiaute::Forca, i), forca);
         c_.forcas[i]->setCursor(escrita[i % 2]);
     }
-    c_.palavraRevelada = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
-    c_.palavraRevelada->setBackColor(Branco);
-    for (int i = Regras::Jogadores - 1; i >= 0; --i) {
-        c_.enforcados[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
-    }
-    c_.marcaDaVez = criar<Imagem>(QRect(MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
-    c_.mensagem = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
-    c_.mensagem->setForeColor(QColor::fromRgb(Cores::Azul));
-    c_.mensagem->setBackColor(Branco);
-    c_.resposta = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
-    c_.resposta->setForeColor(QColor::fromRgb(Cores::Vermelho));
-    c_.resposta->setBackColor(Branco);
+    c_.palavraRevelada = rotulo(*this, Leiaute::PalavraRevelada);
+    for (int i = Regras::Jogadores - 1; i >= 0; --i)
+        c_.enforcados[i] = criar<Imagem>(Leiaute::naColuna(Leiaute::Forca, i), Figuras::imagem("enforcado"));
+    c_.marcaDaVez = criar<Imagem>(Leiaute::MarcaDaVez, Figuras::imagem("urubu"));
+    c_.mensagem = rotulo(*this, Leiaute::Mensagem);
+    c_.resposta = rotulo(*this, Leiaute::Resposta);
 
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        c_.caixasDeNome[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
+        c_.caixasDeNome[i] = caixa(this, Leiaute::naColuna(Leiaute::CaixaDoNome, i));
         c_.caixasDeNome[i]->setValidator(
             new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->recusarNome(); }, c_.caixasDeNome[i]));
-        c_.caixasDoBoneco[i] = new CaixaDeFiguras(this, Branco);
-        c_.caixasDoBoneco[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
+        c_.caixasDoBoneco[i] = new CaixaDeFiguras(this, cor(Cores::Branco));
+        c_.caixasDoBoneco[i]->setGeometry(Leiaute::naColuna(Leiaute::CaixaDoBoneco, i));
         c_.caixasDoBoneco[i]->limpar();
     }
 
     c_.faixaDeLetras = new CaixaDeFiguras(this, palette().color(QPalette::Base));
-    c_.faixaDeLetras->setGeometry(128, 16, 417, 25);
+    c_.faixaDeLetras->setGeometry(Leiaute::FaixaDeLetras);
     c_.faixaDeLetras->setPicture(Figuras::imagem("letras"));
     c_.faixaDeLetras->setCursor(Figuras::cursor("mao", devicePixelRatio()));
     c_.faixaDeLetras->setFocusPolicy(Qt::StrongFocus);
@@ -259,7 +261,7 @@ void Form2::ligarEventos()
     c_.faixaDeLetras->aoMoverMouse = [this](double x, double) { xNaFaixa_ = static_cast<int>(std::nearbyint(x)); };
     // A célula da letra sob o mouse; à esquerda da faixa é o A, à direita o Z.
     c_.faixaDeLetras->aoDuploClique = [this, &p] {
-        p.escolherLetra(std::clamp(static_cast<int>(std::floor(xNaFaixa_ / double(LarguraDaCelula))) + 1, 1,
+        p.escolherLetra(std::clamp(static_cast<int>(std::floor(xNaFaixa_ / double(Leiaute::LarguraDaLetra))) + 1, 1,
                                    Regras::Letras));
     };
     c_.faixaDeLetras->aoTeclar = [&p](char32_t caractere) { p.teclaNaFaixa(caractere); };
@@ -275,14 +277,15 @@ void Form2::ligarEventos()
 void Form2::carregar()
 {
     for (QPushButton* b : {c_.botaoDigitar, c_.botaoContinuar, c_.botaoJogar})
-        b->setFont(emNegrito(b->font()));
-    c_.caixaDaPalavra->setFont(emNegrito(c_.caixaDaPalavra->font()));
-    c_.caixaDaPista->setFont(emNegrito(c_.caixaDaPista->font()));
-    c_.numeroDaContagem->setFont(fonteDe("Arial", 38));
-    c_.palavraRevelada->setFont(fonteDe("Courier New", 20));
-    c_.mensagem->setFont(emNegrito(c_.mensagem->font()));
+        b->setFont(fonteDe(Leiaute::Negrito, b->font()));
+    for (CaixaDeTexto* t : {c_.caixaDaPalavra, c_.caixaDaPista})
+        t->setFont(fonteDe(Leiaute::Negrito, t->font()));
+    rotuloDaPista_->setFont(fonteDe(Leiaute::RotuloDaPista.fonte, font()));
+    c_.numeroDaContagem->setFont(fonteDe(Leiaute::NumeroDaContagem.fonte, font()));
+    c_.palavraRevelada->setFont(fonteDe(Leiaute::PalavraRevelada.fonte, font()));
+    c_.mensagem->setFont(fonteDe(Leiaute::Mensagem.fonte, c_.mensagem->font()));
     for (CaixaDeTexto* nome : c_.caixasDeNome)
-        nome->setFont(emNegrito(nome->font()));
+        nome->setFont(fonteDe(Leiaute::Negrito, nome->font()));
     c_.velocidade->setValue(Regras::VelocidadeInicial);
     partida_->sortearPrimeiroJogador();
     partida_->lerNomes();
@@ -322,7 +325,7 @@ void Form2::mostrarOEstado()
         c_.caixasDoBoneco[i]->setVisible(e.bonecoVisivel[i]);
     }
     c_.marcaDaVez->setVisible(e.marcaVisivel);
-    c_.marcaDaVez->setLeft(MarcaNaPrimeiraColuna + Coluna * e.colunaDaMarca);
+    c_.marcaDaVez->setLeft(Leiaute::naColuna(Leiaute::MarcaDaVez, e.colunaDaMarca).left());
     c_.numeroDaContagem->setCaption(QString::number(e.contagemNaTela));
     c_.numeroDaContagem->setVisible(e.contagemVisivel);
     c_.palavraRevelada->setCaption(e.padrao);
@@ -378,7 +381,7 @@ void Form2::desenharQuadro(int jogador, int estagio, int quadro)
     CaixaDeFiguras* caixa = c_.caixasDoBoneco[jogador];
     caixa->setAutoRedraw(quadro == FolhaDeQuadros::QuadrosPorEstagio - 1);
     caixa->copiar(*c_.folhaDeQuadros, FolhaDeQuadros::quadro(estagio, quadro), 0,
-                  estagio == Regras::EstagioVencedor ? DeslocamentoDoVencedor : 0);
+                  estagio == Regras::EstagioVencedor ? Leiaute::DeslocamentoDoVencedor : 0);
 }
 
 void Form2::apagarBoneco(int jogador)
@@ -386,17 +389,17 @@ void Form2::apagarBoneco(int jogador)
     c_.caixasDoBoneco[jogador]->limpar();
 }
 
-// As 16 colunas da letra e a primeira da seguinte, linhas 1 a 16.
 void Form2::riscarLetra(int letra)
 {
-    c_.faixaDeLetras->trocarCor(QRect(QPoint(LarguraDaCelula * letra - LarguraDaCelula, 1), QPoint(LarguraDaCelula * letra, 16)),
-                           Cores::Preto, Cores::CinzaClaro);
+    const int x = Leiaute::LarguraDaLetra * (letra - 1);
+    c_.faixaDeLetras->trocarCor(QRect(QPoint(x, Leiaute::PrimeiraLinhaDaLetra),
+                                      QPoint(x + Leiaute::LarguraDaLetra, Leiaute::UltimaLinhaDaLetra)),
+                                Cores::Preto, Cores::CinzaClaro);
 }
 
-// x de 0 a 420 e y de 0 a 23: o que passa da caixa não existe.
 void Form2::restaurarLetras()
 {
-    c_.faixaDeLetras->trocarCor(QRect(QPoint(0, 0), QPoint(420, 23)), Cores::CinzaClaro, Cores::Preto);
+    c_.faixaDeLetras->trocarCor(Leiaute::AreaDaFaixaRestaurada, Cores::CinzaClaro, Cores::Preto);
 }
 
 void Form2::anunciar(const QString& frase, Assunto assunto)

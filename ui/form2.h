@@ -51,6 +51,7 @@ private:
     void mostrarOEstado();
 
     Controles c_;
+    Rotulo* rotuloDaPista_ = nullptr;
     Bipe& bipe_;
     Anunciador& anunciador_;
     std::unique_ptr<Partida> partida_;

@@ -19,11 +19,14 @@ esperar_janela_nova
 # A janela do jogo, com a área de 638 × 460 do leiaute, tem agora o dobro em cada lado.
 conferir "a janela com o dobro do tamanho" eval '[ "$LARGURA" -ge 1276 ] && [ "$ALTURA" -ge 920 ]'
 esperar_ver 10 "as cinco forcas no dobro, pixel por pixel" eval '
-    for i in 0 1 2 3 4; do regiao_igual "forca$i" $((2 * (32 + 112 * i))) 352 224 320 "$PASTA/forca-2x.png" || exit 1; done'
-# Sobre as forcas 0 e 1 (em 2 × (32+112i, 176)), a caneta e o lápis; depois, sobre a faixa, a mão.
-conferir "o cursor sobre a forca 0" cursor_sobre 150 500 escrita1 2
-conferir "o cursor sobre a forca 1" cursor_sobre 374 500 escrita2 2
+    for i in 0 1 2 3 4; do
+        regiao_igual "forca$i" $((2 * (FORCA_X + COLUNA * i))) $((2 * FORCA_Y)) $((2 * FORCA_L)) $((2 * FORCA_A)) \
+            "$PASTA/forca-2x.png" || exit 1
+    done'
+# Sobre as forcas 0 e 1, no dobro, a caneta e o lápis; depois, sobre a faixa, a mão.
+conferir "o cursor sobre a forca 0" cursor_sobre $((2 * (FORCA_X + 43))) $((2 * (FORCA_Y + 74))) escrita1 2
+conferir "o cursor sobre a forca 1" cursor_sobre $((2 * (FORCA_X + COLUNA + 43))) $((2 * (FORCA_Y + 74))) escrita2 2
 teclar alt+j
 esperar_ver 10 "a faixa de letras no dobro, pixel por pixel" \
-    regiao_igual faixa 256 32 832 38 "$PASTA/letras-2x.png"
-conferir "o cursor sobre a faixa" cursor_sobre 600 50 mao 2
+    regiao_igual faixa $((2 * LETRAS_X)) $((2 * LETRAS_Y)) $((2 * LETRAS_L)) $((2 * LETRAS_A)) "$PASTA/letras-2x.png"
+conferir "o cursor sobre a faixa" cursor_sobre $((2 * (FAIXA_X + 172))) $((2 * (FAIXA_Y + 9))) mao 2

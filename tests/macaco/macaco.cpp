@@ -4,6 +4,7 @@
 #include "data/arquivopalavras.h"
 #include "mesa.h"
 #include "ui/form1.h"
+#include "ui/leiaute.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 
@@ -329,7 +330,7 @@ std::string Macaco::recomecar(const std::string& motivo)
     static const char* jeitos[] = {"Enter", "Espaço", "Alt+O", "clique"};
     mesa_.abrirPelaAbertura([&](Form1& abertura) {
         if (escondido)
-            QTest::mouseClick(&abertura, Qt::LeftButton, {}, abertura.pontoEscondido().center());
+            QTest::mouseClick(&abertura, Qt::LeftButton, {}, Leiaute::PontoEscondido.center());
         switch (jeito) {
         case 0: QTest::keyClick(abertura.botaoOk(), Qt::Key_Return); break;
         case 1: QTest::keyClick(abertura.botaoOk(), Qt::Key_Space); break;

@@ -7,6 +7,7 @@
 #include "ui/figuras.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/leiaute.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -97,7 +98,7 @@ TEST_F(Abertura, doisApertosNoOkAbremUmJogoSo)
 // Só o quadrado de 25 × 25 sobre o floreio liga o modo revelar; dois cliques valem por um.
 TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
 {
-    const QRect ponto = abertura.pontoEscondido();
+    const QRect ponto = Leiaute::PontoEscondido;
     EXPECT_EQ(ponto, QRect(360, 32, 25, 25));
     for (const QPoint fora : {ponto.topLeft() - QPoint(2, 0), ponto.bottomRight() + QPoint(1, 1)})
         QTest::mouseClick(&abertura, Qt::LeftButton, {}, fora);

@@ -1,17 +1,16 @@
-// A janela do jogo inteira, foto contra foto, diante de uma janela de referência montada aqui, linha por
-// linha, das tabelas do leiaute: posição, tamanho, fonte, cor e estado de cada controle.
+// A janela do jogo contra o leiaute: cada controle onde a tabela de ui/leiaute.h o põe, e a janela inteira,
+// carregada e com tudo à mostra, igual pixel a pixel às fotos guardadas em tests/ui/fotos/.
+// ZELVO_GRAVAR_FOTOS=1 grava as fotos de novo, quando o leiaute muda de propósito: olhe-as antes do commit.
 #include "mesa.h"
 
-#include "ui/cores.h"
-#include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
-#include "platform/quadro.h"
-#include "ui/figuras.h"
+#include "ui/leiaute.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -19,139 +18,11 @@
 
 namespace {
 
-const QColor Branco(255, 255, 255);
-const QColor Preto(0, 0, 0);
-
-QFont negrito(const QString& familia = {}, int pontos = 0)
-{
-    QFont fonte = QApplication::font();
-    if (!familia.isEmpty())
-        fonte.setFamily(familia);
-    if (pontos)
-        fonte.setPointSize(pontos);
-    fonte.setBold(true);
-    return fonte;
-}
-
-// Cada linha das tabelas do leiaute, na ordem de empilhamento dos controles leves (de trás para a frente).
-class JanelaDeReferencia : public Quadro {
-public:
-    Controles c;
-
-    JanelaDeReferencia()
-    {
-        QPalette paleta = palette();
-        const QColor dialogo = QColor::fromRgb(Cores::CinzaClaro);
-        paleta.setColor(QPalette::Window, dialogo);
-        paleta.setColor(QPalette::Button, dialogo);
-        paleta.setColor(QPalette::Disabled, QPalette::Base, dialogo);
-        for (const auto papel : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            paleta.setColor(QPalette::Disabled, papel, QColor(128, 128, 128));
-        setPalette(paleta);
-        resize(638, 460);
-        const QColor fundo = paleta.color(QPalette::Window);
-
-        c.quadrosDoPisca[0] = criar<Imagem>(QRect(392, 408, 44, 44), Figuras::imagem("pisca0"));
-        c.quadrosDoPisca[1] = criar<Imagem>(QRect(384, 416, 44, 44), Figuras::imagem("pisca1"));
-        c.quadrosDoPisca[2] = criar<Imagem>(QRect(376, 400, 44, 44), Figuras::imagem("pisca2"));
-        c.numeroDaContagem = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
-        c.numeroDaContagem->setForeColor(QColor(0, 0, 128));
-        c.numeroDaContagem->setBackColor(fundo);
-        c.numeroDaContagem->setFont(negrito("Arial", 38));
-        criar<Forma>(QRect(2, 1, 636, 340), Preto, Branco);                  // Shape1
-        criar<Forma>(QRect(2, 340, 636, 119), Preto);                        // Shape2
-        criar<Forma>(QRect(3, 341, 634, 117), QColor(128, 128, 128));        // Shape3
-        criar<Linha>(QPoint(3, 341), QPoint(636, 341), Branco);              // Line1
-        criar<Linha>(QPoint(3, 457), QPoint(3, 341), Branco);                // Line2
-        criar<Rotulo>(QRect(384, 424, 49, 17), "Pista:")->setFont(negrito({}, 12));  // "Pista:"
-        criar<Forma>(QRect(296, 384, 41, 41), Preto);                        // Shape4
-        criar<Linha>(QPoint(296, 424), QPoint(336, 424), Branco);            // Line3
-        criar<Linha>(QPoint(336, 424), QPoint(336, 384), Branco);            // Line4
-        criar<Rotulo>(QRect(296, 368, 41, 16), "Tempo:")->setBackColor(fundo);  // "Tempo:"
-        for (int i = 4; i >= 0; --i)
-            c.forcas[i] = criar<Imagem>(QRect(32 + 112 * i, 176, 112, 160), Figuras::imagem("forca"));
-        c.palavraRevelada = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
-        c.palavraRevelada->setBackColor(Branco);
-        c.palavraRevelada->setFont(negrito("Courier New", 20));
-        for (int i = 4; i >= 0; --i)
-            c.enforcados[i] = criar<Imagem>(QRect(32 + 112 * i, 176, 112, 160), Figuras::imagem("enforcado"));
-        c.marcaDaVez = criar<Imagem>(QRect(60, 97, 96, 96), Figuras::imagem("urubu"));
-        c.mensagem = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
-        c.mensagem->setForeColor(QColor(0, 0, 255));
-        c.mensagem->setBackColor(Branco);
-        c.mensagem->setFont(negrito());
-        c.resposta = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
-        c.resposta->setForeColor(QColor(255, 0, 0));
-        c.resposta->setBackColor(Branco);
-
-        c.botaoDigitar = botao("&Digitar a Palavra", QRect(16, 392, 121, 25));
-        c.botaoContinuar = botao("&Continuar", QRect(144, 392, 81, 25));
-        c.botaoJogar = botao("&Jogar", QRect(432, 392, 65, 25));
-        c.caixaDaPalavra = caixa(QRect(16, 424, 209, 19));
-        c.caixaDaPista = caixa(QRect(432, 424, 193, 19));
-        c.velocidade = new QSlider(Qt::Horizontal, this);
-        c.velocidade->setGeometry(280, 432, 73, 17);
-        c.velocidade->setRange(0, 10);
-        c.velocidade->setSingleStep(1);
-        c.velocidade->setPageStep(5);
-        c.velocidade->setTickPosition(QSlider::TicksBelow);
-        c.velocidade->setTickInterval(1);
-        c.velocidade->setValue(3);
-        for (int i = 0; i < 5; ++i) {
-            c.caixasDeNome[i] = caixa(QRect(40 + 112 * i, 344, 105, 19));
-            c.caixasDoBoneco[i] = new CaixaDeFiguras(this, Branco);
-            c.caixasDoBoneco[i]->setGeometry(57 + 112 * i, 207, 48, 120);
-            c.caixasDoBoneco[i]->limpar();
-        }
-        c.faixaDeLetras = new CaixaDeFiguras(this, palette().color(QPalette::Base));
-        c.faixaDeLetras->setGeometry(128, 16, 417, 25);
-        c.faixaDeLetras->setPicture(Figuras::imagem("letras"));
-    }
-
-private:
-    QPushButton* botao(const QString& legenda, QRect retangulo)
-    {
-        auto* b = new Botao(legenda, this);
-        b->setGeometry(retangulo);
-        b->setFont(negrito());
-        return b;
-    }
-    CaixaDeTexto* caixa(QRect retangulo)
-    {
-        auto* t = new CaixaDeTexto(this);
-        t->setGeometry(retangulo);
-        t->setFont(negrito());
-        return t;
-    }
-};
-
-// A coluna "na carga" das tabelas, com os nomes do arquivo nas caixas.
-void comoNaCarga(const Controles& c, const std::array<QString, 5>& nomes)
-{
-    for (int i = 0; i < 5; ++i) {
-        c.caixasDeNome[i]->setText(nomes[i]);
-        c.enforcados[i]->setVisible(false);
-        c.caixasDoBoneco[i]->setVisible(false);
-    }
-    for (Imagem* quadro : c.quadrosDoPisca)
-        quadro->setVisible(false);
-    for (Rotulo* rotulo : {c.numeroDaContagem, c.palavraRevelada, c.mensagem, c.resposta})
-        rotulo->setVisible(false);
-    c.marcaDaVez->setVisible(false);
-    c.faixaDeLetras->setVisible(false);
-    c.faixaDeLetras->setEnabled(false);
-    c.botaoDigitar->setEnabled(false);
-    c.botaoContinuar->setEnabled(false);
-    c.botaoJogar->setEnabled(true);
-    c.caixaDaPalavra->setEnabled(false);
-    c.caixaDaPista->setEnabled(false);
-}
-
-// Tudo à mostra e habilitado, com textos em cada rótulo, para cada linha aparecer na foto; as
+// Tudo à mostra e habilitado, com textos em cada rótulo, para cada controle aparecer na foto; as
 // forcas ficam sob os enforcados, por isso a primeira foto é a da carga.
 void tudoAMostra(const Controles& c)
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         c.enforcados[i]->setVisible(true);
         c.caixasDoBoneco[i]->setVisible(true);
     }
@@ -166,7 +37,8 @@ void tudoAMostra(const Controles& c)
     c.marcaDaVez->setVisible(true);
     c.faixaDeLetras->setVisible(true);
     c.faixaDeLetras->setEnabled(true);
-    for (QWidget* controle : std::initializer_list<QWidget*>{c.botaoDigitar, c.botaoContinuar, c.botaoJogar, c.caixaDaPalavra, c.caixaDaPista})
+    for (QWidget* controle : std::initializer_list<QWidget*>{c.botaoDigitar, c.botaoContinuar, c.botaoJogar,
+                                                             c.caixaDaPalavra, c.caixaDaPista})
         controle->setEnabled(true);
     c.caixaDaPalavra->setText("CASA");
     c.caixaDaPista->setText("Pista um");
@@ -181,12 +53,16 @@ QImage foto(QWidget& janela)
     return janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Diz quantos pixels diferem e onde, e guarda as duas fotos para se ver a diferença.
-testing::AssertionResult mesmaFoto(const QImage& jogo, const QImage& referencia, const char* nome)
+// Diz quantos pixels diferem e onde, e guarda a foto de agora ao lado da guardada para se ver a diferença.
+testing::AssertionResult comoNaFoto(const QImage& jogo, const char* nome)
 {
+    const QString guardada = QString(PASTA_DAS_FOTOS "/%1.png").arg(nome);
+    if (qEnvironmentVariableIsSet("ZELVO_GRAVAR_FOTOS") && !jogo.save(guardada))
+        return testing::AssertionFailure() << "não gravei " << guardada.toStdString();
+    const QImage referencia = QImage(guardada).convertToFormat(QImage::Format_RGB32);
     if (jogo.size() != referencia.size())
         return testing::AssertionFailure() << "a janela tem " << jogo.width() << " × " << jogo.height()
-                                           << "; o leiaute, " << referencia.width() << " × " << referencia.height();
+                                           << "; a foto, " << referencia.width() << " × " << referencia.height();
     QRect diferenca;
     int diferentes = 0;
     for (int y = 0; y < jogo.height(); ++y)
@@ -199,41 +75,76 @@ testing::AssertionResult mesmaFoto(const QImage& jogo, const QImage& referencia,
         return testing::AssertionSuccess();
     const QString pasta = QDir::temp().filePath("zelvo-leiaute");
     QDir().mkpath(pasta);
-    jogo.save(pasta + "/" + nome + "-jogo.png");
-    referencia.save(pasta + "/" + nome + "-leiaute.png");
+    jogo.save(pasta + "/" + nome + ".png");
     return testing::AssertionFailure() << diferentes << " pixels diferentes em (" << diferenca.x() << ", "
                                        << diferenca.y() << ") " << diferenca.width() << " × " << diferenca.height()
-                                       << "; as fotos estão em " << pasta.toStdString();
+                                       << "; a foto de agora está em " << pasta.toStdString() << ", a guardada em "
+                                       << guardada.toStdString();
 }
 
-class Leiaute : public ::testing::Test {
+class JanelaNoLeiaute : public ::testing::Test {
 protected:
     Mesa mesa;
-    JanelaDeReferencia referencia;
-    const std::array<QString, 5> nomes{"Ana", "Bia", "", "", ""};
 
     void SetUp() override
     {
         mesa.abrir();
-        comoNaCarga(referencia.c, nomes);
-        // Sem controle com o foco nas duas, para o cursor que pisca e o realce não entrarem na foto.
+        // Sem controle com o foco, para o cursor que pisca e o realce não entrarem na foto.
         mesa.janela->setFocus();
-        referencia.show();
         mesa.processar();
     }
 };
 
-TEST_F(Leiaute, janelaCarregadaEhAReferenciaPixelAPixel)
+TEST_F(JanelaNoLeiaute, janelaCarregadaEhAFotoGuardada)
 {
-    EXPECT_TRUE(mesmaFoto(foto(*mesa.janela), foto(referencia), "carga"));
+    EXPECT_TRUE(comoNaFoto(foto(*mesa.janela), "janela-carregada"));
 }
 
-TEST_F(Leiaute, cadaControleAMostraEhAReferenciaPixelAPixel)
+TEST_F(JanelaNoLeiaute, cadaControleAMostraEhAFotoGuardada)
 {
     tudoAMostra(mesa.c());
-    tudoAMostra(referencia.c);
     mesa.processar();
-    EXPECT_TRUE(mesmaFoto(foto(*mesa.janela), foto(referencia), "tudo"));
+    EXPECT_TRUE(comoNaFoto(foto(*mesa.janela), "janela-com-tudo"));
+}
+
+// A janela monta cada controle pela tabela, e não por uma cópia dos números.
+TEST_F(JanelaNoLeiaute, cadaControleFicaOndeATabelaDiz)
+{
+    const Controles& c = mesa.c();
+    for (int i = 0; i < Regras::Jogadores; ++i) {
+        EXPECT_EQ(c.forcas[i]->retangulo(), Leiaute::naColuna(Leiaute::Forca, i)) << i;
+        EXPECT_EQ(c.enforcados[i]->retangulo(), Leiaute::naColuna(Leiaute::Forca, i)) << i;
+        EXPECT_EQ(c.caixasDoBoneco[i]->geometry(), Leiaute::naColuna(Leiaute::CaixaDoBoneco, i)) << i;
+        EXPECT_EQ(c.caixasDeNome[i]->geometry(), Leiaute::naColuna(Leiaute::CaixaDoNome, i)) << i;
+    }
+    for (int q = 0; q < Regras::QuadrosDoPisca; ++q)
+        EXPECT_EQ(c.quadrosDoPisca[q]->retangulo(), Leiaute::QuadrosDoPisca[q].retangulo) << q;
+    EXPECT_EQ(c.marcaDaVez->retangulo(), Leiaute::MarcaDaVez);
+    EXPECT_EQ(c.faixaDeLetras->geometry(), Leiaute::FaixaDeLetras);
+    EXPECT_EQ(c.numeroDaContagem->retangulo(), Leiaute::NumeroDaContagem.retangulo);
+    EXPECT_EQ(c.palavraRevelada->retangulo(), Leiaute::PalavraRevelada.retangulo);
+    EXPECT_EQ(c.mensagem->retangulo(), Leiaute::Mensagem.retangulo);
+    EXPECT_EQ(c.resposta->retangulo(), Leiaute::Resposta.retangulo);
+    EXPECT_EQ(c.botaoDigitar->geometry(), Leiaute::BotaoDigitar.retangulo);
+    EXPECT_EQ(c.botaoContinuar->geometry(), Leiaute::BotaoContinuar.retangulo);
+    EXPECT_EQ(c.botaoJogar->geometry(), Leiaute::BotaoJogar.retangulo);
+    EXPECT_EQ(c.caixaDaPalavra->geometry(), Leiaute::CaixaDaPalavra);
+    EXPECT_EQ(c.caixaDaPista->geometry(), Leiaute::CaixaDaPista);
+    EXPECT_EQ(c.velocidade->geometry(), Leiaute::Velocidade);
+    EXPECT_EQ(c.velocidade->pageStep(), Leiaute::PassoGrandeDaVelocidade);
+    EXPECT_EQ(mesa.janela->minimumSize(), Leiaute::AreaDoJogo);
+}
+
+// O número da contagem cabe na largura do seu rótulo, de 0 ao começo da vez, também com dois algarismos:
+// o rótulo corta o que passa dela.
+TEST_F(JanelaNoLeiaute, contagemCabeComDoisAlgarismos)
+{
+    const Rotulo* numero = mesa.c().numeroDaContagem;
+    const QFontMetrics metrica(numero->font());
+    for (int n : {0, 9, 10, int(Regras::ContagemDaVez), 88, 99}) {
+        const QRect texto = metrica.boundingRect(numero->retangulo(), Qt::AlignLeft | Qt::AlignTop, QString::number(n));
+        EXPECT_LE(texto.right(), numero->retangulo().right()) << n;
+    }
 }
 
 }
