@@ -164,11 +164,9 @@ void PassoDaAnimacao(benchmark::State& estado)
         if (e.fase != Fase::Animacao) {
             estado.PauseTiming();
             naEscolha(b);
-            Armacao::armar(b.p(), [](Estado& armado) {
-                armado.erros[armado.jogadorAtual] = 0;
-                if (letraLivre(armado, true) == 0)
-                    armado.letraLivre.fill(true);
-            });
+            Armacao::comErros(b.p(), e.jogadorAtual, 0);
+            if (letraLivre(e, true) == 0)
+                Armacao::letrasLivres(b.p());
             b.p().escolherLetra(letraLivre(e, true));
             Bancada::processar();
             estado.ResumeTiming();
@@ -182,11 +180,11 @@ void TiqueDoRelogio(benchmark::State& estado)
 {
     Bancada& b = bancada();
     naEscolha(b);
-    Armacao::armar(b.p(), [](Estado& e) { e.horaPista = std::numeric_limits<std::int32_t>::max(); });
+    Armacao::pistaMarcadaPara(b.p(), std::numeric_limits<std::int32_t>::max());
     for (auto _ : estado) {
         if (b.p().estado().contagem < 2) {
             estado.PauseTiming();
-            Armacao::armar(b.p(), [](Estado& e) { e.contagem = Regras::ContagemDaVez; });
+            Armacao::contagem(b.p(), Regras::ContagemDaVez);
             estado.ResumeTiming();
         }
         b.avancar(Regras::milissegundosPorTique(Regras::VelocidadeInicial) / 1000.0);

@@ -3,6 +3,7 @@
 
 #include "data/arquivonomes.h"
 #include "data/arquivopalavras.h"
+#include "data/caminholegivel.h"
 #include "data/windows1252.h"
 #include "engine/estado.h"
 #include "engine/vista.h"
@@ -75,9 +76,13 @@ bool Partida::sortearPalavra()
     return true;
 }
 
+// Com um banco de palavras do jogador no lugar do instalado, a falha dele diz como voltar ao instalado.
 void Partida::avisarFaltaDePalavras()
 {
+    QString aviso = faltaDePalavras_ + " O jogo não começa sem uma palavra para sortear.";
+    if (palavrasDoJogador_)
+        aviso += QString::fromStdString(" As palavras são as suas, de " + Arquivos::caminhoLegivel(arquivoDePalavras_)
+                                        + ": para voltar às instaladas, apague ou renomeie esse arquivo.");
     vista_.mostrar();
-    vista_.faltarPalavras(faltaDePalavras_ + " O jogo não começa sem uma palavra para sortear."
-                          + comoVoltarAsPalavrasInstaladas_);
+    vista_.faltarPalavras(aviso);
 }

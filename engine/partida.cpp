@@ -7,10 +7,10 @@
 #include "platform/temporizador.h"
 
 Partida::Partida(Vista& vista, FonteDeTempo& tempo, Aleatorio& aleatorio, std::filesystem::path arquivoDeNomes,
-                 std::filesystem::path arquivoDePalavras, const QString& comoVoltarAsPalavrasInstaladas)
+                 std::filesystem::path arquivoDePalavras, bool palavrasDoJogador)
     : vista_(vista), tempo_(tempo), aleatorio_(aleatorio), arquivoDeNomes_(std::move(arquivoDeNomes)),
-      arquivoDePalavras_(std::move(arquivoDePalavras)),
-      comoVoltarAsPalavrasInstaladas_(comoVoltarAsPalavrasInstaladas), estado_(std::make_unique<Estado>()),
+      arquivoDePalavras_(std::move(arquivoDePalavras)), palavrasDoJogador_(palavrasDoJogador),
+      estado_(std::make_unique<Estado>()),
       relogioDaVez_(tempo.novoTemporizador()), relogioDaAnimacao_(tempo.novoTemporizador()),
       relogioDoPisca_(tempo.novoTemporizador())
 {

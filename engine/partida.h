@@ -14,10 +14,10 @@ struct Estado;
 
 class Partida {
 public:
-    // comoVoltarAsPalavrasInstaladas: dito no fim do aviso de falta de palavras quando o banco é um do
-    // jogador no lugar do instalado.
+    // palavrasDoJogador: o arquivo de palavras é um do jogador, que vale no lugar do instalado; a falta de
+    // palavras diz então como voltar ao instalado.
     Partida(Vista& vista, FonteDeTempo& tempo, Aleatorio& aleatorio, std::filesystem::path arquivoDeNomes,
-            std::filesystem::path arquivoDePalavras, const QString& comoVoltarAsPalavrasInstaladas);
+            std::filesystem::path arquivoDePalavras, bool palavrasDoJogador = false);
     ~Partida();
     Partida(const Partida&) = delete;
     Partida& operator=(const Partida&) = delete;
@@ -100,7 +100,7 @@ private:
     Aleatorio& aleatorio_;
     std::filesystem::path arquivoDeNomes_;
     std::filesystem::path arquivoDePalavras_;
-    QString comoVoltarAsPalavrasInstaladas_;
+    bool palavrasDoJogador_;
     std::unique_ptr<Estado> estado_;
     std::unique_ptr<Temporizador> relogioDaVez_;
     std::unique_ptr<Temporizador> relogioDaAnimacao_;

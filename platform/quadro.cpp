@@ -27,7 +27,8 @@ Imagem* Quadro::imagemEm(QPoint ponto, bool soHabilitadas) const
 {
     for (auto controle = controles_.rbegin(); controle != controles_.rend(); ++controle) {
         auto* imagem = dynamic_cast<Imagem*>(controle->get());
-        if (imagem && imagem->isVisible() && (imagem->isEnabled() || !soHabilitadas) && imagem->retangulo().contains(ponto))
+        if (imagem && imagem->isVisible() && (imagem->isEnabled() || !soHabilitadas)
+            && imagem->retangulo().contains(ponto))
             return imagem;
     }
     return nullptr;

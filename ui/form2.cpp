@@ -1,7 +1,6 @@
 // Leiaute da janela do jogo, em pixels, e a ligação de cada evento ao seu procedimento.
 #include "ui/form2.h"
 
-#include "data/caminholegivel.h"
 #include "engine/caixas.h"
 #include "engine/estado.h"
 #include "engine/partida.h"
@@ -91,18 +90,6 @@ void traco(Quadro& quadro, const Leiaute::Traco& traco)
 
 }
 
-namespace {
-
-// Com um banco de palavras do jogador no lugar do instalado, a falha dele diz como voltar ao instalado.
-QString comoVoltarAsInstaladas(const Ambiente& ambiente)
-{
-    if (!ambiente.palavrasInstaladas)
-        return {};
-    return QString::fromStdString(" As palavras são as suas, de " + Arquivos::caminhoLegivel(ambiente.arquivoDePalavras)
-                                  + ": para voltar às instaladas, apague ou renomeie esse arquivo.");
-}
-
-}
 Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe), anunciador_(ambiente.anunciador)
 {
     setWindowTitle(TituloDasJanelas);
@@ -120,7 +107,7 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe), anunciador_(ambie
     ambiente.anunciador.morarEm(this, ambiente.tempo);
 
     partida_ = std::make_unique<Partida>(*this, ambiente.tempo, ambiente.aleatorio, ambiente.arquivoDeNomes,
-                                         ambiente.arquivoDePalavras, comoVoltarAsInstaladas(ambiente));
+                                         ambiente.arquivoDePalavras, ambiente.palavrasInstaladas.has_value());
     ligarEventos();
     mostrarOEstado();
 }

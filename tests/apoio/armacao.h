@@ -1,17 +1,20 @@
-// O estado de uma partida posto pelo nome do que se arma, sem jogar até ele: a partida o mostra na sua vista.
+// O estado de uma partida posto pelo nome do que se arma, sem jogar até ele; a partida o mostra na sua vista.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 
 class Partida;
-struct Estado;
 
 class Armacao {
 public:
-    // Muda o estado e o mostra.
-    static void armar(Partida& partida, const std::function<void(Estado&)>& mudar);
-    // A seta da pista começa a piscar, como quando uma pista aparece.
-    static void ligarOPisca(Partida& partida);
-    // O jogo acaba como acaba depois do vencedor: o relógio para e o Jogar volta.
-    static void terminarOJogo(Partida& partida);
+    static void primeiroJogador(Partida& partida, int jogador);  // a vez do próximo jogo começa nele
+    static void jogadorDaVez(Partida& partida, int jogador);     // no meio do jogo, a vez passa a ser dele
+    static void comErros(Partida& partida, int jogador, int erros);
+    static void pistaMarcadaPara(Partida& partida, std::int32_t hora);  // a hora da próxima pista
+    static void contagem(Partida& partida, int contagem);       // com 0, o próximo tique esgota o tempo da vez
+    static void piscando(Partida& partida, double ate);          // a seta da pista pisca até essa hora
+    static void palavraCompleta(Partida& partida);  // a palavra acabou e o Continuar leva à seguinte
+    static void fimDeJogo(Partida& partida);        // o jogo acaba como depois do vencedor
+    // Toda letra livre de novo, sem palavra nova: a faixa fica como estava.
+    static void letrasLivres(Partida& partida);
 };

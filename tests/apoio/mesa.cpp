@@ -2,7 +2,6 @@
 #include "mesa.h"
 
 #include "armacao.h"
-#include "data/windows1252.h"
 #include "engine/estado.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
@@ -12,35 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
-
-namespace {
-
-std::string emBytes(const std::string& utf8)
-{
-    const auto bytes = Arquivos::paraWindows1252(utf8);
-    if (!bytes)
-        throw std::invalid_argument("fora de Windows-1252: " + utf8);
-    return *bytes;
-}
-
-}
-
-void gravarPalavras(const std::filesystem::path& arquivo, const std::vector<Palavra>& palavras)
-{
-    std::string bytes;
-    for (const Palavra& p : palavras)
-        bytes += Arquivos::codificarRegistro(
-            {emBytes(p.palavra), emBytes(p.exibicao), emBytes(p.pista1), emBytes(p.pista2), emBytes(p.pista3)});
-    gravarBytes(arquivo, bytes);
-}
-
-std::string registroDeNomes(const std::array<std::string, 5>& nomes)
-{
-    std::string bytes;
-    for (const std::string& nome : nomes)
-        bytes += (emBytes(nome) + std::string(32, ' ')).substr(0, 32);
-    return bytes;
-}
 
 Mesa::Mesa(const std::vector<Palavra>& palavras, const std::array<std::string, 5>& nomes)
 {
@@ -127,18 +97,17 @@ void Mesa::jogar()
 
 void Mesa::primeiroJogador(int jogador)
 {
-    // O jogo começa pelo jogador seguinte ao da vez.
-    jogadorDaVez((jogador + 4) % 5);
+    Armacao::primeiroJogador(p(), jogador);
 }
 
 void Mesa::jogadorDaVez(int jogador)
 {
-    Armacao::armar(p(), [jogador](Estado& e) { e.jogadorAtual = jogador; });
+    Armacao::jogadorDaVez(p(), jogador);
 }
 
 void Mesa::comErros(int jogador, int erros)
 {
-    Armacao::armar(p(), [jogador, erros](Estado& e) { e.erros[jogador] = erros; });
+    Armacao::comErros(p(), jogador, erros);
 }
 
 void Mesa::pistaDevida()
@@ -148,30 +117,27 @@ void Mesa::pistaDevida()
 
 void Mesa::pistaMarcadaPara(double segundos)
 {
-    const auto hora = static_cast<std::int32_t>(tempo.agora() + segundos);
-    Armacao::armar(p(), [hora](Estado& e) { e.horaPista = hora; });
+    Armacao::pistaMarcadaPara(p(), static_cast<std::int32_t>(tempo.agora() + segundos));
 }
 
 void Mesa::ultimoSegundo()
 {
-    Armacao::armar(p(), [](Estado& e) { e.contagem = 0; });
+    Armacao::contagem(p(), 0);
 }
 
 void Mesa::piscando(double segundos)
 {
-    const double ate = tempo.agora() + segundos;
-    Armacao::armar(p(), [ate](Estado& e) { e.piscarAte = ate; });
-    Armacao::ligarOPisca(p());
+    Armacao::piscando(p(), tempo.agora() + segundos);
 }
 
 void Mesa::palavraCompleta()
 {
-    Armacao::armar(p(), [](Estado& e) { e.fase = Fase::PalavraGanha; });
+    Armacao::palavraCompleta(p());
 }
 
 void Mesa::fimDeJogo()
 {
-    Armacao::terminarOJogo(p());
+    Armacao::fimDeJogo(p());
 }
 
 void Mesa::revelandoAResposta()

@@ -6,34 +6,16 @@
 #include "areadetrabalhogravada.h"
 #include "bipecontado.h"
 #include "bytes.h"
-#include "data/arquivopalavras.h"
 #include "engine/estado.h"
 #include "engine/partida.h"
+#include "exemplos.h"
 #include "tempovirtual.h"
 #include "ui/form2.h"
 
 #include <QStringList>
-#include <functional>
 #include <QTemporaryDir>
-#include <array>
+#include <functional>
 #include <memory>
-#include <ostream>
-#include <string>
-#include <vector>
-
-// O GoogleTest mostra textos do Qt como texto, não como bytes.
-inline void PrintTo(const QString& texto, std::ostream* saida)
-{
-    *saida << '"' << texto.toStdString() << '"';
-}
-
-// Palavra, exibição e três pistas em UTF-8, gravadas em Windows-1252.
-struct Palavra {
-    std::string palavra, exibicao, pista1 = "Pista um", pista2 = "Pista dois", pista3 = "Pista tres";
-};
-
-void gravarPalavras(const std::filesystem::path& arquivo, const std::vector<Palavra>& palavras);
-std::string registroDeNomes(const std::array<std::string, 5>& nomes);
 
 class Form1;
 

@@ -3,10 +3,10 @@
 
 #include "data/arquivopalavras.h"
 #include "mesa.h"
-#include "ui/form1.h"
-#include "ui/leiaute.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
+#include "ui/form1.h"
+#include "ui/leiaute.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -35,13 +35,14 @@ QWidget* focoAtual(Mesa& mesa)
 std::string nomeDoControle(Mesa& mesa, const QWidget* w)
 {
     const Controles& c = mesa.c();
-    const std::pair<const QWidget*, const char*> nomes[] = {
-        {c.botaoDigitar, "botaoDigitar"}, {c.botaoContinuar, "botaoContinuar"}, {c.botaoJogar, "botaoJogar"}, {c.faixaDeLetras, "faixaDeLetras"},
-        {c.caixaDaPalavra, "caixaDaPalavra"},       {c.caixaDaPista, "caixaDaPista"},       {c.velocidade, "velocidade"},   {mesa.janela.get(), "janela"}};
+    const std::pair<const QWidget*, const char*> nomes[]
+        = {{c.botaoDigitar, "botaoDigitar"},   {c.botaoContinuar, "botaoContinuar"}, {c.botaoJogar, "botaoJogar"},
+           {c.faixaDeLetras, "faixaDeLetras"}, {c.caixaDaPalavra, "caixaDaPalavra"}, {c.caixaDaPista, "caixaDaPista"},
+           {c.velocidade, "velocidade"},       {mesa.janela.get(), "janela"}};
     for (const auto& [controle, nome] : nomes)
         if (w == controle)
             return nome;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         if (w == c.caixasDeNome[i])
             return "caixasDeNome(" + std::to_string(i) + ")";
         if (w == c.caixasDoBoneco[i])
@@ -122,10 +123,16 @@ std::string Macaco::clicar(bool duplo)
     Form2* janela = mesa_.janela.get();
     const Controles& c = mesa_.c();
     // Metade dos cliques vai a qualquer ponto; a outra, a um dos controles, mais à faixa no duplo.
-    const QRect alvos[] = {c.botaoDigitar->geometry(), c.botaoContinuar->geometry(), c.botaoJogar->geometry(),
-                           c.faixaDeLetras->geometry(), c.faixaDeLetras->geometry(), c.caixaDaPalavra->geometry(),
-                           c.caixaDaPista->geometry(),    c.velocidade->geometry(),  c.caixasDeNome[entre(0, 4)]->geometry(),
-                           QRect(32 + 112 * entre(0, 4), 176, 112, 160)};
+    const QRect alvos[] = {c.botaoDigitar->geometry(),
+                           c.botaoContinuar->geometry(),
+                           c.botaoJogar->geometry(),
+                           c.faixaDeLetras->geometry(),
+                           c.faixaDeLetras->geometry(),
+                           c.caixaDaPalavra->geometry(),
+                           c.caixaDaPista->geometry(),
+                           c.velocidade->geometry(),
+                           c.caixasDeNome[entre(0, Regras::Jogadores - 1)]->geometry(),
+                           Leiaute::naColuna(Leiaute::Forca, entre(0, Regras::Jogadores - 1))};
     QRect area(0, 0, Largura, Altura);
     if (duplo && chance(0.6))
         area = c.faixaDeLetras->geometry();

@@ -60,15 +60,18 @@ TEST(Arvore, palavraTempoMensagemEForcasComNomePapelEEstado)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.abrir();
     Form2* janela = mesa.janela.get();
-    EXPECT_EQ(procurar(janela, "Palavra até agora"), (NaArvore{QAccessible::StaticText, "", "Palavra até agora", false}));
+    EXPECT_EQ(procurar(janela, "Palavra até agora"),
+              (NaArvore{QAccessible::StaticText, "", "Palavra até agora", false}));
     EXPECT_EQ(procurar(janela, "Forca do jogador 3"),
               (NaArvore{QAccessible::Graphic, "Forca do jogador 3", "Sem jogador.", true}));
 
     mesa.primeiroJogador(0);
     mesa.jogar();
     QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
-    EXPECT_EQ(procurar(janela, "Palavra até agora"), (NaArvore{QAccessible::StaticText, "-A-A", "Palavra até agora", true}));
-    EXPECT_EQ(procurar(janela, "Tempo"), (NaArvore{QAccessible::StaticText, "9", "Tempo", true}));
+    EXPECT_EQ(procurar(janela, "Palavra até agora"),
+              (NaArvore{QAccessible::StaticText, "-A-A", "Palavra até agora", true}));
+    EXPECT_EQ(procurar(janela, "Tempo"),
+              (NaArvore{QAccessible::StaticText, QString::number(Regras::ContagemDaVez), "Tempo", true}));
     EXPECT_EQ(textoDe(janela, "Palavra até agora"), "-A-A");
     mesa.comErros(1, 2);
     EXPECT_EQ(procurar(janela, "Forca do jogador 2"),

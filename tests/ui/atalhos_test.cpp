@@ -95,7 +95,8 @@ using Caso = std::tuple<Fase, Caixa, Qt::Key>;
 
 void PrintTo(const Caso& caso, std::ostream* saida)
 {
-    *saida << std::get<0>(caso).nome << ", caixa " << std::get<1>(caso).nome << ", Alt+" << nomeDaTecla(std::get<2>(caso));
+    *saida << std::get<0>(caso).nome << ", caixa " << std::get<1>(caso).nome << ", Alt+"
+           << nomeDaTecla(std::get<2>(caso));
 }
 
 class AltComLetra : public testing::TestWithParam<Caso> {};
@@ -127,7 +128,7 @@ std::string nomeDoCaso(const testing::TestParamInfo<Caso>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(FasesCaixasETeclas, AltComLetra,
-                         testing::Combine(testing::ValuesIn(fases), testing::ValuesIn(caixas), testing::ValuesIn(teclas)),
+                         testing::Combine(testing::ValuesIn(fases), testing::ValuesIn(caixas),
+                                          testing::ValuesIn(teclas)),
                          nomeDoCaso);
-
 }

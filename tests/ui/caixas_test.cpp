@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Gestos, CaixaSemFoco, testing::ValuesIn(gestos),
 // O Tab, nos dois sentidos, chega a uma caixa com o cursor no começo, sem selecionar o nome inteiro.
 TEST(CaixaComFoco, peloTabMostraOComecoSemSelecao)
 {
-    for (const auto& [tecla, modificador] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+    for (const auto& [tecla, modificador] :
+         {std::pair{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
         Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {NomeComprido, NomeComprido, NomeComprido, "", ""});
         mesa.abrir();
         mesa.c().caixasDeNome[tecla == Qt::Key_Tab ? 0 : 2]->setFocus();

@@ -186,4 +186,13 @@ TEST(FocoGuardado, tabContinuaAndandoPelosControles)
     EXPECT_TRUE(mesa.c().caixasDeNome[1]->hasFocus());
 }
 
+TEST(FocoGuardado, caixaDeDigitacaoGuardaOFocoEnquantoHabilitada)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    mesa.digitando(0);
+    mesa.c().caixasDeNome[1]->setFocus();
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().caixaDaPalavra->hasFocus());
+}
+
 }

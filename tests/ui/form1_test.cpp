@@ -1,16 +1,13 @@
-// A abertura: o OK, o cartão dito ao leitor de tela, o ponto escondido, a janela nativa largada e o leiaute.
+// A abertura: o OK, o cartão dito ao leitor de tela, o ponto escondido e a janela nativa largada.
 #include "mesa.h"
 
-#include "platform/botao.h"
-#include "platform/controlesleves.h"
-#include "platform/quadro.h"
-#include "ui/figuras.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/leiaute.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,7 +23,8 @@ protected:
     AnunciadorGravado anunciador;
     QTemporaryDir pasta;
     std::filesystem::path arquivos{pasta.path().toStdString()};
-    Form1 abertura{Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
+    Form1 abertura{
+        Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
     Form2* jogo = nullptr;
 
     // O OK pede à área de trabalho a janela do jogo fixa e maximizada, uma vez só.
@@ -109,50 +107,6 @@ TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
     apertarOk([this] { abertura.botaoOk()->click(); });
     ASSERT_NE(jogo, nullptr);
     EXPECT_TRUE(jogo->partida().estado().mostrarResposta);
-}
-
-
-// A abertura inteira, foto contra foto, diante de uma referência montada do leiaute: o fundo
-// marinho, as três figuras e o OK em negrito; o ponto escondido não se vê.
-TEST(LeiauteDaAbertura, aberturaCarregadaEhAReferenciaPixelAPixel)
-{
-    Mesa mesa;
-    Form1 abertura(Ambiente{mesa.tempo, mesa.aleatorio, mesa.bipe, mesa.areaDeTrabalho, mesa.anunciador,
-                            mesa.arquivoDeNomes(), mesa.arquivoDePalavras()});
-    abertura.carregar();
-    abertura.resize(680, 480);  // maximizada, a abertura mostra o crédito além do tamanho desenhado
-    abertura.show();
-    abertura.setFocus();  // sem o realce do foco no OK nas duas fotos
-    const auto foto = [](QWidget& janela) {
-        QApplication::setActiveWindow(&janela);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
-        return janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage daAbertura = foto(abertura);
-
-    Quadro referencia;
-    QPalette paleta = referencia.palette();
-    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
-    referencia.setPalette(paleta);
-    referencia.resize(680, 480);
-    referencia.criar<Imagem>(QRect(416, 376, 256, 96), Figuras::imagem("credito"));
-    referencia.criar<Imagem>(QRect(200, 224, 200, 128), Figuras::imagem("cartao"));
-    referencia.criar<Imagem>(QRect(160, 8, 320, 200), Figuras::imagem("titulo"));
-    auto* ok = new Botao("&OK", &referencia);
-    ok->setGeometry(264, 400, 65, 25);
-    QFont negrito = ok->font();
-    negrito.setBold(true);
-    ok->setFont(negrito);
-    ok->setDefault(true);
-    referencia.show();
-
-    const QImage doLeiaute = foto(referencia);
-    ASSERT_EQ(daAbertura.size(), doLeiaute.size());
-    int diferentes = 0;
-    for (int y = 0; y < daAbertura.height(); ++y)
-        for (int x = 0; x < daAbertura.width(); ++x)
-            diferentes += daAbertura.pixel(x, y) != doLeiaute.pixel(x, y);
-    EXPECT_EQ(diferentes, 0);
 }
 
 }

@@ -1,11 +1,12 @@
 // A janela do jogo: o que a carga mostra, os cliques e as teclas nos seus controles, o pisca sobre o painel.
 #include "mesa.h"
 
-#include "ui/cores.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
+#include "ui/cores.h"
 #include "ui/figuras.h"
+#include "ui/leiaute.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -25,7 +26,8 @@ TEST(JanelaDoJogo, depoisDaCargaMostraOsNomesEmNegritoComOFocoNoPrimeiro)
     mesa.abrir();
     const Controles& c = mesa.c();
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(c.caixasDeNome[i]->isVisible() && c.caixasDeNome[i]->isEnabled() && !c.caixasDeNome[i]->isLocked()) << i;
+        EXPECT_TRUE(c.caixasDeNome[i]->isVisible() && c.caixasDeNome[i]->isEnabled() && !c.caixasDeNome[i]->isLocked())
+            << i;
         EXPECT_TRUE(c.caixasDeNome[i]->font().bold()) << i;
         EXPECT_TRUE(c.forcas[i]->isVisible()) << i;
         EXPECT_FALSE(c.enforcados[i]->isVisible() || c.caixasDoBoneco[i]->isVisible()) << i;
@@ -33,14 +35,16 @@ TEST(JanelaDoJogo, depoisDaCargaMostraOsNomesEmNegritoComOFocoNoPrimeiro)
     EXPECT_EQ(c.caixasDeNome[2]->text(), "Caio");
     EXPECT_TRUE(c.caixasDeNome[0]->hasFocus());
     EXPECT_TRUE(c.botaoJogar->isVisible() && c.botaoJogar->isEnabled());
-    EXPECT_FALSE(c.botaoDigitar->isEnabled() || c.botaoContinuar->isEnabled() || c.caixaDaPalavra->isEnabled() || c.caixaDaPista->isEnabled());
+    EXPECT_FALSE(c.botaoDigitar->isEnabled() || c.botaoContinuar->isEnabled() || c.caixaDaPalavra->isEnabled()
+                 || c.caixaDaPista->isEnabled());
     EXPECT_FALSE(c.numeroDaContagem->isVisible());
     EXPECT_EQ(c.numeroDaContagem->caption(), "0");
     EXPECT_EQ(c.numeroDaContagem->font().family(), "Arial");
     EXPECT_EQ(c.palavraRevelada->font().family(), "Courier New");
     EXPECT_EQ(c.velocidade->value(), 3);
     EXPECT_EQ(mesa.p().relogioDaVez().interval(), 4000);
-    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled() || mesa.p().relogioDaAnimacao().isEnabled() || mesa.p().relogioDoPisca().isEnabled());
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled() || mesa.p().relogioDaAnimacao().isEnabled()
+                 || mesa.p().relogioDoPisca().isEnabled());
     EXPECT_FALSE(c.faixaDeLetras->isVisible() || c.faixaDeLetras->isEnabled());
     EXPECT_TRUE(mesa.janela->windowTitle().startsWith("Zelvo 3.0"));
 }
@@ -61,11 +65,11 @@ TEST(JanelaDoJogo, cliqueNaForcaFocaONomeDaColunaAteAPrimeiraPalavra)
 {
     Mesa mesa;
     mesa.abrir();
-    QTest::mouseClick(mesa.janela.get(), Qt::LeftButton, {}, QPoint(32 + 112 * 3 + 20, 176 + 100));
+    QTest::mouseClick(mesa.janela.get(), Qt::LeftButton, {}, Leiaute::naColuna(Leiaute::Forca, 3).center());
     mesa.processar();
     EXPECT_TRUE(mesa.c().caixasDeNome[3]->hasFocus());
     mesa.jogar();
-    QTest::mouseClick(mesa.janela.get(), Qt::LeftButton, {}, QPoint(32 + 112 * 0 + 20, 176 + 100));
+    QTest::mouseClick(mesa.janela.get(), Qt::LeftButton, {}, Leiaute::Forca.center());
     mesa.processar();
     EXPECT_FALSE(mesa.c().caixasDeNome[0]->hasFocus());
     EXPECT_TRUE(mesa.c().faixaDeLetras->hasFocus());
@@ -76,7 +80,7 @@ TEST(JanelaDoJogo, cliqueComecadoForaDaForcaNaoFocaONome)
 {
     Mesa mesa;
     mesa.abrir();
-    const QPoint forca3(32 + 112 * 3 + 20, 176 + 100);
+    const QPoint forca3 = Leiaute::naColuna(Leiaute::Forca, 3).center();
     QTest::mousePress(mesa.janela.get(), Qt::LeftButton, {}, QPoint(20, 100));
     QTest::mouseRelease(mesa.janela.get(), Qt::LeftButton, {}, forca3);
     mesa.processar();
@@ -92,7 +96,7 @@ TEST(JanelaDoJogo, marcadorFicaSobreAColunaDoJogadorDaVez)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"", "", "", "", "Eva"});
     mesa.abrir();
     mesa.jogar();
-    EXPECT_EQ(mesa.c().marcaDaVez->left(), 508);
+    EXPECT_EQ(mesa.c().marcaDaVez->left(), Leiaute::naColuna(Leiaute::MarcaDaVez, 4).left());
 }
 
 TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
@@ -103,7 +107,7 @@ TEST(JanelaDoJogo, pinturaMostraAsForcasEOPainelNoLugar)
     const QImage forca = QImage(PASTA_FIGURAS "/forca.png").convertToFormat(QImage::Format_RGB32);
     for (int i = 0; i < 5; ++i)
         for (const QPoint p : {QPoint(104, 10), QPoint(48, 20), QPoint(60, 100)})
-            EXPECT_EQ(tela.pixel(QPoint(32 + 112 * i, 176) + p), forca.pixel(p)) << i;
+            EXPECT_EQ(tela.pixel(Leiaute::naColuna(Leiaute::Forca, i).topLeft() + p), forca.pixel(p)) << i;
     EXPECT_EQ(tela.pixel(300, 341), 0xFFFFFFFF);  // luz no alto do painel
     EXPECT_EQ(tela.pixel(300, 458), 0xFF000000);  // contorno escuro embaixo
     EXPECT_EQ(tela.pixel(300, 457), 0xFF808080);  // sombra cinza por dentro
@@ -198,6 +202,45 @@ TEST(JanelaDoJogo, botaoDireitoNasCaixasNaoAbreMenu)
         mesa.processar();
         EXPECT_TRUE(menu.isEmpty()) << caixa->accessibleName().toStdString() << " abriu um " << menu.toStdString();
     }
+}
+
+// A velocidade pelo teclado muda o tique da vez, e só até o primeiro jogo.
+TEST(JanelaDoJogo, controleDeslizanteMudaOIntervaloSoAntesDoPrimeiroJogo)
+{
+    Mesa mesa;
+    mesa.abrir();
+    mesa.c().velocidade->setFocus();
+    QTest::keyClick(mesa.c().velocidade, Qt::Key_Home);
+    EXPECT_EQ(mesa.c().velocidade->value(), Regras::VelocidadeMinima);
+    EXPECT_EQ(mesa.p().relogioDaVez().interval(), Regras::milissegundosPorTique(Regras::VelocidadeMinima));
+    QTest::keyClick(mesa.c().velocidade, Qt::Key_PageUp);
+    EXPECT_EQ(mesa.p().relogioDaVez().interval(),
+              Regras::milissegundosPorTique(Regras::VelocidadeMinima + Leiaute::PassoGrandeDaVelocidade));
+    mesa.jogar();
+    EXPECT_FALSE(mesa.c().velocidade->isEnabled());
+}
+
+// No começo do jogo a janela mostra a escolha: a faixa com o foco, os tracinhos, a marca e a contagem.
+TEST(JanelaDoJogo, comecoDeJogoMostraAEscolhaDeLetraComTracosEMarcador)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.abrir();
+    mesa.jogar();
+    const Controles& c = mesa.c();
+    EXPECT_FALSE(c.botaoJogar->isVisible());
+    EXPECT_TRUE(c.faixaDeLetras->isVisible() && c.faixaDeLetras->isEnabled() && c.faixaDeLetras->hasFocus());
+    EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
+    EXPECT_FALSE(c.botaoDigitar->isEnabled() || c.botaoContinuar->isEnabled());
+    EXPECT_FALSE(c.velocidade->isEnabled());
+    EXPECT_TRUE(c.caixasDeNome[0]->isLocked() && c.caixasDeNome[1]->isLocked());
+    EXPECT_EQ(c.palavraRevelada->caption(), "----");
+    EXPECT_TRUE(c.palavraRevelada->isVisible());
+    EXPECT_TRUE(c.marcaDaVez->isVisible());
+    EXPECT_EQ(c.numeroDaContagem->caption(), QString::number(Regras::ContagemDaVez));
+    EXPECT_TRUE(c.numeroDaContagem->isVisible());
+    EXPECT_FALSE(c.resposta->isVisible());
+    for (int i = 0; i < Regras::Jogadores; ++i)
+        EXPECT_FALSE(c.forcas[i]->isEnabled()) << i;  // a forca não leva mais ao nome
 }
 
 }

@@ -1,11 +1,12 @@
-// A janela do jogo contra o leiaute: cada controle onde a tabela de ui/leiaute.h o põe, e a janela inteira,
-// carregada e com tudo à mostra, igual pixel a pixel às fotos guardadas em tests/ui/fotos/.
+// As janelas contra o leiaute: cada controle onde a tabela de ui/leiaute.h o põe, e a janela do jogo
+// (carregada e com tudo à mostra) e a abertura iguais pixel a pixel às fotos guardadas em tests/ui/fotos/.
 // ZELVO_GRAVAR_FOTOS=1 grava as fotos de novo, quando o leiaute muda de propósito: olhe-as antes do commit.
 #include "mesa.h"
 
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
+#include "ui/form1.h"
 #include "ui/leiaute.h"
 
 #include <QApplication>
@@ -145,6 +146,21 @@ TEST_F(JanelaNoLeiaute, contagemCabeComDoisAlgarismos)
         const QRect texto = metrica.boundingRect(numero->retangulo(), Qt::AlignLeft | Qt::AlignTop, QString::number(n));
         EXPECT_LE(texto.right(), numero->retangulo().right()) << n;
     }
+}
+
+// A abertura maximizada mostra o crédito além do tamanho desenhado: o fundo marinho, as três figuras e o OK
+// em negrito; o ponto escondido não se vê.
+TEST(AberturaNoLeiaute, aberturaCarregadaEhAFotoGuardada)
+{
+    Mesa mesa;
+    Form1 abertura(Ambiente{mesa.tempo, mesa.aleatorio, mesa.bipe, mesa.areaDeTrabalho, mesa.anunciador,
+                            mesa.arquivoDeNomes(), mesa.arquivoDePalavras()});
+    abertura.carregar();
+    abertura.resize(680, 480);
+    abertura.show();
+    abertura.setFocus();  // sem o realce do foco no OK
+    EXPECT_TRUE(comoNaFoto(foto(abertura), "abertura-carregada"));
+    EXPECT_EQ(abertura.botaoOk()->geometry(), Leiaute::BotaoOk.retangulo);
 }
 
 }

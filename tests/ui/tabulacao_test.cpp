@@ -22,9 +22,10 @@ std::string nomeDe(const Controles& c, const QWidget* controle)
         if (controle == c.caixasDoBoneco[i])
             return "caixasDoBoneco(" + std::to_string(i) + ")";
     }
-    const std::pair<const QWidget*, const char*> unicos[] = {
-        {c.botaoDigitar, "botaoDigitar"}, {c.botaoContinuar, "botaoContinuar"}, {c.botaoJogar, "botaoJogar"}, {c.caixaDaPalavra, "caixaDaPalavra"},
-        {c.caixaDaPista, "caixaDaPista"},       {c.velocidade, "velocidade"},   {c.faixaDeLetras, "faixaDeLetras"}};
+    const std::pair<const QWidget*, const char*> unicos[]
+        = {{c.botaoDigitar, "botaoDigitar"},     {c.botaoContinuar, "botaoContinuar"}, {c.botaoJogar, "botaoJogar"},
+           {c.caixaDaPalavra, "caixaDaPalavra"}, {c.caixaDaPista, "caixaDaPista"},     {c.velocidade, "velocidade"},
+           {c.faixaDeLetras, "faixaDeLetras"}};
     for (const auto& [widget, nome] : unicos)
         if (controle == widget)
             return nome;
@@ -48,9 +49,11 @@ TEST(Tabulacao, cadeiaPassaPorTodosOsControlesNaOrdemDoLeiaute)
 {
     Mesa mesa;
     mesa.abrir();
-    const std::vector<std::string> ordem{"caixasDeNome(0)", "caixasDeNome(1)", "caixasDeNome(2)", "caixasDeNome(3)", "caixasDeNome(4)", "botaoDigitar",
-                                         "botaoContinuar", "caixaDaPalavra",    "caixaDaPista",    "velocidade",  "botaoJogar", "faixaDeLetras",
-                                         "caixasDoBoneco(0)", "caixasDoBoneco(1)", "caixasDoBoneco(2)", "caixasDoBoneco(3)", "caixasDoBoneco(4)"};
+    const std::vector<std::string> ordem{
+        "caixasDeNome(0)",   "caixasDeNome(1)",  "caixasDeNome(2)",   "caixasDeNome(3)",   "caixasDeNome(4)",
+        "botaoDigitar",      "botaoContinuar",   "caixaDaPalavra",    "caixaDaPista",      "velocidade",
+        "botaoJogar",        "faixaDeLetras",    "caixasDoBoneco(0)", "caixasDoBoneco(1)", "caixasDoBoneco(2)",
+        "caixasDoBoneco(3)", "caixasDoBoneco(4)"};
     EXPECT_EQ(cadeiaInteira(mesa), ordem);
 }
 
@@ -90,7 +93,8 @@ void escolhendoDepoisDeUmErro(Mesa& mesa)
     mesa.avancar(4);
     QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_B);
     mesa.avancar(2.4);
-    if (mesa.p().estado().jogadorAtual != 1 || !mesa.c().caixaDaPista->isEnabled() || !mesa.c().faixaDeLetras->hasFocus())
+    if (mesa.p().estado().jogadorAtual != 1 || !mesa.c().caixaDaPista->isEnabled()
+        || !mesa.c().faixaDeLetras->hasFocus())
         throw std::logic_error("a vez não passou a Bia com a pista na caixa");
 }
 
@@ -123,11 +127,19 @@ void fimDeJogo(Mesa& mesa)
 }
 
 const Fase fases[] = {
-    {"preparacao", [](Mesa& m) { m.abrir(); },
-     {"caixasDeNome(0)", "caixasDeNome(1)", "caixasDeNome(2)", "caixasDeNome(3)", "caixasDeNome(4)", "velocidade", "botaoJogar"}},
-    {"escolhendo", escolhendoDepoisDeUmErro, {"faixaDeLetras", "caixasDoBoneco(0)", "caixasDeNome(0)", "caixasDeNome(1)", "caixaDaPista"}},
-    {"decidindo", decidindoDepoisDeUmErro, {"botaoDigitar", "botaoContinuar", "caixaDaPista", "caixasDoBoneco(0)", "caixasDeNome(0)", "caixasDeNome(1)"}},
-    {"digitando", digitandoDepoisDeUmErro, {"caixaDaPalavra", "caixaDaPista", "caixasDoBoneco(0)", "caixasDeNome(0)", "caixasDeNome(1)"}},
+    {"preparacao",
+     [](Mesa& m) { m.abrir(); },
+     {"caixasDeNome(0)", "caixasDeNome(1)", "caixasDeNome(2)", "caixasDeNome(3)", "caixasDeNome(4)", "velocidade",
+      "botaoJogar"}},
+    {"escolhendo",
+     escolhendoDepoisDeUmErro,
+     {"faixaDeLetras", "caixasDoBoneco(0)", "caixasDeNome(0)", "caixasDeNome(1)", "caixaDaPista"}},
+    {"decidindo",
+     decidindoDepoisDeUmErro,
+     {"botaoDigitar", "botaoContinuar", "caixaDaPista", "caixasDoBoneco(0)", "caixasDeNome(0)", "caixasDeNome(1)"}},
+    {"digitando",
+     digitandoDepoisDeUmErro,
+     {"caixaDaPalavra", "caixaDaPista", "caixasDoBoneco(0)", "caixasDeNome(0)", "caixasDeNome(1)"}},
     {"fim", fimDeJogo, {"botaoJogar", "caixasDeNome(0)", "caixaDaPista"}, {"Ana", "", "", "", ""}},
 };
 
