@@ -131,6 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                    m.avancar(Tique);
                },
                {"Tempo esgotado. Vez de Bia."}},
+        // O Digitar, com o foco, se desabilita no estouro: a pista que veio no mesmo tique sai antes, sozinha.
+        Lances{"pistaNoEstouroDaDecisaoSaiAntesDaVez",
+               [](Mesa& m) {
+                   tecla(m, Qt::Key_A);
+                   m.anunciador.falas.clear();
+                   m.ultimoSegundo();
+                   m.pistaDevida();
+                   m.avancar(Tique);
+               },
+               {"Pista, Lar.", "Tempo esgotado. Vez de Bia."}},
         Lances{"palavraNovaDepoisDeCompletar",
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
