@@ -6,8 +6,6 @@
 #include "areadetrabalhogravada.h"
 #include "bipecontado.h"
 #include "bytes.h"
-#include "engine/estado.h"
-#include "engine/partida.h"
 #include "exemplos.h"
 #include "tempovirtual.h"
 #include "ui/form2.h"
@@ -18,6 +16,7 @@
 #include <memory>
 
 class Form1;
+class Partida;
 
 class Mesa {
 public:

@@ -17,6 +17,7 @@ using Q = VistaGravada::Quadro;
 std::vector<Q> osQuatro(int jogador, int estagio)
 {
     std::vector<Q> quadros;
+    quadros.reserve(Regras::QuadrosDaAnimacao);
     for (int quadro = 0; quadro < Regras::QuadrosDaAnimacao; ++quadro)
         quadros.push_back({jogador, estagio, quadro});
     return quadros;

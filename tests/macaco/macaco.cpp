@@ -3,6 +3,8 @@
 
 #include "data/arquivopalavras.h"
 #include "mesa.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "ui/form1.h"

@@ -6,6 +6,9 @@
 #include "retrato.h"
 #include "testemunha.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
+
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <deque>

@@ -3,6 +3,8 @@
 
 #include "invariantes.h"
 #include "mesa.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"

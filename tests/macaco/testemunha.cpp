@@ -6,6 +6,8 @@
 #include "invariantes.h"
 #include "macaco.h"
 #include "mesa.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
 #include "platform/temporizador.h"

@@ -2,6 +2,8 @@
 // no lugar da forca e a coroa numa caixa limpa; e a janela como fica no fim.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"

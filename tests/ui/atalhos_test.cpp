@@ -1,6 +1,8 @@
 // Alt com uma letra é tecla de acesso ou nada: nunca digita numa caixa, em nenhuma fase do jogo.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 

@@ -2,6 +2,8 @@
 // e o foco que ela guarda.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"

@@ -1,6 +1,8 @@
 // O foco só vai aonde o jogo o põe: a faixa ou a caixa da palavra desabilitadas o guardam.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/temporizador.h"

@@ -1,6 +1,8 @@
 // A abertura: o OK, o cartão dito ao leitor de tela, o ponto escondido e a janela nativa largada.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/leiaute.h"

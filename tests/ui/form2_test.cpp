@@ -1,6 +1,8 @@
 // A janela do jogo: o que a carga mostra, os cliques e as teclas nos seus controles, o pisca sobre o painel.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"

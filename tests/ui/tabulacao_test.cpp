@@ -1,6 +1,8 @@
 // A ordem do Tab: a cadeia inteira dos controles e a volta que o Tab dá em cada fase do jogo.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 
