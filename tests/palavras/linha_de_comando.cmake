@@ -21,6 +21,8 @@ endfunction()
 rodar(0 --help)
 string(FIND "${saida}" "zelvo-palavras compilar [--exigir N] FONTE.tsv SAIDA" achou)
 exigir("a ajuda não mostra como compilar:\n${saida}" achou GREATER -1)
+string(FIND "${saida}" "(MAR numa pista de SUBMARINO)" achou)
+exigir("a ajuda não fala do termo dentro da palavra:\n${saida}" achou GREATER -1)
 
 rodar(2)
 rodar(2 compilar ${AMOSTRAS}/boa.tsv)
@@ -34,6 +36,8 @@ string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:4: a pista 1 traz \"coco\", da mesm
 exigir("o parente da palavra passou:\n${erros}" achou GREATER -1)
 string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:5: a palavra PIRANHA tem outro sentido" achou)
 exigir("a palavra de duplo sentido passou:\n${erros}" achou GREATER -1)
+string(FIND "${erros}" "${AMOSTRAS}/ruim.tsv:6: a pista 3 traz \"mar\", que está dentro da palavra" achou)
+exigir("o termo de dentro da palavra passou:\n${erros}" achou GREATER -1)
 exigir("a fonte recusada gravou um arquivo" NOT EXISTS ${PASTA}/Ruim)
 
 rodar(1 compilar --exigir 500 ${AMOSTRAS}/boa.tsv ${PASTA}/Zelvo)
