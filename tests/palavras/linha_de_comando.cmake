@@ -23,6 +23,8 @@ string(FIND "${saida}" "zelvo-palavras compilar [--exigir N] FONTE.tsv SAIDA" ac
 exigir("a ajuda não mostra como compilar:\n${saida}" achou GREATER -1)
 string(FIND "${saida}" "(MAR numa pista de SUBMARINO)" achou)
 exigir("a ajuda não fala do termo dentro da palavra:\n${saida}" achou GREATER -1)
+string(FIND "${saida}" "Cada pista vale sozinha" achou)
+exigir("a ajuda não diz que cada pista vale sozinha:\n${saida}" achou GREATER -1)
 
 rodar(2)
 rodar(2 compilar ${AMOSTRAS}/boa.tsv)

@@ -205,6 +205,18 @@ INSTANTIATE_TEST_SUITE_P(
         Quebra{"pista com parente em -n de palavra em -m",
                fonte({"JARDIM\tJARDIM\tLugar de flores\tO jardineiro cuida dele\tTem canteiros"}), 2,
                "a pista 2 traz \"jardineiro\", da mesma raiz da palavra"},
+        Quebra{"duas pistas com a mesma palavra, no singular e no plural",
+               fonte({"QUADRADO\tQUADRADO\tLados iguais e ângulos retos\tCasa do xadrez\tÁrea é lado vezes lado"}),
+               2, "as pistas 1 e 3 repetem \"Lados\""},
+        Quebra{"duas pistas com a mesma palavra, no masculino e no feminino",
+               fonte({"MORANGO\tMORANGO\tPequeno e vermelho\tVai no bolo\tFruta pequena e doce"}), 2,
+               "as pistas 1 e 3 repetem \"Pequeno\""},
+        Quebra{"duas pistas com o mesmo verbo",
+               fonte({"TOALHA\tTOALHA\tEnxuga o corpo\tFica no banheiro\tA de mesa fica sob os pratos"}), 2,
+               "as pistas 2 e 3 repetem \"Fica\""},
+        Quebra{"duas pistas com a mesma palavra em -ão e em -ões",
+               fonte({"CAMISA\tCAMISA\tTem botões e gola\tVai na calça\tFecha com botão"}), 2,
+               "as pistas 1 e 3 repetem \"botões\""},
         Quebra{"palavra de duplo sentido",
                fonte({"PIRANHA\tPIRANHA\tPeixe de dentes afiados\tVive em cardumes\tMorde forte"}), 2,
                "a palavra PIRANHA tem outro sentido que não serve para a sala de aula: além do peixe"},
@@ -302,8 +314,9 @@ TEST(FonteCerta, aceitaOsFalsosParentesDaPalavra)
 
 // Dentro da palavra, só conta o que é da família ou entrega as letras: as exceções justas da lista
 // ("mar" em CAMARÃO, "roça" em CARROÇA), as palavras de ligação ("com", "que", "por", "ela",
-// "tem", "até") e o radical de três letras ("cam" de "cama" em CAMARÃO).
-TEST(FonteCerta, aceitaAsExcecoesJustasEAsPalavrasDeLigacao)
+// "tem", "até") e o radical de três letras ("cam" de "cama" em CAMARÃO). Duas pistas podem
+// repetir uma palavra de ligação ("Pode ser", "Tem") ou uma palavra curta ("sol").
+TEST(FonteCerta, aceitaAsExcecoesJustasAsPalavrasDeLigacaoEAsRepeticoesQueNaoDizemNada)
 {
     esperarQueAceite({
         "CAMARAO\tCAMARÃO\tCrustáceo pequeno do mar\tFica rosado ao cozinhar\tNão cabe na caminha",
@@ -313,6 +326,7 @@ TEST(FonteCerta, aceitaAsExcecoesJustasEAsPalavrasDeLigacao)
         "PORTA\tPORTA\tEntra-se por ela\tTem maçaneta\tPode ser de correr",
         "TOMATE\tTOMATE\tVermelho até por dentro\tPode ser cereja\tVai na salada",
         "TEMPESTADE\tTEMPESTADE\tTem raios e trovões\tTem vento forte\tO céu fica escuro",
+        "VARAL\tVARAL\tA roupa seca ao sol\tTem prendedores\tFica no sol do quintal",
     });
 }
 

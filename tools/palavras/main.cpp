@@ -63,6 +63,10 @@ Regras (cada erro mostra a linha e o motivo):
             Nenhuma é pista de outra palavra. Pistas que só mudam em maiúsculas,
             acentos, pontuação, artigos, preposições ou no S do plural contam
             como a mesma: "Trabalha no hospital" e "Trabalha num hospital".
+            Cada pista vale sozinha, pois o jogo sorteia uma das três a cada vez:
+            duas pistas da mesma palavra não repetem uma palavra de sentido de
+            quatro letras ou mais, nem no plural ou no outro gênero ("Lados
+            iguais" e "Área é lado vezes lado").
 Linhas em branco não contam. O arquivo do jogo tem 500 palavras; um seu pode ter
 de uma a 16384 (o máximo que o jogo lê).
 )";

@@ -35,7 +35,8 @@ std::string_view semPluralEmEs(std::string_view termo)
     return termo;
 }
 
-// O que um parente da palavra costuma guardar inteiro: "estacao" dá "estac".
+}
+
 std::string_view radical(std::string_view termo)
 {
     termo = semPlural(termo);
@@ -47,8 +48,6 @@ std::string_view radical(std::string_view termo)
     if (termo.size() > 1 && vogal(termo.back()))
         termo.remove_suffix(1);
     return termo;
-}
-
 }
 
 bool mesmaRaiz(std::string_view um, std::string_view outro)

@@ -13,6 +13,10 @@ namespace Palavras {
 // BOLA e "bolinha"). O M final do mais curto vale também como N ("jardim" e JARDINEIRO).
 bool mesmaRaiz(std::string_view um, std::string_view outro);
 
+// O que um parente do termo costuma guardar inteiro: sem o S do plural e sem a vogal final, ou o
+// -ão, -ões, -ães ("dentes" dá "dent", "estação" dá "estac", "pequena" e "pequeno" dão "pequen").
+std::string_view radical(std::string_view termo);
+
 // O termo está em qualquer lugar da palavra: ele mesmo ou no singular, com três letras ou mais
 // ("mar" e "mares" em SUBMARINO), ou o seu radical, com quatro ou mais ("terra" em TERREMOTO).
 // Um radical de três letras estaria dentro de palavras demais ("cam" de "cama" em CAMARÃO e

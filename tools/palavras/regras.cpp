@@ -186,10 +186,13 @@ Problemas problemasDoRegistro(const Arquivos::RegPalavra& registro)
     for (std::size_t i = 2; i < campos.size(); ++i)
         conferirPista(campos[i].nome, campos[i].texto, registro.Palavra, problemas);
     for (std::size_t i = 2; i < campos.size(); ++i)
-        for (std::size_t j = i + 1; j < campos.size(); ++j)
-            if (!campos[i].texto.empty() && chaveDaPista(campos[i].texto) == chaveDaPista(campos[j].texto))
-                problemas.push_back("as pistas " + std::to_string(i - 1) + " e " + std::to_string(j - 1)
-                                    + " são iguais");
+        for (std::size_t j = i + 1; j < campos.size() && !campos[i].texto.empty(); ++j) {
+            const std::string par = "as pistas " + std::to_string(i - 1) + " e " + std::to_string(j - 1);
+            if (chaveDaPista(campos[i].texto) == chaveDaPista(campos[j].texto))
+                problemas.push_back(par + " são iguais");
+            else if (const std::string comum = termoEmComum(campos[i].texto, campos[j].texto); !comum.empty())
+                problemas.push_back(par + " repetem " + citado(comum));
+        }
     return problemas;
 }
 
