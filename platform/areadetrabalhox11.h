@@ -14,10 +14,13 @@ public:
 
     void mostrarFixaMaximizada(QWidget& janela) override;
     void mostrarSemBordaForaDaBarra(QWidget& janela) override;
+    QMargins molduraPrevista() override;
 
 private:
     std::uint32_t atomo(const char* nome) const;
     bool haGerenciadorDeJanelas(std::uint32_t janela) const;
+    void porDicasDaMolduraFixa(std::uint32_t janela) const;
+    bool gerenciadorSuporta(std::uint32_t raiz, const char* nome) const;
 
     xcb_connection_t& conexao_;
 };

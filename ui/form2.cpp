@@ -78,7 +78,7 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     setWindowTitle(TituloDasJanelas);
     setWindowIcon(Figuras::icone());
     setGeometry(127, 200, 636, 458);
-    setMinimumSize(638, 460);
+    setMinimumSize(Leiaute);
 
     c_.Form2 = new TravaDeEntrada(this);
     timer1_ = ambiente.tempo.novoTemporizador();
