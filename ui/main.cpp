@@ -9,6 +9,7 @@
 #include "platform/pastadoprograma.h"
 #include "platform/plataformagrafica.h"
 #include "platform/temporeal.h"
+#include "platform/umbipeportecla.h"
 #include "ui/aparencia.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
@@ -36,7 +37,8 @@ int main(int argc, char** argv)
 
     TempoReal tempo;
     Aleatorio aleatorio;
-    BipeDoSistema bipe;
+    BipeDoSistema sino;
+    UmBipePorTecla bipe(sino);
     const auto programa = pastaDoPrograma();
     if (!programa) {
         QMessageBox::critical(nullptr, TituloDasJanelas,
