@@ -27,17 +27,27 @@ bool UmBipePorTecla::eventFilter(QObject*, QEvent* evento)
         // A tecla que um controle não quer sobe ao pai como o mesmo evento, e ainda é o mesmo aperto.
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const Aperto aperto{tecla->timestamp(), tecla->key()};
-        if (!tecla->isAutoRepeat() && aperto != ultimoAperto_) {
-            ultimoAperto_ = aperto;
+        if (tecla->isAutoRepeat() || aperto == ultimoAperto_) {
+            break;
+        } else if (aperto == soltura_) {
+            // O X solta e aperta de novo, na mesma hora, a cada repetição; o Qt só as marca quando o
+            // aperto já chegou junto com a soltura, e num sistema ocupado ele chega depois.
+            segurada_ = true;
+        } else {
             segurada_ = true;
             tocouNaTecla_ = false;
         }
+        ultimoAperto_ = aperto;
         break;
     }
-    case QEvent::KeyRelease:
-        if (!static_cast<QKeyEvent*>(evento)->isAutoRepeat())
+    case QEvent::KeyRelease: {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!tecla->isAutoRepeat()) {
+            soltura_ = {tecla->timestamp(), tecla->key()};
             segurada_ = false;
+        }
         break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         segurada_ = false;

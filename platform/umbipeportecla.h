@@ -25,6 +25,7 @@ private:
 
     Bipe& sino_;
     Aperto ultimoAperto_;
+    Aperto soltura_;
     bool segurada_ = false;
     bool tocouNaTecla_ = false;
 };

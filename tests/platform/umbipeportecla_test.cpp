@@ -62,6 +62,21 @@ TEST_F(UmBipe, cadaApertoTocaDeNovo)
     EXPECT_EQ(sino.toques, 2);
 }
 
+// A repetição que o Qt não marcou: a soltura e o novo aperto na mesma hora, como o X os manda.
+TEST_F(UmBipe, solturaEApertoNaMesmaHoraSaoRepeticao)
+{
+    tecla(QEvent::KeyPress, false);
+    for (int i = 0; i < 10; ++i) {
+        QKeyEvent soltura(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, "5");
+        soltura.setTimestamp(agora += 30);
+        QApplication::sendEvent(&controle, &soltura);
+        QKeyEvent aperto(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+        aperto.setTimestamp(agora);
+        QApplication::sendEvent(&controle, &aperto);
+    }
+    EXPECT_EQ(sino.toques, 1);
+}
+
 // Outra tecla apertada com a primeira ainda embaixo é outro aperto.
 TEST_F(UmBipe, outraTeclaEOutroAperto)
 {
