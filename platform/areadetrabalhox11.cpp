@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -106,6 +107,7 @@ void AreaDeTrabalhoX11::mostrarFixaMaximizada(QWidget& janela)
     const auto nativa = static_cast<std::uint32_t>(janela.winId());
     if (haGerenciadorDeJanelas(nativa)) {
         porDicasDaMolduraFixa(nativa);
+        porNaAreaUtilPrevista(janela);
         new OcupanteDaAreaUtil(janela);
         janela.show();
     } else {
@@ -150,10 +152,29 @@ bool AreaDeTrabalhoX11::gerenciadorSuporta(std::uint32_t raiz, const char* nome)
     return std::find(atomos, fim, atomo(nome)) != fim;
 }
 
+// Mapeada já no tamanho e no lugar finais, a janela não aparece um instante no lugar do leiaute antes de
+// o ocupante a pôr na área útil; com a moldura prevista certa, o ocupante não a move mais.
+void AreaDeTrabalhoX11::porNaAreaUtilPrevista(QWidget& janela)
+{
+    const QMargins moldura = molduraPrevista();
+    const qreal escala = janela.devicePixelRatioF();
+    const auto emPixelsDoLeiaute = [escala](int lado) { return static_cast<int>(std::ceil(lado / escala)); };
+    fixarEm(janela, janela.screen()->availableGeometry().marginsRemoved(
+                        QMargins(emPixelsDoLeiaute(moldura.left()), emPixelsDoLeiaute(moldura.top()),
+                                 emPixelsDoLeiaute(moldura.right()), emPixelsDoLeiaute(moldura.bottom()))));
+}
+
 // O gerenciador calcula a moldura de uma janela que ainda não mapeou quando ela a pede
 // (_NET_REQUEST_FRAME_EXTENTS): uma sonda com as dicas da janela fixa, nunca mostrada, recebe a
 // _NET_FRAME_EXTENTS. Ele responde em milissegundos; um que anuncia e não responde custa 0,2 s.
 QMargins AreaDeTrabalhoX11::molduraPrevista()
+{
+    if (!molduraPrevista_)
+        molduraPrevista_ = perguntarAMoldura();
+    return *molduraPrevista_;
+}
+
+QMargins AreaDeTrabalhoX11::perguntarAMoldura() const
 {
     char* maquina = nullptr;
     int numeroDoDisplay = 0, numeroDaTela = 0;
