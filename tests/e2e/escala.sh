@@ -39,10 +39,12 @@ jogar_no_fator() {
     # Sobre as forcas 0 e 1, a caneta e o lápis; depois, sobre a faixa (128,16), a mão.
     conferir "o cursor sobre a forca 0" cursor_sobre $((75 * k)) $((250 * k)) escrita1 "$k"
     conferir "o cursor sobre a forca 1" cursor_sobre $((187 * k)) $((250 * k)) escrita2 "$k"
+    # O mouse parado onde a faixa vai aparecer (desabilitada, e logo habilitada): a mão vem com ela.
+    xdotool mousemove --sync $((ORIGEM_X + 300 * k)) $((ORIGEM_Y + 25 * k))
     teclar alt+j
     esperar_ver 10 "a faixa de letras no fator $k, pixel por pixel" \
         regiao_igual faixa $((128 * k)) $((16 * k)) $((416 * k)) $((19 * k)) "$ESPERADO/letras-${k}x.png"
-    conferir "o cursor sobre a faixa" cursor_sobre $((300 * k)) $((25 * k)) mao "$k"
+    conferir "a mão sobre a faixa que apareceu sob o mouse parado" cursor_sobre $((300 * k)) $((25 * k)) mao "$k"
     guardar_foto "jogo-$k-$descricao"
     fechar_jogo
 }
