@@ -141,7 +141,7 @@ protected:
         Mesa mesa;
         mesa.abrir();
         momento.armar(mesa);
-        const QImage imagem = foto(mesa);
+        QImage imagem = foto(mesa);
         if (desenhadas)
             *desenhadas = areasDesenhadas(mesa.c());
         return imagem;
