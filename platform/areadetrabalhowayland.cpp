@@ -72,3 +72,9 @@ void AreaDeTrabalhoWayland::mostrarSemBordaForaDaBarra(QWidget& janela)
     janela.setWindowFlags(SemMoldura);
     janela.showFullScreen();
 }
+
+// O cliente não sabe a moldura antes: a do sway é do compositor, a do weston é desenhada pelo Qt.
+QMargins AreaDeTrabalhoWayland::molduraPrevista()
+{
+    return MolduraProvavel;
+}

@@ -8,4 +8,5 @@ class AreaDeTrabalhoWayland : public AreaDeTrabalho {
 public:
     void mostrarFixaMaximizada(QWidget& janela) override;
     void mostrarSemBordaForaDaBarra(QWidget& janela) override;
+    QMargins molduraPrevista() override;
 };

@@ -2,13 +2,17 @@
 #include "platform/areadetrabalhox11.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <xcb/xcb.h>
 
 namespace {
@@ -102,10 +106,8 @@ void AreaDeTrabalhoX11::mostrarFixaMaximizada(QWidget& janela)
     janela.setWindowFlags(MolduraFixa);
     const auto nativa = static_cast<std::uint32_t>(janela.winId());
     if (haGerenciadorDeJanelas(nativa)) {
-        const DicasMotif dicas{ComFuncoes | ComDecoracoes, FuncaoMover | FuncaoMinimizar | FuncaoFechar,
-                               DecoracaoBorda | DecoracaoTitulo | DecoracaoMenu | DecoracaoMinimizar, 0, 0};
-        const std::uint32_t tipo = atomo("_MOTIF_WM_HINTS");
-        xcb_change_property(&conexao_, XCB_PROP_MODE_REPLACE, nativa, tipo, tipo, 32, sizeof dicas / 4, &dicas);
+        porDicasDaMolduraFixa(nativa);
+        porNaAreaUtilPrevista(janela);
         new OcupanteDaAreaUtil(janela);
         janela.show();
     } else {
@@ -115,6 +117,14 @@ void AreaDeTrabalhoX11::mostrarFixaMaximizada(QWidget& janela)
         janela.showMaximized();
         janela.activateWindow();
     }
+}
+
+void AreaDeTrabalhoX11::porDicasDaMolduraFixa(std::uint32_t janela) const
+{
+    const DicasMotif dicas{ComFuncoes | ComDecoracoes, FuncaoMover | FuncaoMinimizar | FuncaoFechar,
+                           DecoracaoBorda | DecoracaoTitulo | DecoracaoMenu | DecoracaoMinimizar, 0, 0};
+    const std::uint32_t tipo = atomo("_MOTIF_WM_HINTS");
+    xcb_change_property(&conexao_, XCB_PROP_MODE_REPLACE, janela, tipo, tipo, 32, sizeof dicas / 4, &dicas);
 }
 
 // Antes do mapeamento o cliente escreve o _NET_WM_STATE ele mesmo; o Qt, ao mostrar, junta o seu.
@@ -129,4 +139,83 @@ void AreaDeTrabalhoX11::mostrarSemBordaForaDaBarra(QWidget& janela)
         janela.setGeometry(janela.screen()->geometry());
     janela.showMaximized();
     janela.activateWindow();
+}
+
+bool AreaDeTrabalhoX11::gerenciadorSuporta(std::uint32_t raiz, const char* nome) const
+{
+    const auto lista = resposta(xcb_get_property_reply(
+        &conexao_, xcb_get_property(&conexao_, 0, raiz, atomo("_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!lista || lista->format != 32)
+        return false;
+    const auto* atomos = static_cast<const std::uint32_t*>(xcb_get_property_value(lista.get()));
+    const auto* fim = atomos + xcb_get_property_value_length(lista.get()) / 4;
+    return std::find(atomos, fim, atomo(nome)) != fim;
+}
+
+// Mapeada já no tamanho e no lugar finais, a janela não aparece um instante no lugar do leiaute antes de
+// o ocupante a pôr na área útil; com a moldura prevista certa, o ocupante não a move mais.
+void AreaDeTrabalhoX11::porNaAreaUtilPrevista(QWidget& janela)
+{
+    const QMargins moldura = molduraPrevista();
+    const qreal escala = janela.devicePixelRatioF();
+    const auto emPixelsDoLeiaute = [escala](int lado) { return static_cast<int>(std::ceil(lado / escala)); };
+    fixarEm(janela, janela.screen()->availableGeometry().marginsRemoved(
+                        QMargins(emPixelsDoLeiaute(moldura.left()), emPixelsDoLeiaute(moldura.top()),
+                                 emPixelsDoLeiaute(moldura.right()), emPixelsDoLeiaute(moldura.bottom()))));
+}
+
+// O gerenciador calcula a moldura de uma janela que ainda não mapeou quando ela a pede
+// (_NET_REQUEST_FRAME_EXTENTS): uma sonda com as dicas da janela fixa, nunca mostrada, recebe a
+// _NET_FRAME_EXTENTS. Ele responde em milissegundos; um que anuncia e não responde custa 0,2 s.
+QMargins AreaDeTrabalhoX11::molduraPrevista()
+{
+    if (!molduraPrevista_)
+        molduraPrevista_ = perguntarAMoldura();
+    return *molduraPrevista_;
+}
+
+QMargins AreaDeTrabalhoX11::perguntarAMoldura() const
+{
+    char* maquina = nullptr;
+    int numeroDoDisplay = 0, numeroDaTela = 0;
+    if (xcb_parse_display(nullptr, &maquina, &numeroDoDisplay, &numeroDaTela))
+        std::free(maquina);
+    auto tela = xcb_setup_roots_iterator(xcb_get_setup(&conexao_));
+    for (int i = 0; i < numeroDaTela && tela.rem > 1; ++i)
+        xcb_screen_next(&tela);
+    const std::uint32_t raiz = tela.data->root;
+    if (!haGerenciadorDeJanelas(raiz))
+        return {};
+    if (!gerenciadorSuporta(raiz, "_NET_REQUEST_FRAME_EXTENTS"))
+        return MolduraProvavel;
+
+    const std::uint32_t sonda = xcb_generate_id(&conexao_);
+    xcb_create_window(&conexao_, XCB_COPY_FROM_PARENT, sonda, raiz, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    porDicasDaMolduraFixa(sonda);
+    xcb_client_message_event_t pedido{};
+    pedido.response_type = XCB_CLIENT_MESSAGE;
+    pedido.format = 32;
+    pedido.window = sonda;
+    pedido.type = atomo("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(&conexao_, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&pedido));
+
+    QMargins moldura = MolduraProvavel;
+    const std::uint32_t extensoes = atomo("_NET_FRAME_EXTENTS");
+    for (int tentativa = 0; tentativa < 200; ++tentativa) {
+        const auto valor = resposta(xcb_get_property_reply(
+            &conexao_, xcb_get_property(&conexao_, 0, sonda, extensoes, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        if (valor && valor->format == 32 && xcb_get_property_value_length(valor.get()) == 16) {
+            // Esquerda, direita, em cima, embaixo.
+            const auto* lados = static_cast<const std::uint32_t*>(xcb_get_property_value(valor.get()));
+            moldura = QMargins(static_cast<int>(lados[0]), static_cast<int>(lados[2]), static_cast<int>(lados[1]),
+                               static_cast<int>(lados[3]));
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    xcb_destroy_window(&conexao_, sonda);
+    xcb_flush(&conexao_);
+    return moldura;
 }

@@ -37,3 +37,14 @@ void aplicarAparencia(QApplication& app)
     fonte.setPixelSize(11);
     app.setFont(fonte);
 }
+
+// A "Courier New" é a Liberation Mono, das mesmas medidas. Ajustado aos pixels (hinting), o til dela em
+// negrito de 20 pontos vira uma barra reta e o Ã se lê Ā; sem o ajuste, o til ondula e os circunflexos e
+// a cedilha ficam como estão.
+QFont fonteDaPalavra()
+{
+    QFont fonte("Courier New", 20);
+    fonte.setBold(true);
+    fonte.setHintingPreference(QFont::PreferNoHinting);
+    return fonte;
+}

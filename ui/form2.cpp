@@ -13,6 +13,7 @@
 #include "platform/fontedetempo.h"
 #include "platform/travadeentrada.h"
 #include "platform/validadordetexto.h"
+#include "ui/aparencia.h"
 #include "ui/figuras.h"
 #include "ui/titulo.h"
 
@@ -78,7 +79,7 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     setWindowTitle(TituloDasJanelas);
     setWindowIcon(Figuras::icone());
     setGeometry(127, 200, 636, 458);
-    setMinimumSize(638, 460);
+    setMinimumSize(Leiaute);
 
     c_.Form2 = new TravaDeEntrada(this);
     timer1_ = ambiente.tempo.novoTemporizador();
@@ -286,7 +287,7 @@ void Form2::Load()
     c_.Text3->setFont(emNegrito(c_.Text3->font()));
     c_.Label3->setCaption("0");
     c_.Label3->setFont(fonteDe("Arial", 38));
-    c_.Label4->setFont(fonteDe("Courier New", 20));
+    c_.Label4->setFont(fonteDaPalavra());
     c_.Label5->setFont(emNegrito(c_.Label5->font()));
     c_.Slider1->setValue(3);
     partida_->SortearPrimeiroJogador();

@@ -11,6 +11,9 @@
 
 class Form2 : public Quadro {
 public:
+    // A área que o leiaute ocupa, em pixels do leiaute.
+    static constexpr QSize Leiaute{638, 460};
+
     explicit Form2(const Ambiente& ambiente);
     ~Form2() override;
 

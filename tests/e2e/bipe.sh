@@ -99,6 +99,14 @@ ate_a_vez_de_bia
 teclar 1
 aguardar 5 "o bipe do X sem servidor de som" houve_bipe_do_x
 conferir "a faixa mudou com a tecla recusada" faixa_com ""
+# Segurado 2 s, o algarismo se repete dezenas de vezes e toca uma vez só.
+: >"$SINOS_DO_X"
+focar
+xdotool keydown 1
+sleep 2
+xdotool keyup 1
+sleep 0.5
+conferir "a tecla segurada tocou $(bipes_do_x) bipes do X" [ "$(bipes_do_x)" -eq 1 ]
 fechar_jogo
 
 # Com o servidor, que o jogo acha ao abrir.

@@ -15,6 +15,10 @@ PID_DO_OPENBOX=""
 QUEM_DIZ=e2e
 . "$E2E/../../scripts/diga.sh"
 
+# Os roteiros medem a janela nos pixels do leiaute: o jogo fica na escala 1 em qualquer tela, com a escala
+# pela tela recusada como o Qt a recusa. O teste da escala (escala.sh) tira isto e confere o fator.
+export QT_ENABLE_HIGHDPI_SCALING=0
+
 falhar() {
     printf 'FALHA: %s\n' "$*" >&2
     [ -n "${FOTO:-}" ] && [ -f "$FOTO" ] && printf '  última foto da tela: %s (janela em %s,%s)\n' "$FOTO" "$ORIGEM_X" "$ORIGEM_Y" >&2

@@ -1,29 +1,64 @@
 #!/usr/bin/env bash
-# Tela de alta densidade: com QT_SCALE_FACTOR=2 o leiaute inteiro dobra junto e as figuras
-# ficam nítidas, cada pixel da figura num quadrado de 2 × 2 da tela, sem borrão; os cursores do jogo também.
+# A escala inteira pela tela: o jogo abre no maior fator k em que a janela cabe na área útil com a
+# moldura (2 no Full HD, 4 no 4K), a abertura também; cada pixel das figuras e dos cursores vira um
+# quadrado de k × k, sem borrão, e uma escala já posta (QT_SCALE_FACTOR) entra no fator sem se multiplicar.
 # Uso: escala.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste escala "$1" "$2"
-iniciar_x 1600x1400
+unset QT_ENABLE_HIGHDPI_SCALING
 preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
-gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Ana" "" "" "" ""
 
-convert "$ESPERADO/forca.png" -filter point -scale 200% "$PASTA/forca-2x.png"
-convert "$ESPERADO/letras.png" -filter point -scale 200% "$PASTA/letras-2x.png"
+ampliar() { convert "$FIGURAS/$1.png" -alpha off -filter point -scale "$((100 * $2))%" "$ESPERADO/$1-$2x.png"; }
+# A abertura: o título (160,8) 320 × 200 no fator k, cada pixel dele num quadrado.
+abertura_no_fator() { regiao_igual titulo $((160 * $1)) $((8 * $1)) $((320 * $1)) $((200 * $1)) "$ESPERADO/titulo-$1x.png"; }
+# As cinco forcas (32+112i, 176) 112 × 160 no fator k.
+forcas_no_fator() {
+    local i
+    for i in 0 1 2 3 4; do
+        regiao_igual "forca$i" $(($1 * (32 + 112 * i))) $((176 * $1)) $((112 * $1)) $((160 * $1)) \
+            "$ESPERADO/forca-$1x.png" || return 1
+    done
+}
 
-export QT_SCALE_FACTOR=2
-abrir_jogo
-teclar Return
-esperar_janela_nova
-# A janela do jogo, com a área de 638 × 460 do leiaute, tem agora o dobro em cada lado.
-conferir "a janela com o dobro do tamanho" eval '[ "$LARGURA" -ge 1276 ] && [ "$ALTURA" -ge 920 ]'
-esperar_ver 10 "as cinco forcas no dobro, pixel por pixel" eval '
-    for i in 0 1 2 3 4; do regiao_igual "forca$i" $((2 * (32 + 112 * i))) 352 224 320 "$PASTA/forca-2x.png" || exit 1; done'
-# Sobre as forcas 0 e 1 (em 2 × (32+112i, 176)), a caneta e o lápis; depois, sobre a faixa, a mão.
-conferir "o cursor sobre a forca 0" cursor_sobre 150 500 escrita1 2
-conferir "o cursor sobre a forca 1" cursor_sobre 374 500 escrita2 2
-teclar alt+j
-esperar_ver 10 "a faixa de letras no dobro, pixel por pixel" \
-    regiao_igual faixa 256 32 832 38 "$PASTA/letras-2x.png"
-conferir "o cursor sobre a faixa" cursor_sobre 600 50 mao 2
+# jogar_no_fator K DESCRIÇÃO: da abertura à faixa de letras, conferindo cada figura e cursor no fator K.
+jogar_no_fator() {
+    local k=$1 descricao=$2
+    ampliar titulo "$k"
+    ampliar forca "$k"
+    ampliar letras "$k"
+    gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Ana" "" "" "" ""
+    abrir_jogo
+    esperar_ver 10 "a abertura no fator $k ($descricao)" abertura_no_fator "$k"
+    guardar_foto "abertura-$k-$descricao"
+    teclar Return
+    esperar_janela_nova
+    # A janela do jogo tem ao menos a área do leiaute (638 × 460) k vezes.
+    conferir "a janela do jogo no fator $k" eval '[ "$LARGURA" -ge $((638 * k)) ] && [ "$ALTURA" -ge $((460 * k)) ]'
+    esperar_ver 10 "as cinco forcas no fator $k, pixel por pixel" forcas_no_fator "$k"
+    # Sobre as forcas 0 e 1, a caneta e o lápis; depois, sobre a faixa (128,16), a mão.
+    conferir "o cursor sobre a forca 0" cursor_sobre $((75 * k)) $((250 * k)) escrita1 "$k"
+    conferir "o cursor sobre a forca 1" cursor_sobre $((187 * k)) $((250 * k)) escrita2 "$k"
+    # O mouse parado onde a faixa vai aparecer (desabilitada, e logo habilitada): a mão vem com ela.
+    xdotool mousemove --sync $((ORIGEM_X + 300 * k)) $((ORIGEM_Y + 25 * k))
+    teclar alt+j
+    esperar_ver 10 "a faixa de letras no fator $k, pixel por pixel" \
+        regiao_igual faixa $((128 * k)) $((16 * k)) $((416 * k)) $((19 * k)) "$ESPERADO/letras-${k}x.png"
+    conferir "a mão sobre a faixa que apareceu sob o mouse parado" cursor_sobre $((300 * k)) $((25 * k)) mao "$k"
+    guardar_foto "jogo-$k-$descricao"
+    fechar_jogo
+}
+
+# Full HD com um gerenciador: a janela com moldura cabe duas vezes, não três.
+iniciar_x 1920x1080
+iniciar_openbox
+jogar_no_fator 2 fullhd-openbox
+
+# 4K sem gerenciador: quatro vezes. Com QT_SCALE_FACTOR=2 ainda quatro, e não oito.
+iniciar_x 3840x2160
+jogar_no_fator 4 uhd
+QT_SCALE_FACTOR=2 jogar_no_fator 4 uhd-com-qt-scale-factor-2
+
+# Menor que o dobro do leiaute: a escala 1, como antes.
+iniciar_x 1024x768
+jogar_no_fator 1 xga

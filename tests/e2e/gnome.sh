@@ -60,7 +60,8 @@ diga "mutter no ar: Wayland wayland-0, Xwayland $DISPLAY"
 
 # O ambiente de um programa aberto na sessão. Um comando simples vai ao fundo: o número do processo é o
 # do programa, que recebe ele mesmo o sinal de fim.
-NA_SESSAO=("${COMO_USUARIO_COMUM[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$PASTA_DO_JOGO"
+NA_SESSAO=("${COMO_USUARIO_COMUM[@]}" env -i QT_ENABLE_HIGHDPI_SCALING=0 PATH=/usr/local/bin:/usr/bin:/bin
+    HOME="$PASTA_DO_JOGO"
     XDG_RUNTIME_DIR="$XDG_DO_USUARIO" DBUS_SESSION_BUS_ADDRESS="$(cat "$SESSAO/barramento")"
     XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 DISPLAY="$DISPLAY"
     XAUTHORITY="$XAUTHORITY")

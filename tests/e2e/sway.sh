@@ -27,7 +27,8 @@ SWAYSOCK_DO_SWAY=""
 # Um ambiente limpo, só com o que o sway e os clientes dele leem. Um comando simples, e não uma função,
 # vai ao fundo: o número do processo é o do programa, que recebe o sinal de fim ele mesmo.
 no_sway_prefixo() {
-    NO_SWAY=("${COMO_USUARIO_COMUM[@]}" env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$PASTA/jogo"
+    NO_SWAY=("${COMO_USUARIO_COMUM[@]}" env -i QT_ENABLE_HIGHDPI_SCALING=0 PATH=/usr/local/bin:/usr/bin:/bin
+        HOME="$PASTA/jogo"
         XDG_RUNTIME_DIR="$XDG_DO_USUARIO" ${WAYLAND_DO_SWAY:+WAYLAND_DISPLAY="$WAYLAND_DO_SWAY"}
         ${SWAYSOCK_DO_SWAY:+SWAYSOCK="$SWAYSOCK_DO_SWAY"})
 }

@@ -39,6 +39,13 @@ protected:
         EXPECT_TRUE(jogo->isVisible());
     }
 
+    // A exposição da janela do jogo, e depois a saída da abertura, que espera por ela.
+    static void deixarOJogoAparecer()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     void SetUp() override
     {
         abertura.Load();
@@ -55,6 +62,9 @@ TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
     EXPECT_TRUE(abertura.Command1()->font().bold());
     apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Return); });
     ASSERT_NE(jogo, nullptr);
+    // A abertura cobre a tela até o jogo estar pintado nela, e então sai.
+    EXPECT_TRUE(abertura.isVisible());
+    deixarOJogoAparecer();
     EXPECT_FALSE(abertura.isVisible());
     EXPECT_EQ(lerBytes(pasta.filePath("Nomes.dat").toStdString()), std::string(160, ' '));
     EXPECT_FALSE(jogo->partida().MostrarResposta);
@@ -65,7 +75,7 @@ TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
 {
     ASSERT_NE(abertura.windowHandle(), nullptr);
     apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Space); });
-    QCoreApplication::processEvents();
+    deixarOJogoAparecer();
     EXPECT_EQ(abertura.windowHandle(), nullptr);
     EXPECT_FALSE(abertura.testAttribute(Qt::WA_WState_Created));
     EXPECT_TRUE(jogo->isVisible());

@@ -72,7 +72,9 @@ public:
             c.Image1[i] = criar<Imagem>(QRect(32 + 112 * i, 176, 112, 160), Figuras::imagem("forca"));
         c.Label4 = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
         c.Label4->setBackColor(Branco);
-        c.Label4->setFont(negrito("Courier New", 20));
+        QFont palavra = negrito("Courier New", 20);
+        palavra.setHintingPreference(QFont::PreferNoHinting);
+        c.Label4->setFont(palavra);
         for (int i = 4; i >= 0; --i)
             c.Image2[i] = criar<Imagem>(QRect(32 + 112 * i, 176, 112, 160), Figuras::imagem("enforcado"));
         c.Image7 = criar<Imagem>(QRect(60, 97, 96, 96), Figuras::imagem("urubu"));
