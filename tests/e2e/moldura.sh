@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Num desktop com gerenciador (openbox) e barra de tarefas (tint2): a abertura fora da barra, e a janela do
-# jogo com moldura fixa, sem maximizar nem redimensionar, ocupando a área útil com o leiaute no canto.
+# Num desktop com gerenciador (openbox) e barra de tarefas (tint2): a abertura em tela cheia, por cima da barra
+# e fora dela, e a janela do jogo com moldura fixa, sem maximizar nem redimensionar, ocupando a área útil com o
+# leiaute no canto.
 # Uso: moldura.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste moldura "$1" "$2"
@@ -43,13 +44,15 @@ abertura=$JANELA
 tem_o_teclado() { MOTIVO="o foco está em $(xdotool getwindowfocus 2>/dev/null)"; [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 aguardar 5 "a abertura receber o teclado sozinha" tem_o_teclado "$abertura"
 conferir "a abertura não é gerenciada pelo openbox" eval 'xprop -root _NET_CLIENT_LIST | grep -qi "$(printf "0x%x" "$abertura")"'
-for estado in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+for estado in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_FULLSCREEN; do
     conferir "a abertura sem $estado" tem estados "$estado" "$abertura"
 done
-# A barra tem até 10 s para mostrar a janela do jogo, abaixo; a abertura teve 2 s e não pode estar nela.
-sleep 2
-conferir "a abertura ganhou um botão na barra de tarefas" barra_igual barra-vazia
-fotografar
+# Em tela cheia, por cima da barra: azul-marinho até a última linha da tela, onde a barra estava.
+cobre_a_barra() {
+    MOTIVO="a abertura está em ($ORIGEM_X,$ORIGEM_Y), ${LARGURA}x$ALTURA"
+    [ "$ORIGEM_X,$ORIGEM_Y,${LARGURA}x$ALTURA" = "0,0,1280x1024" ] && toda_da_cor 0 994 1280 30 "$MARINHO"
+}
+esperar_ver 5 "a abertura cobrindo a tela inteira, barra inclusive" cobre_a_barra
 guardar_foto abertura-e-barra
 
 teclar Return
