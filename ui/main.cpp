@@ -31,7 +31,7 @@ int main(int argc, char** argv)
 
     TempoReal tempo;
     Aleatorio aleatorio;
-    BipeDoSistema bipe;
+    BipeDoSistema bipe(tempo);
     const auto programa = pastaDoPrograma();
     if (!programa) {
         QMessageBox::critical(nullptr, TituloDasJanelas,

@@ -21,11 +21,13 @@ falhar() {
     exit 1
 }
 
-# Encerra só os processos que o teste abriu, do último ao primeiro; a pasta fica quando o teste falha.
+# Encerra só os processos que o teste abriu, do último ao primeiro; a pasta fica quando o teste falha. O
+# SIGCONT solta o que o teste deixou parado (um servidor de som com SIGSTOP), que senão nunca receberia o fim.
 faxina() {
     local resultado=$? i
     for ((i = ${#PROCESSOS[@]} - 1; i >= 0; i--)); do
         kill "${PROCESSOS[i]}" 2>/dev/null || true
+        kill -CONT "${PROCESSOS[i]}" 2>/dev/null || true
         wait "${PROCESSOS[i]}" 2>/dev/null || true
     done
     if [ "$resultado" -eq 0 ]; then
