@@ -224,7 +224,7 @@ medir_saida() {
     local descricao=$1 inicio sumiu fim limite resultado=0
     shift
     inicio=$(agora_ms)
-    "$@"
+    "$@" >/dev/null
     limite=$((inicio + 10000))
     while janela_na_tela; do
         [ "$(agora_ms)" -lt "$limite" ] || falhar "em 10 s a janela do jogo não sumiu depois de $descricao"
