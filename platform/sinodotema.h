@@ -5,7 +5,7 @@
 
 struct ca_context;
 
-class SinoDoTema : public SomDoSino {
+class SinoDoTema final : public SomDoSino {
 public:
     SinoDoTema() = default;
     ~SinoDoTema() override;

@@ -7,24 +7,10 @@
 # Uso: bipe.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste bipe "$1" "$2"
-for ferramenta in pulseaudio pactl parec sox xkbevd; do
-    command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
-done
+. "$E2E/som.sh"
+exigir_ferramentas pulseaudio pactl parec sox xkbevd
 SINO=/usr/share/sounds/freedesktop/stereo/bell.oga
 [ -f "$SINO" ] || falhar "falta o sino do tema de sons ($SINO): rode ./testar, que instala o sound-theme-freedesktop"
-
-# O servidor do teste, na XDG_RUNTIME_DIR que o jogo recebe: é lá que a libcanberra o procura. Como root ele
-# só avisa que não devia; sem o script padrão (-n), só a saída nula e o soquete, aberto a quem chegar.
-# Um array, não uma função: em segundo plano, $! é o próprio programa, que a faxina encerra.
-SOM=(env XDG_RUNTIME_DIR="$PASTA/xdg" HOME="$PASTA")
-iniciar_som() {
-    "${SOM[@]}" pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --realtime=no --high-priority=no \
-        --load="module-null-sink sink_name=zelvo" --load="module-native-protocol-unix auth-anonymous=1" \
-        --log-target=stderr >"$PASTA/pulseaudio.log" 2>&1 &
-    PID_DO_SOM=$!
-    PROCESSOS+=("$PID_DO_SOM")
-    aguardar 30 "o PulseAudio aceitar clientes" eval '"${SOM[@]}" pactl info >/dev/null 2>&1'
-}
 
 # Grava o monitor da saída nula, em blocos de 20 ms (sem isso o parec guarda segundos antes de escrever).
 gravar_monitor() {
