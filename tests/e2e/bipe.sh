@@ -105,7 +105,10 @@ conferir "o sino do tema, a volume cheio" sino_gravado
 
 # O Z é aceito: fica cinza e o boneco ganha a cabeça, em silêncio.
 gravar_monitor aceita
+antes=$(agora_ms)
 teclar z
+esperar_ver 5 "o Z cinza na faixa" faixa_com Z
+diga "servidor no ar: a letra aceita na tela $(($(agora_ms) - antes)) ms depois da tecla (foto inclusa)"
 esperar_ver 10 "a cabeça na caixa do boneco da coluna 0" boneco_em 0 1
 esperar_ver 5 "a vez de volta a Bia" eval 'marcador_em 0 && contagem_visivel && faixa_com Z'
 parar_gravacao
