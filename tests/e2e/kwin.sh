@@ -30,17 +30,6 @@ aguardar 10 "o barramento de sessão" grep -q '^unix:' "$PASTA/barramento"
 DBUS_SESSION_BUS_ADDRESS=$(head -1 "$PASTA/barramento")
 export DBUS_SESSION_BUS_ADDRESS
 
-estados() { xprop -id "$JANELA" _NET_WM_STATE; }
-acoes() { xprop -id "$JANELA" _NET_WM_ALLOWED_ACTIONS; }
-tem() {
-    MOTIVO="$1 não tem $2: $($1)"
-    "$1" | grep -qw "$2"
-}
-nao_tem() {
-    MOTIVO="$1 tem $2: $($1)"
-    ! "$1" | grep -qw "$2"
-}
-
 # A tela, ou a área útil quando o gerenciador a anuncia: x y largura altura.
 area_util() {
     if xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; then
@@ -88,7 +77,7 @@ moldura_na_area_util() {
 conferir_abertura() {
     local e=${1:-1} estado
     for estado in _NET_WM_STATE_FULLSCREEN _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
-        aguardar 5 "a abertura com $estado" tem estados "$estado"
+        aguardar 5 "a abertura com $estado" tem estados "$estado" "$JANELA"
     done
     esperar_ver 10 "a abertura azul-marinho de canto a canto, com o OK" eval \
         'pixel_e 0 0 "$MARINHO" && pixel_e $((LARGURA - 1)) $((ALTURA - 1)) "$MARINHO" &&
@@ -100,14 +89,8 @@ conferir_abertura() {
 # A janela do jogo, na escala dada: a moldura na área útil, título dentro da tela, minimizar e fechar sem
 # maximizar.
 conferir_janela_do_jogo() {
-    local acao
     aguardar 10 "a moldura do jogo ocupando a área útil" moldura_na_area_util "${1:-1}"
-    for acao in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
-        conferir "o kwin permite $acao" nao_tem acoes "$acao"
-    done
-    for acao in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE _NET_WM_ACTION_MOVE; do
-        conferir "o kwin não permite $acao" tem acoes "$acao"
-    done
+    conferir_acoes_sem_maximizar kwin
     diga "moldura em $MOLDURA, título de $TOPO linhas, área cliente em ($ORIGEM_X,$ORIGEM_Y) ${LARGURA}x$ALTURA"
 }
 

@@ -25,16 +25,6 @@ barra_diferente() {
     return 0
 }
 
-estados() { xprop -id "$1" _NET_WM_STATE; }
-acoes() { xprop -id "$JANELA" _NET_WM_ALLOWED_ACTIONS; }
-tem() {
-    MOTIVO="$1 não tem $2: $($1 "${@:3}")"
-    "$1" "${@:3}" | grep -qw "$2"
-}
-nao_tem() {
-    MOTIVO="$1 tem $2: $($1 "${@:3}")"
-    ! "$1" "${@:3}" | grep -qw "$2"
-}
 
 fotografar_barra barra-vazia
 
@@ -70,12 +60,7 @@ conferir "as dicas Motif não trazem funções e decorações" [ $((campos & 3))
 conferir "as funções Motif deixam redimensionar ou maximizar" [ $((funcoes & 0x13)) -eq 0 ]
 conferir "as funções Motif não têm minimizar e fechar" [ $((funcoes & 0x28)) -eq $((0x28)) ]
 conferir "as decorações Motif têm alça ou maximizar" [ $((decoracoes & 0x45)) -eq 0 ]
-for acao in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
-    conferir "o openbox permite $acao" nao_tem acoes "$acao"
-done
-for acao in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE _NET_WM_ACTION_MOVE; do
-    conferir "o openbox não permite $acao" tem acoes "$acao"
-done
+conferir_acoes_sem_maximizar openbox
 
 # Maximizada: a moldura cobre a área útil inteira (a tela menos a barra).
 read -r util_l util_a < <(xprop -root _NET_WORKAREA | awk -F'[=,]' '{print $4 + 0, $5 + 0}')

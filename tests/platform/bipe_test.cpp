@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
@@ -147,17 +148,31 @@ TEST_F(BipeDoSistemaTest, aConexaoComOServidorAbreUmaVezSoEFechaNoFim)
     EXPECT_EQ(bipesDoX, 0);
 }
 
-TEST_F(BipeDoSistemaTest, semServidorVaiOBipeDoXSemEsperarEUmServidorQueChegaDepoisEAchado)
+// Um servidor ausente, ou que recusa o sino: o bipe do X vem na hora, sem esperar o prazo, e o sino seguinte
+// abre outra conexão, e acha o servidor que voltou.
+struct Falha {
+    const char* nome;
+    bool Servidor::*emFalta;
+    int toquesNaFalha;
+};
+
+class ServidorQueFalha : public BipeDoSistemaTest, public ::testing::WithParamInterface<Falha> {};
+
+TEST_P(ServidorQueFalha, daOBipeDoXNaHoraEOSinoSeguinteAbreOutraConexao)
 {
+    const Falha& falha = GetParam();
     auto bipe = novoBipe();
-    servidor->noAr = false;
+    (*servidor).*falha.emFalta = false;
     bipe->tocar();
     esperarBipesDoX(1);
     EXPECT_EQ(bipesDoX, 1);
-    EXPECT_EQ(servidor->toques, 0);
-    servidor->noAr = true;
+    EXPECT_EQ(servidor->toques, falha.toquesNaFalha);
+    {
+        const std::lock_guard<std::mutex> travada(servidor->trava);
+        (*servidor).*falha.emFalta = true;
+    }
     bipe->tocar();
-    ASSERT_TRUE(servidor->esperar([this] { return servidor->toques == 1; }));
+    ASSERT_TRUE(servidor->esperar([&] { return servidor->toques == falha.toquesNaFalha + 1; }));
     ASSERT_TRUE(bipe->esperarLivre(Prazo));
     tempo.avancar(1);
     QCoreApplication::processEvents();
@@ -165,20 +180,10 @@ TEST_F(BipeDoSistemaTest, semServidorVaiOBipeDoXSemEsperarEUmServidorQueChegaDep
     EXPECT_EQ(servidor->aberturas, 2);
 }
 
-TEST_F(BipeDoSistemaTest, umSinoRecusadoDaOBipeDoXEOSeguinteAbreOutraConexao)
-{
-    auto bipe = novoBipe();
-    servidor->aceita = false;
-    bipe->tocar();
-    esperarBipesDoX(1);
-    EXPECT_EQ(bipesDoX, 1);
-    EXPECT_EQ(servidor->fechamentos, 1);
-    servidor->aceita = true;
-    bipe->tocar();
-    ASSERT_TRUE(servidor->esperar([this] { return servidor->toques == 2; }));
-    ASSERT_TRUE(bipe->esperarLivre(Prazo));
-    EXPECT_EQ(servidor->aberturas, 2);
-}
+INSTANTIATE_TEST_SUITE_P(AusenteOuRecusando, ServidorQueFalha,
+                         ::testing::Values(Falha{"semServidor", &Servidor::noAr, 0},
+                                           Falha{"sinoRecusado", &Servidor::aceita, 1}),
+                         [](const ::testing::TestParamInfo<Falha>& caso) { return std::string(caso.param.nome); });
 
 TEST_F(BipeDoSistemaTest, oFimDoProgramaNaoEsperaUmServidorPreso)
 {
