@@ -126,7 +126,8 @@ teclar 1
 aguardar 5 "o bipe do X no lugar do sino do servidor parado" houve_bipe_do_x
 diga "servidor parado: bipe do X $(($(agora_ms) - antes)) ms depois da tecla recusada"
 # A 4 s por número, a contagem anda em até 4 s; presa no servidor, ficaria 30 s parada.
-esperar_ver 6 "a contagem andar com o servidor parado" regiao_diferente contagem 302 375 35 49 "$PASTA/contagem-antes.png"
+esperar_ver 6 "a contagem andar com o servidor parado" \
+    regiao_diferente contagem 302 375 35 49 "$PASTA/contagem-antes.png"
 # Outra recusada com o servidor ainda parado: o bipe do X de novo, na hora, sem sino na fila.
 teclar 1
 aguardar 5 "o segundo bipe do X com o servidor parado" eval '[ "$(bipes_do_x)" -ge 2 ]'
@@ -146,4 +147,5 @@ teclar 1
 aguardar 5 "o sino de novo no monitor, com o servidor solto" som_gravado
 parar_gravacao
 [ "$(bipes_do_x)" -eq 0 ] || falhar "com o servidor solto tocou o bipe do X"
-diga "sem servidor de som, o bipe do X; com ele, o sino com pico $PICO_DO_SINO na tecla recusada e silêncio na aceita; parado, o bipe do X e o jogo andando"
+diga "sem servidor de som, o bipe do X; com ele, o sino com pico $PICO_DO_SINO na tecla recusada e silêncio na aceita;" \
+    "parado, o bipe do X e o jogo andando"

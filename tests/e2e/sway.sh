@@ -4,8 +4,8 @@
 # inclusive), fotos da saída pelo grim comparadas pixel a pixel com as figuras, e o estado das janelas lido
 # da árvore do sway: a abertura em tela cheia, sem título; a do jogo ladrilhada na saída inteira, no tamanho
 # que o sway der, e desenhada só dentro da janela também solta do ladrilho e redimensionada; fechada pelo
-# sway, o processo sai logo. O sway não roda como root: como root, o teste roda o sway e o jogo como um usuário comum,
-# criado se faltar.
+# sway, o processo sai logo. O sway não roda como root: como root, o teste roda o sway e o jogo como um
+# usuário comum, criado se faltar.
 # Uso: sway.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste sway "$1" "$2"
