@@ -13,7 +13,7 @@
 
 namespace {
 
-// O fim do programa espera a linha do sino fechar a conexão só isto.
+// O fim do programa espera a linha do sino livre fechar a conexão só isto.
 constexpr std::chrono::milliseconds EsperaPeloFim{100};
 
 }
@@ -102,7 +102,9 @@ BipeDoSistema::~BipeDoSistema()
         linha_->receptor = nullptr;
         linha_->parar = true;
         linha_->mudou.notify_all();
-        terminou = linha_->mudou.wait_for(travada, EsperaPeloFim, [this] { return linha_->terminou; });
+        // Presa num sino, a linha não tem por que ser esperada; livre, só fecha a conexão.
+        terminou = !linha_->pedido
+                   && linha_->mudou.wait_for(travada, EsperaPeloFim, [this] { return linha_->terminou; });
     }
     if (terminou)
         linha_->linha.join();

@@ -35,7 +35,7 @@ public:
 
     explicit BipeDoSistema(FonteDeTempo& tempo);
     BipeDoSistema(FonteDeTempo& tempo, std::unique_ptr<SomDoSino> som, std::function<void()> bipeDoX);
-    // Espera a linha do sino fechar a conexão por pouco tempo; presa num servidor parado, fica para trás.
+    // Espera a linha do sino livre fechar a conexão por pouco tempo; presa num servidor parado, fica para trás.
     ~BipeDoSistema() override;
     BipeDoSistema(const BipeDoSistema&) = delete;
     BipeDoSistema& operator=(const BipeDoSistema&) = delete;
