@@ -170,6 +170,10 @@ no_sway swaymsg '[app_id="zelvo"] resize set 700 500' >/dev/null
 aguardar 10 "a janela de 700 × 500 do sway, desenhada só dentro dela" eval 'fora_da_janela_e_fundo && [ "$LARGURA" -lt 700 ]'
 diga "redimensionada: $LARGURA × $ALTURA em ($ORIGEM_X,$ORIGEM_Y)"
 esperar_ver 10 "o enforcado de Ana no canto da janela menor" enforcado_em "$a"
+# Menor que o leiaute: o jogo recortado, ainda só dentro da janela.
+no_sway swaymsg '[app_id="zelvo"] resize set 500 400' >/dev/null
+aguardar 10 "a janela de 500 × 400 do sway, desenhada só dentro dela" eval 'fora_da_janela_e_fundo && [ "$LARGURA" -lt 500 ]'
+diga "menor que o leiaute: $LARGURA × $ALTURA em ($ORIGEM_X,$ORIGEM_Y)"
 
 # Fechada pelo sway (o kill pede ao jogo que feche a janela, como o Mod+Shift+Q): o processo sai logo.
 janela_na_tela() { janela_no_sway; }
