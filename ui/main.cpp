@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 
     TempoReal tempo;
     Aleatorio aleatorio;
-    BipeDoSistema sino;
+    BipeDoSistema sino(tempo);
     UmBipePorTecla bipe(sino);
     const auto programa = pastaDoPrograma();
     if (!programa) {
