@@ -1,8 +1,9 @@
 // O piso das medições: o menor programa Qt Widgets que faz o que o jogo faz em cada medida.
 // Sem argumento, uma janela maximizada com um botão e uma caixa de texto com o foco, cujo cursor
 // pisca, como a preparação do jogo; com "relogio", o foco no botão e um número que muda a cada
-// 4 s, como a vez com o relógio na velocidade 3. O botão, como o OK da abertura, fecha a janela e
-// abre outra igual. Os controles ficam onde o leiaute do jogo põe o OK, o primeiro nome e a contagem.
+// 4 s, como a vez com o relógio na velocidade 3. O botão, como o OK da abertura, abre outra janela
+// igual e fecha esta quando a nova já se pintou na tela, sem quadro vazio entre as duas. Os controles
+// ficam onde o leiaute do jogo põe o OK, o primeiro nome e a contagem.
 #include "ui/leiaute.h"
 
 #include <QApplication>
@@ -11,11 +12,29 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <cstring>
 
 namespace {
 
-void abrirJanela(bool relogio)
+// Fecha a janela velha na volta do laço seguinte à primeira exposição da nova.
+class FecharDepois : public QObject {
+public:
+    FecharDepois(QWindow& nova, QWidget& velha) : QObject(&nova), velha_(velha) { nova.installEventFilter(this); }
+    bool eventFilter(QObject* nova, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Expose && static_cast<QWindow*>(nova)->isExposed()) {
+            nova->removeEventFilter(this);
+            QTimer::singleShot(0, &velha_, [this] { velha_.close(); });
+        }
+        return false;
+    }
+
+private:
+    QWidget& velha_;
+};
+
+QWidget* abrirJanela(bool relogio)
 {
     auto* janela = new QWidget;
     janela->setAttribute(Qt::WA_DeleteOnClose);
@@ -23,8 +42,7 @@ void abrirJanela(bool relogio)
     auto* botao = new QPushButton(Leiaute::BotaoOk.legenda, janela);
     botao->setGeometry(Leiaute::BotaoOk.retangulo);
     QObject::connect(botao, &QPushButton::clicked, janela, [janela, relogio] {
-        abrirJanela(relogio);
-        janela->close();
+        new FecharDepois(*abrirJanela(relogio)->windowHandle(), *janela);
     });
     auto* caixa = new QLineEdit(janela);
     caixa->setGeometry(Leiaute::CaixaDoNome);
@@ -41,6 +59,7 @@ void abrirJanela(bool relogio)
     // Sem gerenciador também ninguém dá o foco do teclado: o cursor só pisca na janela ativa.
     janela->activateWindow();
     (relogio ? static_cast<QWidget*>(botao) : caixa)->setFocus();
+    return janela;
 }
 
 }

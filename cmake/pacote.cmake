@@ -34,7 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # As fontes do leiaute fixo ("Arial" e "Courier New") e o sino do bipe não são bibliotecas: o shlibdeps não os vê.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, sound-theme-freedesktop")
+# A escala inteira usa a API privada do Qt: o pacote vale só para a versão do Qt com que foi compilado.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, sound-theme-freedesktop, qt6-base-abi (= ${Qt6_VERSION})")
 # Numa sessão Wayland o jogo abre como cliente Wayland com o qt6-wayland; sem ele, pelo XWayland. O bipe
 # chega ao PulseAudio ou ao PipeWire pelo libcanberra-pulse; sem ele, a libcanberra tenta o ALSA direto.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, libcanberra-pulse")

@@ -4,6 +4,7 @@
 #include "platform/areadetrabalho.h"
 
 #include <cstdint>
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -14,10 +15,17 @@ public:
 
     void mostrarFixaMaximizada(QWidget& janela) override;
     void mostrarSemBordaForaDaBarra(QWidget& janela) override;
+    QMargins molduraPrevista() override;
 
 private:
     std::uint32_t atomo(const char* nome) const;
     bool haGerenciadorDeJanelas(std::uint32_t janela) const;
+    void porDicasDaMolduraFixa(std::uint32_t janela) const;
+    bool gerenciadorSuporta(std::uint32_t raiz, const char* nome) const;
+    QMargins perguntarAMoldura() const;
+    void porNaAreaUtilPrevista(QWidget& janela);
 
     xcb_connection_t& conexao_;
+    // Perguntada uma vez: para a escala, no início, e para pôr a janela do jogo no lugar.
+    std::optional<QMargins> molduraPrevista_;
 };

@@ -6,8 +6,10 @@
 #include "platform/quadroacessivel.h"
 
 #include <QChildEvent>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 Quadro::Quadro(QWidget* pai) : QWidget(pai)
 {
@@ -21,6 +23,7 @@ Quadro::~Quadro() = default;
 void Quadro::atualizar(const QRect& area)
 {
     update(area);
+    agendarCursor();
 }
 
 Imagem* Quadro::imagemEm(QPoint ponto, bool soHabilitadas) const
@@ -69,11 +72,7 @@ void Quadro::mouseReleaseEvent(QMouseEvent* evento)
 // herdaria o da imagem de onde o mouse veio.
 void Quadro::mouseMoveEvent(QMouseEvent* evento)
 {
-    const Imagem* imagem = imagemEm(evento->position().toPoint(), false);
-    if (imagem && imagem->cursor())
-        setCursor(*imagem->cursor());
-    else
-        unsetCursor();
+    setCursor(cursorDaImagemEm(evento->position().toPoint()));
 }
 
 bool Quadro::focusNextPrevChild(bool proximo)
@@ -88,5 +87,64 @@ void Quadro::childEvent(QChildEvent* evento)
         auto* controle = static_cast<QWidget*>(evento->child());
         if (!controle->testAttribute(Qt::WA_SetCursor))
             controle->setCursor(Qt::ArrowCursor);
+        controle->installEventFilter(this);
     }
+}
+
+bool Quadro::eventFilter(QObject* controle, QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::CursorChange:
+        agendarCursor();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(controle, evento);
+}
+
+// Uma vez por volta do laço de eventos, depois de tudo o que o manipulador mudou.
+void Quadro::agendarCursor()
+{
+    if (cursorAgendado_ || !isWindow())
+        return;
+    cursorAgendado_ = true;
+    QMetaObject::invokeMethod(this, &Quadro::reverCursor, Qt::QueuedConnection);
+}
+
+// O Qt só revê o cursor quando o mouse se move, e às vezes ao mostrar um controle; e um controle que
+// recebeu o mouse desabilitado fica com a seta quando é habilitado: a mão não aparecia sobre a faixa que
+// surgia sob o mouse parado e só depois era habilitada. Aqui o cursor da janela passa a ser o do que está
+// sob o mouse agora, pela mesma regra do Qt: o do controle, a seta se ele está desabilitado, e sobre o
+// quadro, o da imagem à frente.
+void Quadro::reverCursor()
+{
+    cursorAgendado_ = false;
+    QWindow* janela = windowHandle();
+    if (!janela || !isVisible() || !underMouse())
+        return;
+    const QPoint ponto = mapFromGlobal(QCursor::pos(screen()));
+    if (!rect().contains(ponto))
+        return;
+    QWidget* controle = childAt(ponto);
+    while (controle && !controle->testAttribute(Qt::WA_SetCursor))
+        controle = controle->parentWidget();
+    QCursor esperado(Qt::ArrowCursor);
+    if (controle && controle->isEnabled())
+        esperado = controle->cursor();
+    else if (!controle)
+        esperado = cursorDaImagemEm(ponto);
+    if (janela->cursor() != esperado)
+        janela->setCursor(esperado);
+}
+
+QCursor Quadro::cursorDaImagemEm(QPoint ponto) const
+{
+    const Imagem* imagem = imagemEm(ponto, false);
+    return imagem && imagem->cursor() ? *imagem->cursor() : QCursor(Qt::ArrowCursor);
 }

@@ -37,8 +37,16 @@ protected:
     // O Qt chama isto também quando o controle com o foco é desabilitado ou escondido.
     bool focusNextPrevChild(bool proximo) override;
     void childEvent(QChildEvent* evento) override;
+    bool eventFilter(QObject* controle, QEvent* evento) override;
 
 private:
+    // Um controle apareceu, sumiu, mudou de lugar ou de estado: o cursor é revisto sob o mouse parado.
+    void agendarCursor();
+    void reverCursor();
+    // O da imagem à frente sob o ponto, habilitada ou não; a seta onde não há imagem com cursor.
+    QCursor cursorDaImagemEm(QPoint ponto) const;
+
     std::vector<std::unique_ptr<ControleLeve>> controles_;
     Imagem* pressionada_ = nullptr;
+    bool cursorAgendado_ = false;
 };

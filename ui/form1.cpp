@@ -3,6 +3,7 @@
 
 #include "engine/partida.h"
 #include "platform/anunciador.h"
+#include "platform/aoaparecer.h"
 #include "platform/areadetrabalho.h"
 #include "platform/botao.h"
 #include "platform/controlesleves.h"
@@ -68,11 +69,13 @@ void Form1::abrirOJogo()
     jogo->carregar();
     if (jogo->falhou())
         return;
-    close();
-    // A abertura não volta: a janela nativa sai com o buffer de tela cheia que ela segura. Fica para
-    // depois do clique, que ainda está sendo entregue a essa janela.
-    QMetaObject::invokeMethod(this, [this] { destroy(); }, Qt::QueuedConnection);
     ambiente_.areaDeTrabalho.mostrarFixaMaximizada(*jogo);
+    // A abertura cobre a tela até o jogo estar pintado nela: fechada antes, a tela vazia apareceria
+    // por um quadro. Não volta: a janela nativa sai com o buffer de tela cheia que ela segura.
+    aoAparecer(*jogo, [this] {
+        close();
+        destroy();
+    });
 }
 
 void Form1::closeEvent(QCloseEvent* evento)

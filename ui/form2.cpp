@@ -45,6 +45,8 @@ QFont fonteDe(const Leiaute::Fonte& tabela, const QFont& padrao)
 {
     QFont fonte = tabela.pontos ? QFont(tabela.familia ? tabela.familia : padrao.family(), tabela.pontos) : padrao;
     fonte.setBold(tabela.negrito);
+    if (tabela.semAjusteAosPixels)
+        fonte.setHintingPreference(QFont::PreferNoHinting);
     return fonte;
 }
 

@@ -16,6 +16,7 @@ struct Fonte {
     const char* familia = nullptr;  // nula: a dos controles
     int pontos = 0;                 // 0: o tamanho da dos controles
     bool negrito = false;
+    bool semAjusteAosPixels = false;  // sem o hinting, que deforma os acentos de algumas fontes
 };
 
 // Um rótulo: o texto no canto de cima, à esquerda, cortado no retângulo; sem fundo, transparente.
@@ -100,7 +101,11 @@ inline constexpr int LarguraDaLetra = 16;  // a letra n ocupa as colunas 16(n �
 inline constexpr int PrimeiraLinhaDaLetra = 1;
 inline constexpr int UltimaLinhaDaLetra = 16;
 inline constexpr QRect AreaDaFaixaRestaurada{QPoint(0, 0), QPoint(420, 23)};
-inline constexpr Texto PalavraRevelada{{248, 64, 289, 25}, "", {"Courier New", 20, true}, Cores::Preto, Cores::Branco};
+// A "Courier New" é a Liberation Mono, das mesmas medidas. Ajustado aos pixels (hinting), o til dela em
+// negrito de 20 pontos vira uma barra reta e o Ã se lê Ā; sem o ajuste, o til ondula e os circunflexos e
+// a cedilha ficam como estão.
+inline constexpr Texto PalavraRevelada{
+    {248, 64, 289, 25}, "", {"Courier New", 20, true, true}, Cores::Preto, Cores::Branco};
 inline constexpr Texto Mensagem{{144, 48, 481, 17}, "", Negrito, Cores::Azul, Cores::Branco};
 inline constexpr Texto Resposta{{8, 72, 193, 17}, "", {}, Cores::Vermelho, Cores::Branco};
 

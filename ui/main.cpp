@@ -4,12 +4,15 @@
 #include "platform/anunciador.h"
 #include "platform/areadetrabalho.h"
 #include "platform/bipe.h"
+#include "platform/escala.h"
 #include "platform/fimporsinal.h"
 #include "platform/pastadoprograma.h"
 #include "platform/plataformagrafica.h"
 #include "platform/temporeal.h"
+#include "platform/umbipeportecla.h"
 #include "ui/aparencia.h"
 #include "ui/form1.h"
+#include "ui/leiaute.h"
 #include "ui/titulo.h"
 
 #include <QApplication>
@@ -28,10 +31,14 @@ int main(int argc, char** argv)
     // No Wayland é o nome da entrada do menu que dá à janela o ícone e o grupo na barra.
     QGuiApplication::setDesktopFileName("zelvo");
     aplicarAparencia(app);
+    // Antes da primeira janela, mesmo a de um aviso: todas na escala inteira da tela.
+    const auto areaDeTrabalho = areaDeTrabalhoDoSistema();
+    escalarParaATela(Leiaute::AreaDoJogo, areaDeTrabalho->molduraPrevista());
 
     TempoReal tempo;
     Aleatorio aleatorio;
-    BipeDoSistema bipe;
+    BipeDoSistema sino(tempo);
+    UmBipePorTecla bipe(sino);
     const auto programa = pastaDoPrograma();
     if (!programa) {
         QMessageBox::critical(nullptr, TituloDasJanelas,
@@ -45,7 +52,6 @@ int main(int argc, char** argv)
     if (!arquivos.aviso.empty())
         QMessageBox::information(nullptr, TituloDasJanelas, QString::fromStdString(arquivos.aviso));
     Anunciador anunciador;
-    const auto areaDeTrabalho = areaDeTrabalhoDoSistema();
     const Ambiente ambiente{tempo,          aleatorio,         bipe, *areaDeTrabalho, anunciador, arquivos.nomes,
                             arquivos.palavras, arquivos.palavrasInstaladas};
 

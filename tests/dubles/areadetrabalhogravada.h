@@ -17,6 +17,7 @@ public:
 
     void mostrarFixaMaximizada(QWidget& janela) override;
     void mostrarSemBordaForaDaBarra(QWidget& janela) override;
+    QMargins molduraPrevista() override { return {}; }
 
     std::vector<Registro> pedidos;
 };

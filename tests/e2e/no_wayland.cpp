@@ -83,7 +83,8 @@ TEST(NoWayland, aberturaEmTelaCheiaJogoSempreMaximizadoEOJogoAndaPorTeclasECliqu
     jogo->setAttribute(Qt::WA_DeleteOnClose, false);
     const std::unique_ptr<Form2> dono(jogo);
     esperarMaximizada(*jogo);
-    EXPECT_FALSE(abertura.isVisible());
+    // A abertura sai quando o jogo já está pintado na tela.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !abertura.isVisible(); }, EsperaMs));
 
     // Uma tecla só: sem assento, a janela nunca fica ativa, e a caixa sem foco volta o cursor ao começo.
     const Controles& c = jogo->controles();

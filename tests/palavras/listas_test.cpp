@@ -45,8 +45,8 @@ TEST(DuploSentido, cadaPalavraTemMotivoEPoderiaEstarNoBanco)
     EXPECT_EQ(Palavras::palavrasDeDuploSentido().size(), linhas.size());
 }
 
-// Palavra, começo e motivo em cada linha; e cada par é mesmo um alarme da regra da raiz,
-// senão a exceção sobra e esconde um parente de verdade se a regra mudar.
+// Palavra, começo e motivo em cada linha; e cada par é mesmo um alarme da regra da raiz ou da de
+// dentro da palavra, senão a exceção sobra e esconde um parente de verdade se a regra mudar.
 TEST(FalsosParentes, cadaParTemMotivoEDesligaUmAlarmeDeVerdade)
 {
     const auto linhas = Palavras::linhasDaLista(Palavras::TextoFalsosParentes);
@@ -57,10 +57,33 @@ TEST(FalsosParentes, cadaParTemMotivoEDesligaUmAlarmeDeVerdade)
         EXPECT_TRUE(soDe(palavra, 'A', 'Z')) << "palavra fora de A a Z: " << juntos(campos);
         EXPECT_TRUE(soDe(comeco, 'a', 'z')) << "começo fora de a a z: " << juntos(campos);
         EXPECT_FALSE(motivo.empty()) << juntos(campos);
-        EXPECT_TRUE(Palavras::mesmaRaiz(Palavras::dobrado(palavra), comeco)) << "exceção desnecessária: "
-                                                                             << juntos(campos);
+        const std::string dobrada = Palavras::dobrado(palavra);
+        EXPECT_TRUE(Palavras::mesmaRaiz(dobrada, comeco) || Palavras::dentroDaPalavra(dobrada, comeco))
+            << "exceção desnecessária: " << juntos(campos);
     }
     EXPECT_EQ(Palavras::falsosParentes().size(), linhas.size());
+}
+
+// Começos e motivo em cada linha, e cada família junta termos que as letras não juntam: se um
+// começo começasse por outro, as regras da raiz e de dentro da palavra já bastariam.
+TEST(Familias, cadaUmaTemMotivoEComecosQueAsLetrasNaoJuntam)
+{
+    const auto linhas = Palavras::linhasDaLista(Palavras::TextoFamilias);
+    ASSERT_FALSE(linhas.empty());
+    for (const auto& campos : linhas) {
+        ASSERT_EQ(campos.size(), 2u) << juntos(campos);
+        EXPECT_FALSE(campos[1].empty()) << juntos(campos);
+    }
+    ASSERT_EQ(Palavras::familias().size(), linhas.size());
+    for (const auto& familia : Palavras::familias()) {
+        EXPECT_GE(familia.comecos.size(), 2u) << familia.motivo;
+        for (const auto& comeco : familia.comecos) {
+            EXPECT_TRUE(soDe(comeco, 'a', 'z')) << "começo fora de a a z: " << comeco;
+            for (const auto& outro : familia.comecos)
+                EXPECT_TRUE(&comeco == &outro || !outro.starts_with(comeco))
+                    << outro << " começa por " << comeco << ": " << familia.motivo;
+        }
+    }
 }
 
 }

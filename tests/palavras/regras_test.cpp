@@ -38,6 +38,14 @@ std::string descrever(const Palavras::LeituraDaFonte& leitura)
     return texto.empty() ? "nenhum problema" : texto;
 }
 
+// A fonte com estas linhas passa sem problema nenhum, com um registro por linha.
+void esperarQueAceite(std::initializer_list<std::string> linhas)
+{
+    const auto leitura = Palavras::lerFonte(fonte(linhas));
+    EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
+    EXPECT_EQ(leitura.registros.size(), linhas.size());
+}
+
 // Palavras distintas e certas, de CASAAAA em diante.
 std::string fonteDe(std::size_t palavras)
 {
@@ -161,6 +169,54 @@ INSTANTIATE_TEST_SUITE_P(
         Quebra{"pista com parente do qual só um falso parente foi liberado",
                fonte({"ESCOLA\tESCOLA\tTem recreio\tTem sala de aula\tVem depois da escolinha"}), 2,
                "a pista 3 traz \"escolinha\", da mesma raiz da palavra"},
+        Quebra{"pista com palavra de três letras dentro da palavra",
+               fonte({"SUBMARINO\tSUBMARINO\tNavega debaixo d'água\tTem periscópio\tLeva gente ao fundo do mar"}), 2,
+               "a pista 3 traz \"mar\", que está dentro da palavra"},
+        Quebra{"pista com o plural em -es de palavra de dentro da palavra",
+               fonte({"SUBMARINO\tSUBMARINO\tNavega sob os mares\tTem periscópio\tLeva a tripulação"}), 2,
+               "a pista 1 traz \"mares\", que está dentro da palavra"},
+        Quebra{"pista com termo cujo radical está dentro da palavra",
+               fonte({"TERREMOTO\tTERREMOTO\tTreme a terra\tDerruba prédios\tMedido na escala Richter"}), 2,
+               "a pista 1 traz \"terra\", que está dentro da palavra"},
+        Quebra{"pista com palavra curta no começo da palavra",
+               fonte({"SALADA\tSALADA\tLeva sal e azeite\tTem alface\tVem antes do prato principal"}), 2,
+               "a pista 1 traz \"sal\", que está dentro da palavra"},
+        Quebra{"pista com palavra dentro da palavra sem ser da família, fora da lista",
+               fonte({"SALADA\tSALADA\tTem alface\tNão se come na sala\tVem antes do prato principal"}), 2,
+               "a pista 2 traz \"sala\", que está dentro da palavra"},
+        Quebra{"falso parente de uma palavra da lista numa pista de outra",
+               fonte({"MARACUJA\tMARACUJÁ\tFruta azeda\tNão nasce no mar\tVira mousse"}), 2,
+               "a pista 2 traz \"mar\", que está dentro da palavra"},
+        Quebra{"pista com parente de outras letras, da lista de famílias",
+               fonte({"PADARIA\tPADARIA\tVende sonho e broa\tTem balcão\tCheira a pão de manhã"}), 2,
+               "a pista 3 traz \"pão\", da família da palavra (a padaria e o padeiro fazem o pão)"},
+        Quebra{"pista com o plural de um parente da lista de famílias",
+               fonte({"PADEIRO\tPADEIRO\tFaz pães\tSova a massa\tAcorda de madrugada"}), 2,
+               "a pista 1 traz \"pães\", da família da palavra"},
+        Quebra{"pista com parente que só começa pelas mesmas três letras, da lista de famílias",
+               fonte({"TABUADA\tTABUADA\tTabela de multiplicar\tDecorada na escola\tSeis vezes seis"}), 2,
+               "a pista 1 traz \"Tabela\", da família da palavra"},
+        Quebra{"pista com cabeça para cabelo",
+               fonte({"CABELO\tCABELO\tCresce no alto da cabeça\tLiso ou cacheado\tLavado com xampu"}), 2,
+               "a pista 1 traz \"cabeça\", da família da palavra"},
+        Quebra{"pista com cabelo para cabeça",
+               fonte({"CABECA\tCABEÇA\tOnde cresce o cabelo\tParte mais alta do corpo\tLeva o chapéu"}), 2,
+               "a pista 1 traz \"cabelo\", da família da palavra"},
+        Quebra{"pista com parente em -n de palavra em -m",
+               fonte({"JARDIM\tJARDIM\tLugar de flores\tO jardineiro cuida dele\tTem canteiros"}), 2,
+               "a pista 2 traz \"jardineiro\", da mesma raiz da palavra"},
+        Quebra{"duas pistas com a mesma palavra, no singular e no plural",
+               fonte({"QUADRADO\tQUADRADO\tLados iguais e ângulos retos\tCasa do xadrez\tÁrea é lado vezes lado"}),
+               2, "as pistas 1 e 3 repetem \"Lados\""},
+        Quebra{"duas pistas com a mesma palavra, no masculino e no feminino",
+               fonte({"MORANGO\tMORANGO\tPequeno e vermelho\tVai no bolo\tFruta pequena e doce"}), 2,
+               "as pistas 1 e 3 repetem \"Pequeno\""},
+        Quebra{"duas pistas com o mesmo verbo",
+               fonte({"TOALHA\tTOALHA\tEnxuga o corpo\tFica no banheiro\tA de mesa fica sob os pratos"}), 2,
+               "as pistas 2 e 3 repetem \"Fica\""},
+        Quebra{"duas pistas com a mesma palavra em -ão e em -ões",
+               fonte({"CAMISA\tCAMISA\tTem botões e gola\tVai na calça\tFecha com botão"}), 2,
+               "as pistas 1 e 3 repetem \"botões\""},
         Quebra{"palavra de duplo sentido",
                fonte({"PIRANHA\tPIRANHA\tPeixe de dentes afiados\tVive em cardumes\tMorde forte"}), 2,
                "a palavra PIRANHA tem outro sentido que não serve para a sala de aula: além do peixe"},
@@ -227,23 +283,21 @@ TEST(FonteCerta, aceitaOJeitoDeSalvarDeCadaEditor)
 // numa palavra de sentido ("jardim" e "canteiro").
 TEST(FonteCerta, aceitaOsLimitesEAsPistasVizinhasDaPalavra)
 {
-    const auto leitura = Palavras::lerFonte(fonte({
+    esperarQueAceite({
         "RATO\tRATO\tCome o queijo do prato\tÁgua, açúcar, limão e café à mão\t7 de setembro é feriado",
         "LIQUIDIFICADOR\tLIQUIDIFICADOR\tBate vitaminas\tTem copo e lâminas\tFaz barulho",
         "ROSA\tROSA\tA prosa do jardim\tTem espinhos\tFlor de TV",
         "CRAVO\tCRAVO\tA prosa do canteiro\tTem perfume\tFlor da lapela",
-    }));
-    EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
-    EXPECT_EQ(leitura.registros.size(), 4u);
+    });
 }
 
 // Termos que só começam como a palavra não são da família dela: radical curto com outro final
-// ("caminho" para CAMA, "pipa" para PIPOCA, "sala" para SALADA, "para" para PARADA, o
-// diminutivo de outra palavra em "pontinhos"), radical curto demais ("sal", "lá"), radicais que
-// se separam antes ("abacaxi", "construção") e os falsos parentes da lista.
+// ("caminho" para CAMA, "pipa" para PIPOCA, o diminutivo de outra palavra em "pontinhos"),
+// radical curto demais ("lá"), palavra de ligação ("para" em PARADA), radicais que se separam
+// antes ("abacaxi", "construção") e os falsos parentes da lista.
 TEST(FonteCerta, aceitaOsFalsosParentesDaPalavra)
 {
-    const auto leitura = Palavras::lerFonte(fonte({
+    esperarQueAceite({
         "ABACATE\tABACATE\tPrimo do abacaxi\tVerde por fora\tTem caroço",
         "CACHOEIRA\tCACHOEIRA\tO cachorro se molha nela\tÁgua que cai\tTem pedras",
         "CAMA\tCAMA\tNo fim do caminho\tTem colchão\tFica no quarto",
@@ -253,24 +307,38 @@ TEST(FonteCerta, aceitaOsFalsosParentesDaPalavra)
         "BRINCADEIRA\tBRINCADEIRA\tPerde o brinco no pega-pega\tDiversão\tNão é para valer",
         "ESCOLA\tESCOLA\tOs pais escolhem uma\tTem recreio\tTem sala de aula",
         "TESOURO\tTESOURO\tNão se corta com tesoura\tBaú de moedas\tO pirata enterra",
-        "SALADA\tSALADA\tLeva sal e azeite\tNão se come na sala\tTem alface",
         "PARADA\tPARADA\tO ônibus para nela\tTem placa\tFica na calçada",
         "LISTA\tLISTA\tVai lá no mercado\tTem itens\tEscrita no papel",
-    }));
-    EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
-    EXPECT_EQ(leitura.registros.size(), 12u);
+    });
+}
+
+// Dentro da palavra, só conta o que é da família ou entrega as letras: as exceções justas da lista
+// ("mar" em CAMARÃO, "roça" em CARROÇA), as palavras de ligação ("com", "que", "por", "ela",
+// "tem", "até") e o radical de três letras ("cam" de "cama" em CAMARÃO). Duas pistas podem
+// repetir uma palavra de ligação ("Pode ser", "Tem") ou uma palavra curta ("sol").
+TEST(FonteCerta, aceitaAsExcecoesJustasAsPalavrasDeLigacaoEAsRepeticoesQueNaoDizemNada)
+{
+    esperarQueAceite({
+        "CAMARAO\tCAMARÃO\tCrustáceo pequeno do mar\tFica rosado ao cozinhar\tNão cabe na caminha",
+        "CARROCA\tCARROÇA\tPuxada por cavalo\tLeva carga na roça\tTem rodas de madeira",
+        "COMPUTADOR\tCOMPUTADOR\tJoga-se com ele\tTem tela e teclado\tPode pegar vírus",
+        "QUEIJO\tQUEIJO\tO que o rato adora\tTem furos\tVai no pão",
+        "PORTA\tPORTA\tEntra-se por ela\tTem maçaneta\tPode ser de correr",
+        "TOMATE\tTOMATE\tVermelho até por dentro\tPode ser cereja\tVai na salada",
+        "TEMPESTADE\tTEMPESTADE\tTem raios e trovões\tTem vento forte\tO céu fica escuro",
+        "VARAL\tVARAL\tA roupa seca ao sol\tTem prendedores\tFica no sol do quintal",
+    });
 }
 
 // A lista de duplo sentido vale para a palavra inteira: PINTOR e PERUCA só contêm PINTO e PERU,
 // e uma pista pode falar do peru do Natal.
 TEST(FonteCerta, aceitaAPalavraQueSoContemUmaDeDuploSentido)
 {
-    const auto leitura = Palavras::lerFonte(fonte({
-        "PINTOR\tPINTOR\tUsa pincel e rolo\tPinta paredes\tSuja a roupa de tinta",
+    esperarQueAceite({
+        "PINTOR\tPINTOR\tUsa pincel e rolo\tDeixa a parede colorida\tSuja a roupa de tinta",
         "PERUCA\tPERUCA\tCabelo de mentira\tO palhaço usa\tPode ser de fantasia",
         "NATAL\tNATAL\tTem peru na ceia\tFesta de dezembro\tTem presentes",
-    }));
-    EXPECT_TRUE(leitura.problemas.empty()) << descrever(leitura);
+    });
 }
 
 // Pistas repetidas no mesmo registro são um problema só, sem apontar a própria linha como dona.

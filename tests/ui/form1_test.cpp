@@ -40,6 +40,13 @@ protected:
         EXPECT_TRUE(jogo->isVisible());
     }
 
+    // A exposição da janela do jogo, e depois a saída da abertura, que espera por ela.
+    static void deixarOJogoAparecer()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
     void SetUp() override
     {
         abertura.carregar();
@@ -56,6 +63,9 @@ TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
     EXPECT_TRUE(abertura.botaoOk()->font().bold());
     apertarOk([this] { QTest::keyClick(abertura.botaoOk(), Qt::Key_Return); });
     ASSERT_NE(jogo, nullptr);
+    // A abertura cobre a tela até o jogo estar pintado nela, e então sai.
+    EXPECT_TRUE(abertura.isVisible());
+    deixarOJogoAparecer();
     EXPECT_FALSE(abertura.isVisible());
     EXPECT_EQ(lerBytes(pasta.filePath("Nomes.dat").toStdString()), std::string(160, ' '));
     EXPECT_FALSE(jogo->partida().estado().mostrarResposta);
@@ -66,7 +76,7 @@ TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
 {
     ASSERT_NE(abertura.windowHandle(), nullptr);
     apertarOk([this] { QTest::keyClick(abertura.botaoOk(), Qt::Key_Space); });
-    QCoreApplication::processEvents();
+    deixarOJogoAparecer();
     EXPECT_EQ(abertura.windowHandle(), nullptr);
     EXPECT_FALSE(abertura.testAttribute(Qt::WA_WState_Created));
     EXPECT_TRUE(jogo->isVisible());

@@ -53,11 +53,20 @@ Regras (cada erro mostra a linha e o motivo):
   pistas    três, diferentes, de até 32 caracteres cada, escritas como frase
             (começam com maiúscula ou algarismo); nenhuma traz a palavra, nem
             no plural, nem palavra que comece por ela (CASARÃO numa pista de CASA),
-            nem outra da mesma raiz (COCO numa pista de COCADA, JORNAL numa de
-            JORNALISTA); nenhuma é pista de outra palavra. Pistas que só mudam
-            em maiúsculas, acentos, pontuação, artigos, preposições ou no S do
-            plural contam como a mesma: "Trabalha no hospital" e "Trabalha num
-            hospital".
+            nem outra da família dela: da mesma raiz (COCO numa pista de COCADA,
+            JORNAL numa de JORNALISTA), de três letras ou mais que esteja dentro
+            dela (MAR numa pista de SUBMARINO) ou de uma família de letras que
+            mudam, da lista que acompanha o programa (PÃO numa pista de PADARIA,
+            TABELA numa de TABUADA). Palavras de ligação (COM, QUE, POR) não
+            contam, e uma lista de falsos parentes, cada um com o seu motivo,
+            libera o que só tem as letras em comum (MAR numa pista de CAMARÃO).
+            Nenhuma é pista de outra palavra. Pistas que só mudam em maiúsculas,
+            acentos, pontuação, artigos, preposições ou no S do plural contam
+            como a mesma: "Trabalha no hospital" e "Trabalha num hospital".
+            Cada pista vale sozinha, pois o jogo sorteia uma das três a cada vez:
+            duas pistas da mesma palavra não repetem uma palavra de sentido de
+            quatro letras ou mais, nem no plural ou no outro gênero ("Lados
+            iguais" e "Área é lado vezes lado").
 Linhas em branco não contam. O arquivo do jogo tem 500 palavras; um seu pode ter
 de uma a 16384 (o máximo que o jogo lê).
 )";

@@ -1,4 +1,5 @@
-// Radicais em vez de dicionário: a ferramenta confere bancos de qualquer assunto, sem lista de famílias.
+// Radicais em vez de dicionário: a ferramenta confere bancos de qualquer assunto; a lista de famílias só
+// junta as que as letras não mostram.
 #include "tools/palavras/raiz.h"
 
 #include <array>
@@ -10,6 +11,8 @@ namespace {
 
 constexpr std::size_t RadicalLongo = 5;
 constexpr std::size_t RadicalCurto = 3;
+constexpr std::size_t TermoDentro = 3;
+constexpr std::size_t RadicalDentro = 4;
 
 bool vogal(char c)
 {
@@ -24,7 +27,16 @@ std::string_view semPlural(std::string_view termo)
     return termo;
 }
 
-// O que um parente da palavra costuma guardar inteiro: "estacao" dá "estac".
+// O plural em -es das palavras em R e Z: "mares" é "mar", "luzes" é "luz".
+std::string_view semPluralEmEs(std::string_view termo)
+{
+    if (termo.size() > 4 && (termo.ends_with("res") || termo.ends_with("zes")))
+        termo.remove_suffix(2);
+    return termo;
+}
+
+}
+
 std::string_view radical(std::string_view termo)
 {
     termo = semPlural(termo);
@@ -38,15 +50,18 @@ std::string_view radical(std::string_view termo)
     return termo;
 }
 
-}
-
 bool mesmaRaiz(std::string_view um, std::string_view outro)
 {
     const std::string_view curto = um.size() <= outro.size() ? um : outro;
     const std::string_view longo = um.size() <= outro.size() ? outro : um;
     const std::string_view raiz = radical(curto);
-    if (raiz.size() >= RadicalLongo)
-        return longo.starts_with(raiz);
+    if (raiz.size() >= RadicalLongo) {
+        // O M final vira N no derivado: "jardim" e JARDINEIRO.
+        std::string comN(raiz);
+        if (comN.ends_with('m'))
+            comN.back() = 'n';
+        return longo.starts_with(raiz) || longo.starts_with(comN);
+    }
     const std::string_view base = semPlural(curto);
     // "lá" não é radical de LISTA: de uma ou duas letras, qualquer final faz outra palavra.
     if (raiz.size() < RadicalCurto)
@@ -62,6 +77,15 @@ bool mesmaRaiz(std::string_view um, std::string_view outro)
         if (!derivado.empty() && candidato == derivado)
             return true;
     return false;
+}
+
+bool dentroDaPalavra(std::string_view palavra, std::string_view termo)
+{
+    const auto dentro = [palavra](std::string_view parte, std::size_t minimo) {
+        return parte.size() >= minimo && palavra.find(parte) != std::string_view::npos;
+    };
+    return dentro(termo, TermoDentro) || dentro(semPlural(termo), TermoDentro)
+           || dentro(semPluralEmEs(termo), TermoDentro) || dentro(radical(termo), RadicalDentro);
 }
 
 }

@@ -4,9 +4,9 @@
 #include "data/windows1252.h"
 #include "tools/palavras/letras.h"
 #include "tools/palavras/listas.h"
-#include "tools/palavras/raiz.h"
+#include "tools/palavras/parentes.h"
+#include "tools/palavras/termos.h"
 
-#include <algorithm>
 #include <array>
 
 namespace Palavras {
@@ -104,36 +104,6 @@ std::vector<std::string> formasDaPalavra(const std::string& palavra)
     return formas;
 }
 
-struct Termo {
-    std::size_t inicio;
-    std::size_t tamanho;
-};
-
-bool algarismo(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// Os termos de um texto já dobrado: corridas de letras ou de algarismos; o resto separa.
-std::vector<Termo> termosDe(std::string_view texto)
-{
-    std::vector<Termo> termos;
-    std::size_t inicio = 0;
-    while (inicio < texto.size()) {
-        const bool letra = minuscula(texto[inicio]);
-        if (!letra && !algarismo(texto[inicio])) {
-            ++inicio;
-            continue;
-        }
-        std::size_t fim = inicio;
-        while (fim < texto.size() && (letra ? minuscula(texto[fim]) : algarismo(texto[fim])))
-            ++fim;
-        termos.push_back({inicio, fim - inicio});
-        inicio = fim;
-    }
-    return termos;
-}
-
 // Uma palavra da pista que comece pela palavra secreta ou por seu plural a entrega
 // (CASA em "casas" e "casarão"), sem ligar para caixa e acentos; dentro de outra ("prato" para RATO), não.
 std::string trechoComAPalavra(const std::string& pista, const std::string& palavra)
@@ -147,35 +117,7 @@ std::string trechoComAPalavra(const std::string& pista, const std::string& palav
     return {};
 }
 
-// Um termo da família da palavra a entrega por outro caminho: "coco" numa pista de COCADA,
-// "jornal" numa de JORNALISTA. O que só começa igual ("brinco" para BRINCADEIRA) está na lista
-// de falsos parentes.
-std::string trechoDaMesmaRaiz(const std::string& pista, const std::string& palavra)
-{
-    const std::string texto = dobrado(pista);
-    const std::string raiz = dobrado(palavra);
-    const auto [primeiro, ultimo] = falsosParentes().equal_range(palavra);
-    for (const Termo& termo : termosDe(texto)) {
-        const std::string_view candidato = std::string_view(texto).substr(termo.inicio, termo.tamanho);
-        const auto falso = [&](const auto& par) { return candidato.starts_with(par.second); };
-        if (mesmaRaiz(raiz, candidato) && std::find_if(primeiro, ultimo, falso) == ultimo)
-            return pista.substr(termo.inicio, termo.tamanho);
-    }
-    return {};
-}
-
-// Artigos, preposições e suas contrações, já dobrados: "Trabalha no hospital" e "Trabalha num
-// hospital" dizem o mesmo ao jogador.
-bool palavraVazia(std::string_view termo)
-{
-    static constexpr std::string_view Vazias[] = {
-        "a",  "o",  "as",  "os",  "um",  "uma",  "uns",  "umas",  "e",    "de",  "do",
-        "da", "dos", "das", "em",  "no",  "na",   "nos",  "nas",   "num",  "numa", "ao",
-        "aos", "por", "pelo", "pela", "pelos", "pelas", "para", "pra", "com"};
-    return std::ranges::find(Vazias, termo) != std::end(Vazias);
-}
-
-// A pista como o jogador a lê: sem caixa, acentos, pontuação, palavras vazias nem o S do plural
+// A pista como o jogador a lê: sem caixa, acentos, pontuação, artigos, preposições nem o S do plural
 // ("Tem alça" e "Tem alças").
 std::string chaveDaPista(std::string_view pista)
 {
@@ -183,7 +125,7 @@ std::string chaveDaPista(std::string_view pista)
     std::string chave;
     for (const Termo& termo : termosDe(texto)) {
         std::string_view palavra = std::string_view(texto).substr(termo.inicio, termo.tamanho);
-        if (palavraVazia(palavra))
+        if (artigoOuPreposicao(palavra))
             continue;
         if (palavra.size() > 1 && palavra.ends_with('s'))
             palavra.remove_suffix(1);
@@ -218,8 +160,8 @@ void conferirPista(const std::string& nome, const std::string& pista, const std:
     if (!palavra.empty() && soDeAaZ(palavra)) {
         if (const std::string trecho = trechoComAPalavra(pista, palavra); !trecho.empty())
             problemas.push_back(nome + " entrega a palavra em " + citado(trecho));
-        else if (const std::string parente = trechoDaMesmaRaiz(pista, palavra); !parente.empty())
-            problemas.push_back(nome + " traz " + citado(parente) + ", da mesma raiz da palavra");
+        else if (const auto parente = parenteNaPista(pista, palavra))
+            problemas.push_back(nome + " traz " + citado(parente->trecho) + ", " + parente->motivo);
     }
 }
 
@@ -244,10 +186,13 @@ Problemas problemasDoRegistro(const Arquivos::RegPalavra& registro)
     for (std::size_t i = 2; i < campos.size(); ++i)
         conferirPista(campos[i].nome, campos[i].texto, registro.Palavra, problemas);
     for (std::size_t i = 2; i < campos.size(); ++i)
-        for (std::size_t j = i + 1; j < campos.size(); ++j)
-            if (!campos[i].texto.empty() && chaveDaPista(campos[i].texto) == chaveDaPista(campos[j].texto))
-                problemas.push_back("as pistas " + std::to_string(i - 1) + " e " + std::to_string(j - 1)
-                                    + " são iguais");
+        for (std::size_t j = i + 1; j < campos.size() && !campos[i].texto.empty(); ++j) {
+            const std::string par = "as pistas " + std::to_string(i - 1) + " e " + std::to_string(j - 1);
+            if (chaveDaPista(campos[i].texto) == chaveDaPista(campos[j].texto))
+                problemas.push_back(par + " são iguais");
+            else if (const std::string comum = termoEmComum(campos[i].texto, campos[j].texto); !comum.empty())
+                problemas.push_back(par + " repetem " + citado(comum));
+        }
     return problemas;
 }
 
