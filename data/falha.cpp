@@ -118,7 +118,7 @@ std::string Falha::motivo() const
     case Problema::GrandeDemais: return "o arquivo é grande demais (" + detalhe + ")";
     case Problema::Protegido: return "o arquivo está protegido contra gravação";
     case Problema::Mudou: return "o arquivo mudou de tamanho durante a leitura";
-    case Problema::SemPalavraJogavel: return "o arquivo não tem nenhuma palavra jogável";
+    case Problema::SemPalavraJogavel: return "o arquivo não tem nenhuma palavra jogável (" + detalhe + ")";
     case Problema::Inseguro: return detalhe + ", e o jogo não lê nem grava por onde outro usuário pode trocar o arquivo";
     }
     return {};
