@@ -66,6 +66,7 @@ TEST_P(PastaComAcl, guardaOsNomesSoSeOutroNaoGrava)
     EXPECT_EQ(resposta.tipo, GetParam().outroGrava ? Tipo::Insegura : Tipo::DoJogador) << resposta.motivo;
     if (GetParam().outroGrava) {
         EXPECT_EQ(resposta.motivo, "a pasta " + pasta.string() + " pode ser mudada por outros usuários");
+        EXPECT_EQ(resposta.onde, pasta);
     }
 }
 

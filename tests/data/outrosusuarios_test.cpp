@@ -1,6 +1,7 @@
 // Dois usuários de verdade na mesma máquina: o atacante planta links e arquivos nas pastas que
 // pode mudar, o jogador abre o jogo e grava os nomes. Roda como root (no CI), que cria os dois.
 #include "data/arquivonomes.h"
+#include "data/avisodecomeco.h"
 #include "data/lugardosarquivos.h"
 #include "mesa.h"
 #include "processo.h"
@@ -119,14 +120,15 @@ protected:
     std::string jogar(const fs::path& programa, const Arquivos::Nomes& nomes) const
     {
         return como(*jogador, [&]() -> std::string {
-            const auto lugar = Arquivos::lugarDosArquivos(programa, Arquivos::sondasDoSistema());
-            Arquivos::prepararNomes(lugar);
+            const auto lugar = Arquivos::lugarDosArquivos(programa / "zelvo", Arquivos::sondasDoSistema());
+            const auto antigos = Arquivos::prepararNomes(lugar);
             const auto lidos = Arquivos::lerNomes(lugar.nomes);
             if (!lidos)
                 return "lerNomes: " + lidos.falha().mensagem();
             if (const auto falha = Arquivos::gravarNomes(lugar.nomes, nomes))
                 return "gravarNomes: " + falha->mensagem();
-            return lugar.nomes.string() + "|" + lugar.aviso + "|" + lidos.valor()[0] + "," + lidos.valor()[1];
+            return lugar.nomes.string() + "|" + Arquivos::textoCorrido(Arquivos::avisoDeComeco(lugar, antigos)) + "|"
+                   + lidos.valor()[0] + "," + lidos.valor()[1];
         });
     }
 };
