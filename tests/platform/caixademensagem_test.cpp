@@ -1,0 +1,68 @@
+// A caixa de mensagem: da janela que o jogador vê, à frente com o teclado, e sem carregar plugin de imagem.
+#include "platform/caixademensagem.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Mostra a mensagem e, com ela aberta e os eventos da abertura já entregues, olha-a e aperta o OK.
+void comACaixaAberta(QWidget* janela, const std::function<void(QMessageBox&)>& olhar)
+{
+    bool olhou = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caixa, nullptr) << "a caixa não está aberta";
+            olhou = true;
+            olhar(*caixa);
+            caixa->accept();
+        });
+    });
+    mostrarMensagem(janela, Gravidade::Aviso, "Título", "A pasta /tmp/x pode ser mudada.");
+    EXPECT_TRUE(olhou);
+}
+
+TEST(CaixaDeMensagem, tomaOTecladoEFicaAFrente)
+{
+    comACaixaAberta(nullptr, [](QMessageBox& caixa) {
+        EXPECT_EQ(caixa.windowTitle(), "Título");
+        EXPECT_EQ(caixa.text(), "A pasta /tmp/x pode ser mudada.");
+        EXPECT_EQ(QApplication::activeWindow(), &caixa);
+        EXPECT_FALSE(caixa.iconPixmap().isNull());
+    });
+}
+
+// Dona é a janela dada se visível; senão a que está à mostra, para ficar por cima dela.
+TEST(CaixaDeMensagem, pertenceAJanelaQueOJogadorVe)
+{
+    QWidget vista;
+    vista.show();
+    QWidget escondida;
+    comACaixaAberta(&escondida, [&](QMessageBox& caixa) { EXPECT_EQ(caixa.parentWidget(), &vista); });
+    comACaixaAberta(&vista, [&](QMessageBox& caixa) { EXPECT_EQ(caixa.parentWidget(), &vista); });
+}
+
+// O ícone e o botão são desenhados sem as figuras do estilo, que fariam o Qt carregar cada plugin de
+// imagem instalado (e, antes, qualquer um que estivesse ao lado do programa).
+TEST(CaixaDeMensagem, naoCarregaPluginDeImagem)
+{
+    comACaixaAberta(nullptr, [](QMessageBox& caixa) {
+        const auto botoes = caixa.buttons();
+        ASSERT_EQ(botoes.size(), 1);
+        EXPECT_EQ(botoes[0]->text(), "&OK");
+        EXPECT_TRUE(botoes[0]->icon().isNull());
+    });
+    QFile mapa("/proc/self/maps");
+    ASSERT_TRUE(mapa.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(mapa.readAll().contains("/imageformats/"));
+}
+
+}
