@@ -1,8 +1,7 @@
-// A caixa de mensagem: da janela que o jogador vê, à frente com o teclado, e sem carregar plugin de imagem.
+// A caixa de mensagem: da janela que o jogador vê, à frente com o teclado, com o ícone e o OK do jogo.
 #include "platform/caixademensagem.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -50,19 +49,16 @@ TEST(CaixaDeMensagem, pertenceAJanelaQueOJogadorVe)
     comACaixaAberta(&vista, [&](QMessageBox& caixa) { EXPECT_EQ(caixa.parentWidget(), &vista); });
 }
 
-// O ícone e o botão são desenhados sem as figuras do estilo, que fariam o Qt carregar cada plugin de
-// imagem instalado (e, antes, qualquer um que estivesse ao lado do programa).
-TEST(CaixaDeMensagem, naoCarregaPluginDeImagem)
+// O botão é um só, com legenda e tecla de acesso próprias: um botão padrão traria o ícone do estilo, que
+// sob o X carrega cada plugin de imagem instalado (o ponta a ponta com dois usuários confere o processo).
+TEST(CaixaDeMensagem, temSoOOkDoJogo)
 {
     comACaixaAberta(nullptr, [](QMessageBox& caixa) {
         const auto botoes = caixa.buttons();
         ASSERT_EQ(botoes.size(), 1);
         EXPECT_EQ(botoes[0]->text(), "&OK");
-        EXPECT_TRUE(botoes[0]->icon().isNull());
+        EXPECT_EQ(caixa.defaultButton(), botoes[0]);
     });
-    QFile mapa("/proc/self/maps");
-    ASSERT_TRUE(mapa.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(mapa.readAll().contains("/imageformats/"));
 }
 
 }
