@@ -49,9 +49,12 @@ Paragrafo programaTrocavel(const Falha& porque)
            + Paragrafo{texto(". Quem abre o jogo daqui pode estar abrindo o que esse usuário pôs no lugar dele.")};
 }
 
+// O comando vai num trecho à parte, como um caminho: "./" e "instalar" não se separam numa quebra de linha.
 const Paragrafo ComoInstalar{
-    texto("Para que só você e o administrador possam trocá-lo, instale o jogo com ./instalar, na sua pasta, ou "
-          "pelo pacote do Debian, para todos os usuários. Até lá, este aviso volta toda vez que o jogo abrir daqui.")};
+    texto("Para que só você e o administrador possam trocá-lo, instale o jogo na sua pasta, com o comando "),
+    {"./instalar", true},
+    texto(" do código do jogo, ou para todos os usuários, pelo pacote do Debian. Até lá, este aviso volta toda vez "
+          "que o jogo abrir daqui.")};
 
 Paragrafo nomesLonge(const LugarDosArquivos& lugar)
 {
@@ -77,17 +80,25 @@ Paragrafo palavrasDeOutroLugar(const LugarDosArquivos& lugar, const Falha& porqu
            + comCaminho(porque.detalhe, porque.caminho) + Paragrafo{texto(".")};
 }
 
+Paragrafo semPastaDosNomes(const Falha& porque)
+{
+    return Paragrafo{texto("Não há onde guardar os nomes dos jogadores: ")}
+           + comCaminho(porque.motivo(), porque.caminho)
+           + Paragrafo{texto(". Eles ficariam na pasta "), caminho(porque.arquivo)};
+}
+
 Paragrafo semPalavras(const Falha& porque)
 {
     return Paragrafo{texto("O jogo não pode começar sem palavras, e não lê as que estão ao lado do programa: ")}
            + comCaminho(porque.detalhe, porque.caminho)
            + Paragrafo{texto(". Para jogar daqui, faça o seu próprio banco com o zelvo-palavras (man zelvo-palavras), "
-                             "ou instale o jogo com ./instalar ou pelo pacote do Debian.")};
+                             "ou instale o jogo com o comando "),
+                       {"./instalar", true}, texto(" ou pelo pacote do Debian.")};
 }
 
 }
 
-AvisoDeComeco avisoDeComeco(const LugarDosArquivos& lugar, const NomesAntigos& antigos)
+AvisoDeComeco avisoDeComeco(const LugarDosArquivos& lugar, const NomesPreparados& nomes)
 {
     AvisoDeComeco aviso;
     auto& paragrafos = aviso.paragrafos;
@@ -101,6 +112,10 @@ AvisoDeComeco avisoDeComeco(const LugarDosArquivos& lugar, const NomesAntigos& a
         paragrafos.push_back({texto("Não há onde guardar os nomes dos jogadores: " + lugar.semPastaDeDados
                                     + ". Abra o jogo com a variável HOME na sua pasta pessoal.")});
     }
+    if (nomes.semPasta) {
+        aviso.impedeOJogo = true;
+        paragrafos.push_back(semPastaDosNomes(*nomes.semPasta));
+    }
     if (lugar.palavrasRecusadas && lugar.palavras.empty()) {
         aviso.perigo = aviso.impedeOJogo = true;
         paragrafos.push_back(semPalavras(*lugar.palavrasRecusadas));
@@ -112,10 +127,10 @@ AvisoDeComeco avisoDeComeco(const LugarDosArquivos& lugar, const NomesAntigos& a
     }
     if (!lugar.nomesLonge.empty())
         paragrafos.push_back(nomesLonge(lugar));
-    if (antigos.vieram)
+    if (nomes.antigosVieram)
         paragrafos.push_back({texto("Os nomes que já estavam ao lado do programa vieram junto.")});
-    if (antigos.ficaram && lugar.nomesAntigos)
-        paragrafos.push_back(nomesQueFicaram(*lugar.nomesAntigos, *antigos.ficaram));
+    if (nomes.antigosFicaram && lugar.nomesAntigos)
+        paragrafos.push_back(nomesQueFicaram(*lugar.nomesAntigos, *nomes.antigosFicaram));
     if (lugar.palavrasRecusadas && !lugar.palavras.empty()) {
         aviso.perigo = true;
         paragrafos.push_back(palavrasDeOutroLugar(lugar, *lugar.palavrasRecusadas));

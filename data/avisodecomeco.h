@@ -8,7 +8,7 @@
 
 namespace Arquivos {
 
-// Um pedaço de um parágrafo: texto corrido, ou um caminho, que a janela mostra inteiro numa linha só.
+// Um pedaço de um parágrafo: texto corrido, ou um caminho (ou comando), que a janela mostra inteiro numa linha só.
 struct Trecho {
     std::string texto;
     bool caminho = false;
@@ -26,7 +26,7 @@ struct AvisoDeComeco {
 // onde vêm as palavras quando as de ao lado do programa não servem, ou por que não há palavras. Só na
 // primeira vez longe da pasta do programa: onde ficam os nomes, por quê, e o que houve com os de lá.
 // Quando o jogo não pode começar, só o porquê, e que ele vai fechar.
-AvisoDeComeco avisoDeComeco(const LugarDosArquivos& lugar, const NomesAntigos& antigos);
+AvisoDeComeco avisoDeComeco(const LugarDosArquivos& lugar, const NomesPreparados& nomes);
 
 // O aviso como texto só, um parágrafo por linha: o que um leitor de tela e os testes leem.
 std::string textoCorrido(const AvisoDeComeco& aviso);

@@ -192,19 +192,22 @@ LugarDosArquivos lugarDosArquivos(const std::filesystem::path& programa, const S
     return lugar;
 }
 
-NomesAntigos prepararNomes(const LugarDosArquivos& lugar)
+NomesPreparados prepararNomes(const LugarDosArquivos& lugar)
 {
-    criarPastasConferidas(lugar.nomes.parent_path());
-    NomesAntigos antigos;
+    NomesPreparados preparo;
+    if (auto falha = criarPastasConferidas(lugar.nomes.parent_path())) {
+        preparo.semPasta = emContexto(std::move(*falha), "criar a pasta dos nomes", lugar.nomes.parent_path());
+        return preparo;
+    }
     struct stat estado {};
     if (!lugar.nomesAntigos || ::lstat(lugar.nomesAntigos->c_str(), &estado) != 0)
-        return antigos;
+        return preparo;
     const auto trazidos = trazerNomes(*lugar.nomesAntigos, lugar.nomes);
     if (trazidos)
-        antigos.vieram = trazidos.valor();
+        preparo.antigosVieram = trazidos.valor();
     else
-        antigos.ficaram = trazidos.falha();
-    return antigos;
+        preparo.antigosFicaram = trazidos.falha();
+    return preparo;
 }
 
 }

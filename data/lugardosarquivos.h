@@ -82,15 +82,16 @@ PastaDeDados pastaDoUsuario(const Sondas& sondas);
 // outro usuário não pode trocá-las; senão valem as do jogador ou as do pacote, se houver.
 LugarDosArquivos lugarDosArquivos(const std::filesystem::path& programa, const Sondas& sondas);
 
-// O que houve, na primeira vez longe da pasta do programa, com os nomes que estavam lá.
-struct NomesAntigos {
-    bool vieram = false;
-    std::optional<Falha> ficaram;  // por que não vieram: a regra não deixa lê-los, ou a cópia falhou
+// O que houve com a pasta dos nomes e, na primeira vez longe da pasta do programa, com os nomes de lá.
+struct NomesPreparados {
+    std::optional<Falha> semPasta;        // a pasta dos nomes não pôde ser criada: o jogo não começa
+    bool antigosVieram = false;
+    std::optional<Falha> antigosFicaram;  // por que não vieram: a regra não deixa lê-los, ou a cópia falhou
 };
 
-// A pasta dos nomes criada se falta e, na primeira vez longe da pasta do programa, os nomes que o
-// jogador tinha lá (se havia um arquivo de nomes), se a regra deixa lê-los (um arquivo dele numa pasta com sticky bit, sim; numa
-// pasta aberta a todos, não). Uma falha ao criar a pasta fica para a leitura dos nomes, que a diz.
-NomesAntigos prepararNomes(const LugarDosArquivos& lugar);
+// A pasta dos nomes criada pelo caminho conferido, se falta, e, na primeira vez longe da pasta do
+// programa, os nomes que o jogador tinha lá (se havia um arquivo de nomes), se a regra deixa lê-los (um
+// arquivo dele numa pasta com sticky bit, sim; numa pasta aberta a todos, não).
+NomesPreparados prepararNomes(const LugarDosArquivos& lugar);
 
 }

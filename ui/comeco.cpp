@@ -45,13 +45,13 @@ void mostrarAvisoDeComeco(const Arquivos::AvisoDeComeco& aviso)
 std::optional<Arquivos::LugarDosArquivos> conferirOComeco(const std::filesystem::path& programa)
 {
     const Arquivos::LugarDosArquivos lugar = Arquivos::lugarDosArquivos(programa, Arquivos::sondasDoSistema());
-    Arquivos::NomesAntigos antigos;
+    Arquivos::NomesPreparados nomes;
     if (lugar.podeComecar())
-        antigos = Arquivos::prepararNomes(lugar);
-    const Arquivos::AvisoDeComeco aviso = Arquivos::avisoDeComeco(lugar, antigos);
+        nomes = Arquivos::prepararNomes(lugar);
+    const Arquivos::AvisoDeComeco aviso = Arquivos::avisoDeComeco(lugar, nomes);
     if (!aviso.paragrafos.empty())
         mostrarAvisoDeComeco(aviso);
-    if (!lugar.podeComecar())
+    if (aviso.impedeOJogo)
         return std::nullopt;
     return lugar;
 }
