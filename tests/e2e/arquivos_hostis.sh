@@ -7,15 +7,6 @@ iniciar_teste arquivos_hostis "$1" "$2"
 iniciar_x 1280x1024
 preparar_pasta_do_jogo
 
-# O processo do jogo terminou; seu código de saída fica em SAIDA.
-jogo_terminou() {
-    MOTIVO="o jogo ainda roda"
-    jogo_rodando && return 1
-    SAIDA=0
-    wait "$PID_DO_JOGO" || SAIDA=$?
-    PID_DO_JOGO=""
-}
-
 # Uma janela do jogo além da de agora: a caixa de mensagem, aberta sobre ela.
 mensagem_aberta() {
     local janelas

@@ -209,6 +209,15 @@ fechar_jogo() {
 
 jogo_rodando() { [ -n "$PID_DO_JOGO" ] && kill -0 "$PID_DO_JOGO" 2>/dev/null; }
 
+# O processo do jogo terminou; seu código de saída fica em SAIDA.
+jogo_terminou() {
+    MOTIVO="o jogo ainda roda"
+    jogo_rodando && return 1
+    SAIDA=0
+    wait "$PID_DO_JOGO" || SAIDA=$?
+    PID_DO_JOGO=""
+}
+
 # O fim pedido como o sistema pede (SIGTERM, ao sair da sessão): o jogo fecha as janelas e sai com 0.
 encerrar_pelo_sinal() {
     local resultado=0
