@@ -1,8 +1,7 @@
-// O ícone da gravidade pintado à mão e a caixa posta à frente quando aparece.
+// O ícone da gravidade pintado à mão, o OK sem figura e a janela dona que o jogador vê.
 #include "platform/caixademensagem.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -63,24 +62,6 @@ QWidget* janelaVisivel(QWidget* janela)
     return nullptr;
 }
 
-// Ao aparecer, a caixa sobe e pede o teclado. Um gerenciador de janelas já faria isso; sem ele, uma
-// janela mapeada depois dela a cobriria com o teclado ainda nela.
-class AFrente : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::Show) {
-            auto* caixa = static_cast<QWidget*>(objeto);
-            caixa->raise();
-            caixa->activateWindow();
-        }
-        return false;
-    }
-};
-
 }
 
 void mostrarMensagem(QWidget* janela, Gravidade gravidade, const QString& titulo, const QString& texto,
@@ -94,7 +75,5 @@ void mostrarMensagem(QWidget* janela, Gravidade gravidade, const QString& titulo
     caixa.setIconPixmap(iconeDa(gravidade, dona ? dona->devicePixelRatioF() : qApp->devicePixelRatio()));
     // Um botão padrão traria o ícone do estilo; com legenda própria, vem sem figura.
     caixa.setDefaultButton(caixa.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole));
-    AFrente aFrente;
-    caixa.installEventFilter(&aFrente);
     caixa.exec();
 }

@@ -71,6 +71,14 @@ abertura_ou_forca() {
     forca_em 0
 }
 
+# Sem gerenciador de janelas, ninguém dá o teclado à caixa: ela o toma ao aparecer, e leva o ícone do jogo.
+caixa_com_teclado_e_icone() {
+    MOTIVO="o foco do X está em $(xdotool getwindowfocus 2>/dev/null), e não na caixa $JANELA"
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$JANELA" ] || return 1
+    MOTIVO="a caixa não tem o ícone do jogo (_NET_WM_ICON)"
+    xprop -id "$JANELA" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL)'
+}
+
 # O aviso com o ícone amarelo de perigo (o programa ou as palavras podem ser trocados), e não o azul.
 aviso_de_perigo() {
     MOTIVO="o aviso não tem o amarelo do ícone de perigo"
@@ -89,6 +97,7 @@ ate_o_jogo() {
         [ "$janelas" -lt 5 ] || falhar "quatro janelas sem chegar à do jogo"
         if [ "$LARGURA" -lt 638 ]; then
             AVISOS=$((AVISOS + 1))
+            aguardar 5 "o aviso com o teclado e o ícone do jogo" caixa_com_teclado_e_icone
             fotografar
             guardar_foto "aviso-$AVISOS"
             ! aviso_de_perigo || PERIGOS=$((PERIGOS + 1))
@@ -104,6 +113,7 @@ ate_o_jogo() {
 so_o_aviso_e_fecha() {
     esperar_janela_nova "o aviso do começo"
     conferir "a primeira janela não é uma caixa de aviso ($LARGURA de largura)" [ "$LARGURA" -lt 638 ]
+    aguardar 5 "o aviso com o teclado e o ícone do jogo" caixa_com_teclado_e_icone
     fotografar
     guardar_foto "$1"
     teclar Return

@@ -29,7 +29,8 @@ void comACaixaAberta(QWidget* janela, const std::function<void(QMessageBox&)>& o
     EXPECT_TRUE(olhou);
 }
 
-TEST(CaixaDeMensagem, tomaOTecladoEFicaAFrente)
+// A caixa abre com o título, o texto, um ícone e o teclado nela.
+TEST(CaixaDeMensagem, abreComOTecladoNela)
 {
     comACaixaAberta(nullptr, [](QMessageBox& caixa) {
         EXPECT_EQ(caixa.windowTitle(), "Título");
