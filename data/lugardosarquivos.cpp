@@ -146,7 +146,7 @@ PastaDeDados pastaDoUsuario(const Sondas& sondas)
     if (const auto dados = sondas.variavel("XDG_DATA_HOME"); absoluto(dados)) {
         pasta = std::filesystem::path(*dados) / "zelvo";
     } else {
-        const auto pessoal = casa(sondas);
+        auto pessoal = casa(sondas);
         if (!pessoal.pasta)
             return pessoal;
         pasta = *pessoal.pasta / ".local" / "share" / "zelvo";

@@ -1,6 +1,7 @@
 // Um plugin do Qt que outro usuário plantaria ao lado do programa: ao ser carregado, deixa uma marca
 // na pasta pessoal de quem o carregou. Compilado como plugin de imagem e como plugin de tema.
-#include <QObject>
+#include "plantado.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,14 +22,3 @@ const bool marcou = [] {
 }();
 
 }
-
-class Plantado : public QObject {
-    Q_OBJECT
-#ifdef PLANTADO_DE_IMAGEM
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QImageIOHandlerFactoryInterface" FILE "plantado.json")
-#else
-    Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QPA.QPlatformThemeFactoryInterface.5.1" FILE "plantado.json")
-#endif
-};
-
-#include "plantado.moc"

@@ -16,8 +16,8 @@ namespace {
 void comACaixaAberta(QWidget* janela, const std::function<void(QMessageBox&)>& olhar)
 {
     bool olhou = false;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qApp, [&] {
+        QTimer::singleShot(0, qApp, [&] {
             auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(caixa, nullptr) << "a caixa não está aberta";
             olhou = true;

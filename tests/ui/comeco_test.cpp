@@ -28,7 +28,7 @@ TEST(AvisoDeComeco, cadaCaminhoFicaInteiroNumaLinha)
         {Trecho{"Os nomes dos jogadores ficam em "}, Trecho{longo, true}, Trecho{" e não ao lado do programa."}},
     };
     bool olhou = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, qApp, [&] {
         auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(caixa, nullptr);
         olhou = true;
