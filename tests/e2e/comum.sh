@@ -247,10 +247,12 @@ medir_saida() {
     diga "$descricao: a janela sumiu em $JANELA_SUMIU_MS ms, e o processo terminou $SAIDA_MS ms depois"
     conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
     conferir "o processo ficou $SAIDA_MS ms depois de a janela sumir" [ "$SAIDA_MS" -le 300 ]
+}
+
 # O processo do jogo terminou; seu código de saída fica em SAIDA.
 jogo_terminou() {
     MOTIVO="o jogo ainda roda"
-    jogo_rodando && return 1
+    processo_acabou || return 1
     SAIDA=0
     wait "$PID_DO_JOGO" || SAIDA=$?
     PID_DO_JOGO=""
