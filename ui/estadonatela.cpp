@@ -6,6 +6,7 @@
 #include "engine/partida.h"
 #include "platform/anunciador.h"
 #include "platform/bipe.h"
+#include "platform/caixademensagem.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -16,7 +17,6 @@
 #include "ui/titulo.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSlider>
@@ -148,7 +148,7 @@ void Form2::falharArquivoDeNomes(const QString& mensagem)
         aoFalharArquivoDeNomes(mensagem);
         return;
     }
-    QMessageBox::critical(isVisible() ? this : nullptr, TituloDasJanelas, mensagem);
+    mostrarMensagem(this, Gravidade::Erro, TituloDasJanelas, mensagem);
     QCoreApplication::exit(1);
 }
 
@@ -159,6 +159,6 @@ void Form2::faltarPalavras(const QString& mensagem)
         aoFaltarPalavras(mensagem);
         return;
     }
-    QMessageBox::warning(this, TituloDasJanelas, mensagem);
+    mostrarMensagem(this, Gravidade::Aviso, TituloDasJanelas, mensagem);
     activateWindow();
 }
