@@ -304,7 +304,7 @@ conferir_nomes_gravados "$CASA_DO_JOGO/.local/share/zelvo/Nomes.dat" "Davi" "" "
 diga "o root sem HOME nem nada (env -i), com o jogo no /usr: a pasta pessoal é a da conta"
 raiz_do_root="$PASTA/raiz-do-root"
 mkdir -m 700 "$raiz_do_root"
-abrir_como root unshare -m sh -c 'mount --bind "$0" /usr/local/games && mount --bind "$1" /root && exec env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$2" /usr/local/games/zelvo' "$programa" "$raiz_do_root" "$XDG_DO_JOGO"
+abrir_como root unshare -m sh -c 'mount --bind "$0" /usr/local/games && mount --bind "$1" /root && exec env -i QT_ENABLE_HIGHDPI_SCALING=0 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$2" /usr/local/games/zelvo' "$programa" "$raiz_do_root" "$XDG_DO_JOGO"
 ate_o_jogo
 jogar_com Eva
 [ ! -e "$programa/Nomes.dat" ] || falhar "o jogo do root sem HOME gravou os nomes na pasta do /usr"
