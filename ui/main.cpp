@@ -15,7 +15,7 @@
 #include "ui/comeco.h"
 #include "ui/figuras.h"
 #include "ui/form1.h"
-#include "ui/form2.h"
+#include "ui/leiaute.h"
 #include "ui/titulo.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(Figuras::icone());
     // Antes da primeira janela, mesmo a de um aviso: todas na escala inteira da tela.
     const auto areaDeTrabalho = areaDeTrabalhoDoSistema();
-    escalarParaATela(Form2::Leiaute, areaDeTrabalho->molduraPrevista());
+    escalarParaATela(Leiaute::AreaDoJogo, areaDeTrabalho->molduraPrevista());
 
     TempoReal tempo;
     Aleatorio aleatorio;
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
                             arquivos->palavras, arquivos->palavrasInstaladas};
 
     Form1 abertura(ambiente);
-    abertura.Load();
+    abertura.carregar();
     areaDeTrabalho->mostrarSemBordaForaDaBarra(abertura);
     // O sistema pede o fim (saída da sessão, kill): é como fechar a janela, sem gravar nada.
     const FimPorSinal fim([] {
