@@ -121,10 +121,8 @@ so_o_aviso_e_fecha() {
     conferir "o jogo saiu com $SAIDA, e não 1" [ "$SAIDA" -eq 1 ]
 }
 
-# O nome na caixa da coluna 0, no lugar do que houver nela (os nomes de antes voltam ao abrir). O ponteiro
-# sai de onde ficou da vez anterior: o mousemove --sync para o mesmo lugar esperaria 15 s por um movimento.
+# O nome na caixa da coluna 0, no lugar do que houver nela (os nomes de antes voltam ao abrir).
 comecar_com() {
-    xdotool mousemove 0 0
     clicar_no_nome 0
     teclar ctrl+a
     digitar "$1"

@@ -150,16 +150,26 @@ digitar() {
 }
 
 # clicar X Y [BOTÃO]: o botão 1 (esquerdo) se não for dado; o 2 é o do meio, que cola a seleção do X.
+# levar_o_mouse X Y da janela: o --sync espera o movimento chegar, e para o lugar onde o ponteiro já está
+# esperaria em vão 15 s.
+levar_o_mouse() {
+    local x=$((ORIGEM_X + $1)) y=$((ORIGEM_Y + $2))
+    [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$x y:$y" ] && return 0
+    xdotool mousemove --sync "$x" "$y"
+}
+
 clicar() {
     medir_janela
     focar
-    xdotool mousemove --sync $((ORIGEM_X + $1)) $((ORIGEM_Y + $2)) click "${3:-1}"
+    levar_o_mouse "$1" "$2"
+    xdotool click "${3:-1}"
 }
 
 clicar_duas_vezes() {
     medir_janela
     focar
-    xdotool mousemove --sync $((ORIGEM_X + $1)) $((ORIGEM_Y + $2)) click --repeat 2 --delay 80 1
+    levar_o_mouse "$1" "$2"
+    xdotool click --repeat 2 --delay 80 1
 }
 
 # cursor_sobre X Y FIGURA ESCALA: com o mouse em (X,Y) da janela, o servidor mostra a figura de assets/
@@ -167,7 +177,7 @@ clicar_duas_vezes() {
 cursor_sobre() {
     local x=$1 y=$2 figura=$3 escala=$4 medida ponto esperada
     medir_janela
-    xdotool mousemove --sync $((ORIGEM_X + x)) $((ORIGEM_Y + y))
+    levar_o_mouse "$x" "$y"
     medida=$(python3 "$E2E/cursor_do_x.py" "$PASTA/cursor.pam") || { MOTIVO="não li o cursor do X"; return 1; }
     ponto=$(identify -format '%[PontoAtivo]' "$FIGURAS/$figura.png")
     esperada="$(($(identify -format %w "$FIGURAS/$figura.png") * escala)) $(($(identify -format %h "$FIGURAS/$figura.png") * escala))"
