@@ -1,6 +1,7 @@
 // O jogo em palavras: a frase que o leitor de tela diz a cada lance, tirada só do estado da partida.
 #include "engine/partida.h"
 
+#include "engine/caixas.h"
 #include "engine/estado.h"
 #include "engine/lance.h"
 #include "engine/vista.h"
@@ -137,6 +138,8 @@ QString Partida::narracao(Lance lance) const
         return QString("Alt+%1 não vale agora. ").arg(atalhoRecusado_) + oQueFazer();
     case Lance::NomeRecusado:
         return "O nome não aceita esse caractere.";
+    case Lance::NomeLongo:
+        return QString("O nome tem no máximo %1 caracteres.").arg(TamanhoMaximoDoNome);
     }
     return {};
 }
@@ -227,10 +230,10 @@ void Partida::recusarTecla(QChar atalho)
     narrar(estado_->fase != Fase::Animacao ? Lance::AtalhoRecusado : Lance::Espera);
 }
 
-void Partida::recusarNome()
+void Partida::recusarNome(const QString& tentativa)
 {
     vista_.bipar();
-    narrar(Lance::NomeRecusado);
+    narrar(nomeCabeNoArquivo(tentativa) ? Lance::NomeRecusado : Lance::NomeLongo);
 }
 
 // A tela mostra o estado de agora antes de a frase sair: o Orca ouve o que se vê.

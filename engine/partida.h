@@ -56,8 +56,9 @@ public:
     void repetirSituacao();
     // A janela recusou uma tecla (travada na animação, ou Alt com a letra dada sem tecla de acesso).
     void recusarTecla(QChar atalho);
-    // A caixa de nome recusou o que entraria nela.
-    void recusarNome();
+    // A caixa de nome recusou a tentativa, o texto inteiro que ela teria: longo demais, ou com um
+    // caractere que o arquivo de nomes não guarda.
+    void recusarNome(const QString& tentativa);
 
     // O estágio do boneco do jogador, em palavras, para a forca da coluna.
     QString estagio(int jogador) const;

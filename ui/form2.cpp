@@ -168,7 +168,9 @@ void Form2::montarQuadro()
     for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.caixasDeNome[i] = caixa(this, Leiaute::naColuna(Leiaute::CaixaDoNome, i));
         c_.caixasDeNome[i]->setValidator(
-            new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->recusarNome(); }, c_.caixasDeNome[i]));
+            new ValidadorDeTexto(
+                cabeNaCaixaDoNome, [this](const QString& tentativa) { partida_->recusarNome(tentativa); },
+                c_.caixasDeNome[i]));
         c_.caixasDoBoneco[i] = new CaixaDeFiguras(this, cor(Cores::Branco));
         c_.caixasDoBoneco[i]->setGeometry(Leiaute::naColuna(Leiaute::CaixaDoBoneco, i));
         c_.caixasDoBoneco[i]->limpar();
@@ -236,7 +238,7 @@ void Form2::ligarEventos()
     });
     c_.caixaDaPalavra->setValidator(
         new ValidadorDeTexto([&p](const QString& texto) { return p.cabeNaCaixaDaPalavra(texto); },
-                             [this] { bipe_.tocar(); }, c_.caixaDaPalavra));
+                             [this](const QString&) { bipe_.tocar(); }, c_.caixaDaPalavra));
     c_.caixaDaPalavra->aoPerderFoco = [this] {
         if (c_.caixaDaPalavra->isEnabled())
             devolverFoco(c_.caixaDaPalavra);
