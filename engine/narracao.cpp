@@ -236,11 +236,14 @@ void Partida::recusarNome(const QString& tentativa)
     narrar(nomeCabeNoArquivo(tentativa) ? Lance::NomeRecusado : Lance::NomeLongo);
 }
 
-// A tela mostra o estado de agora antes de a frase sair: o Orca ouve o que se vê.
+
+// A tela mostra o estado de agora antes de a frase sair: o Orca ouve o que se vê, e quem vê lê no
+// aviso o que ele ouve.
 void Partida::narrar(Lance lance)
 {
-    vista_.mostrar();
     const QString texto = narracao(lance);
+    escreverAviso(lance, texto);
+    vista_.mostrar();
     if (!texto.isEmpty())
         vista_.anunciar(texto, assuntoDe(lance));
 }

@@ -91,6 +91,11 @@ private:
     double relogio() const;
     // ---- O que sai para a vista ----
     void narrar(Lance lance);
+    // ---- O aviso no quadro ----
+    bool vaiAoAviso(Lance lance) const;
+    void escreverAviso(Lance lance, const QString& texto);
+    void apagarAviso();
+    void descobrirAviso();
     QString narracao(Lance lance) const;
     QString situacao() const;
     QString oQueFazer() const;

@@ -11,6 +11,7 @@
 
 void Partida::mudarVelocidade(int velocidade)
 {
+    apagarAviso();
     estado_->velocidade = velocidade;
     relogioDaVez_->setInterval(Regras::milissegundosPorTique(velocidade));
 }

@@ -29,6 +29,7 @@ struct Controles {
     Rotulo* palavraRevelada = nullptr;  // o padrão da palavra revelada
     Rotulo* mensagem = nullptr;  // a mensagem do resultado
     Rotulo* resposta = nullptr;  // a palavra na forma simples, só no modo de revelar a resposta
+    Rotulo* aviso = nullptr;  // o porquê de uma recusa ou de um desenho, escrito como o leitor de tela o diz
     std::array<Imagem*, 3> quadrosDoPisca{};  // os quadros do pisca da pista
 
     QPushButton* botaoDigitar = nullptr;  // "&Digitar a Palavra"

@@ -63,6 +63,8 @@ void Form2::mostrarOEstado()
     c_.mensagem->setVisible(e.mensagemVisivel);
     c_.resposta->setCaption(e.resposta);
     c_.resposta->setVisible(e.respostaVisivel);
+    c_.aviso->setCaption(e.aviso);
+    c_.aviso->setVisible(!e.aviso.isEmpty());
     for (int q = 0; q < Regras::QuadrosDoPisca; ++q)
         c_.quadrosDoPisca[q]->setVisible(e.piscaVisivel && e.quadroPisca == q);
 

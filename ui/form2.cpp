@@ -164,6 +164,7 @@ void Form2::montarQuadro()
     c_.marcaDaVez = criar<Imagem>(Leiaute::MarcaDaVez, Figuras::imagem("urubu"));
     c_.mensagem = rotulo(*this, Leiaute::Mensagem);
     c_.resposta = rotulo(*this, Leiaute::Resposta);
+    c_.aviso = rotulo(*this, Leiaute::Aviso);
 
     for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.caixasDeNome[i] = caixa(this, Leiaute::naColuna(Leiaute::CaixaDoNome, i));
@@ -213,6 +214,7 @@ void Form2::nomearParaLeitor()
     c_.numeroDaContagem->nomeAcessivel = "Tempo";
     c_.palavraRevelada->nomeAcessivel = "Palavra até agora";
     c_.mensagem->nomeAcessivel = "Mensagem";
+    c_.aviso->nomeAcessivel = "Aviso";
     c_.resposta->nomeAcessivel = "Resposta";
     c_.faixaDeLetras->setAccessibleName("Faixa de letras");
     c_.faixaDeLetras->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
@@ -269,6 +271,7 @@ void Form2::carregar()
     c_.numeroDaContagem->setFont(fonteDe(Leiaute::NumeroDaContagem.fonte, font()));
     c_.palavraRevelada->setFont(fonteDe(Leiaute::PalavraRevelada.fonte, font()));
     c_.mensagem->setFont(fonteDe(Leiaute::Mensagem.fonte, c_.mensagem->font()));
+    c_.aviso->setFont(fonteDe(Leiaute::Aviso.fonte, c_.aviso->font()));
     for (CaixaDeTexto* nome : c_.caixasDeNome)
         nome->setFont(fonteDe(Leiaute::Negrito, nome->font()));
     c_.velocidade->setValue(Regras::VelocidadeInicial);
