@@ -22,6 +22,7 @@ bool Partida::vaiAoAviso(Lance lance) const
     case Lance::AtalhoRecusado:
     case Lance::NomeRecusado:
     case Lance::NomeLongo:
+    case Lance::TeclaNoBotao:
         return true;
     case Lance::JogoNovo:
     case Lance::PalavraNova:

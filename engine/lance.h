@@ -23,4 +23,5 @@ enum class Lance {
     AtalhoRecusado,        // combinação de Alt que não vale agora
     NomeRecusado,          // caractere que o arquivo de nomes não guarda
     NomeLongo,             // o nome passaria do que o arquivo de nomes guarda
+    TeclaNoBotao,          // tecla que digita algo com o foco num botão: o que fazer
 };

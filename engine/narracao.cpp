@@ -140,6 +140,11 @@ QString Partida::narracao(Lance lance) const
         return "O nome não aceita esse caractere.";
     case Lance::NomeLongo:
         return QString("O nome tem no máximo %1 caracteres.").arg(TamanhoMaximoDoNome);
+    case Lance::TeclaNoBotao: {
+        const QString tecla = teclaNoBotao_.toUpper();
+        const bool letraDaFaixa = tecla.size() == 1 && tecla[0] >= u'A' && tecla[0] <= u'Z';
+        return (letraDaFaixa ? "Letra " : "Tecla ") + tecla + " não vale agora. " + oQueFazer();
+    }
     }
     return {};
 }
@@ -236,6 +241,12 @@ void Partida::recusarNome(const QString& tentativa)
     narrar(nomeCabeNoArquivo(tentativa) ? Lance::NomeRecusado : Lance::NomeLongo);
 }
 
+void Partida::teclaNoBotao(char32_t caractere)
+{
+    vista_.bipar();
+    teclaNoBotao_ = QString::fromUcs4(&caractere, 1);
+    narrar(Lance::TeclaNoBotao);
+}
 
 // A tela mostra o estado de agora antes de a frase sair: o Orca ouve o que se vê, e quem vê lê no
 // aviso o que ele ouve.

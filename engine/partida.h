@@ -59,6 +59,8 @@ public:
     // A caixa de nome recusou a tentativa, o texto inteiro que ela teria: longo demais, ou com um
     // caractere que o arquivo de nomes não guarda.
     void recusarNome(const QString& tentativa);
+    // Uma tecla que digita algo com o foco num botão: lá ela não faz nada, e o jogador ouve e lê o que fazer.
+    void teclaNoBotao(char32_t caractere);
 
     // O estágio do boneco do jogador, em palavras, para a forca da coluna.
     QString estagio(int jogador) const;
@@ -116,4 +118,6 @@ private:
     bool palavraDoComeco_ = false;
     // A letra da última combinação de Alt recusada, para a frase que diz por quê.
     QChar atalhoRecusado_;
+    // A tecla da última que um botão recusou.
+    QString teclaNoBotao_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/regras.h"
+#include "platform/botao.h"
 
 #include <array>
 
@@ -9,7 +10,6 @@ class CaixaDeFiguras;
 class CaixaDeTexto;
 class Imagem;
 class QImage;
-class QPushButton;
 class QSlider;
 class Rotulo;
 class TravaDeEntrada;
@@ -32,9 +32,9 @@ struct Controles {
     Rotulo* aviso = nullptr;  // o porquê de uma recusa ou de um desenho, escrito como o leitor de tela o diz
     std::array<Imagem*, 3> quadrosDoPisca{};  // os quadros do pisca da pista
 
-    QPushButton* botaoDigitar = nullptr;  // "&Digitar a Palavra"
-    QPushButton* botaoContinuar = nullptr;  // "&Continuar": passa a vez ou segue para a próxima palavra
-    QPushButton* botaoJogar = nullptr;  // "&Jogar": começa um jogo
+    Botao* botaoDigitar = nullptr;  // "&Digitar a Palavra"
+    Botao* botaoContinuar = nullptr;  // "&Continuar": passa a vez ou segue para a próxima palavra
+    Botao* botaoJogar = nullptr;  // "&Jogar": começa um jogo
     CaixaDeTexto* caixaDaPalavra = nullptr;  // onde se digita a palavra
     CaixaDeTexto* caixaDaPista = nullptr;  // a pista, com o rótulo "Pista:"
     QSlider* velocidade = nullptr;  // a velocidade, de 0 a 10

@@ -50,7 +50,7 @@ QFont fonteDe(const Leiaute::Fonte& tabela, const QFont& padrao)
     return fonte;
 }
 
-QPushButton* botao(QWidget* pai, const Leiaute::Comando& comando)
+Botao* botao(QWidget* pai, const Leiaute::Comando& comando)
 {
     auto* b = new Botao(comando.legenda, pai);
     b->setGeometry(comando.retangulo);
@@ -233,6 +233,8 @@ void Form2::ligarEventos()
     connect(c_.botaoJogar, &QPushButton::clicked, this, [&p] { p.iniciarJogo(); });
     connect(c_.botaoContinuar, &QPushButton::clicked, this, [&p] { p.continuar(); });
     connect(c_.botaoDigitar, &QPushButton::clicked, this, [&p] { p.digitarPalavra(); });
+    for (Botao* b : {c_.botaoDigitar, c_.botaoContinuar, c_.botaoJogar})
+        b->aoTeclar = [&p](char32_t caractere) { p.teclaNoBotao(caractere); };
     c_.caixaDaPalavra->aoTeclar = [&p](char32_t caractere) { return p.teclaNaPalavra(caractere); };
     connect(c_.caixaDaPalavra, &QLineEdit::textChanged, this, [this, &p](const QString& texto) {
         if (!mostrando_)

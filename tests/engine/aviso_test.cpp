@@ -124,6 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
               "Alt+D não vale agora. Jogar com Alt+J."},
         Aviso{"altJNaDecisao", [](MesaSemJanela& m) { m.decidindo(0); },
               [](MesaSemJanela& m) { m.p().recusarTecla(u'J'); }, "Alt+J não vale agora. " + OQueFazerNaDecisao},
+        Aviso{"letraNoBotaoDepoisDaLetraCerta", [](MesaSemJanela& m) { m.decidindo(0); },
+              [](MesaSemJanela& m) { m.p().teclaNoBotao(U'e'); }, "Letra E não vale agora. " + OQueFazerNaDecisao},
+        Aviso{"digitoNoContinuarDaPalavraGanha",
+              [](MesaSemJanela& m) {
+                  m.naVezDe(0);
+                  m.palavraCompleta();
+              },
+              [](MesaSemJanela& m) { m.p().teclaNoBotao(U'5'); }, "Tecla 5 não vale agora. Continuar com Alt+C."},
+        Aviso{"letraNoJogarDoPreparo", noPreparo, [](MesaSemJanela& m) { m.p().teclaNoBotao(U'a'); },
+              "Letra A não vale agora. Jogar com Alt+J."},
         Aviso{"nomeComCaractereQueOArquivoNaoGuarda", noPreparo,
               [](MesaSemJanela& m) { m.p().recusarNome("Ana\t"); }, "O nome não aceita esse caractere."},
         Aviso{"nomeLongoDemais", noPreparo,
@@ -156,10 +166,10 @@ void digitoNaFaixa(MesaSemJanela& m)
     m.teclar(U'5');
 }
 
-void altJNaDecisao(MesaSemJanela& m)
+void letraNoBotao(MesaSemJanela& m)
 {
     m.decidindo(0);
-    m.p().recusarTecla(u'J');
+    m.p().teclaNoBotao(U'e');
 }
 
 void digitoNaPalavra(MesaSemJanela& m)
@@ -179,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Aviso{"letraPelaTecla", digitoNaFaixa, [](MesaSemJanela& m) { m.teclar(U'A'); }, ""},
                       Aviso{"letraPeloDuploClique", digitoNaFaixa, [](MesaSemJanela& m) { m.p().escolherLetra(1); },
                             ""},
-                      Aviso{"digitarAPalavra", altJNaDecisao, [](MesaSemJanela& m) { m.digitarPalavra(); }, ""},
-                      Aviso{"passarAVez", altJNaDecisao, [](MesaSemJanela& m) { m.continuar(); }, ""},
+                      Aviso{"digitarAPalavra", letraNoBotao, [](MesaSemJanela& m) { m.digitarPalavra(); }, ""},
+                      Aviso{"passarAVez", letraNoBotao, [](MesaSemJanela& m) { m.continuar(); }, ""},
                       Aviso{"letraNaCaixaDaPalavra", digitoNaPalavra, [](MesaSemJanela& m) { m.digitar("C"); }, ""},
                       Aviso{"enterNaPalavraCerta", digitoNaPalavra,
                             [](MesaSemJanela& m) {

@@ -1,5 +1,5 @@
 // O aviso na janela: no branco de cima do quadro, que nenhum outro controle usa, com a frase inteira à
-// vista; uma recusa só muda os pixels dele.
+// vista; uma recusa só muda os pixels dele, e as teclas num botão também têm o seu.
 #include "mesa.h"
 
 #include "engine/caixas.h"
@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,8 @@ TEST(AvisoNaJanela, fraseMaisLargaCabeInteira)
         mesa.decidindo(0);
         mesa.p().recusarTecla(u'J');
         frases << mesa.c().aviso->caption();
+        mesa.p().teclaNoBotao(U'W');
+        frases << mesa.c().aviso->caption();
     }
     Mesa mesa;
     mesa.abrir();
@@ -121,6 +125,48 @@ TEST(AvisoNaJanela, recusaSoMudaOsPixelsDoAviso)
     EXPECT_TRUE(Aviso.contains(mudou)) << mudou.x() << ", " << mudou.y() << " " << mudou.width() << " × "
                                         << mudou.height();
     EXPECT_EQ(mesa.c().aviso->caption(), mesa.anunciador.falas.last());
+}
+
+// Depois da letra certa o foco está no Digitar: a letra bipa e diz o que fazer, o Espaço ainda aperta.
+TEST(AvisoNaJanela, letraNoBotaoBipaEDizOQueFazer)
+{
+    Mesa mesa;
+    mesa.decidindo(0);
+    ASSERT_TRUE(mesa.c().botaoDigitar->hasFocus());
+    const int bipes = mesa.bipe.toques;
+    QTest::keyClick(mesa.c().botaoDigitar, Qt::Key_E);
+    mesa.processar();
+    EXPECT_EQ(mesa.bipe.toques, bipes + 1);
+    EXPECT_TRUE(mesa.c().aviso->isVisible());
+    EXPECT_EQ(mesa.c().aviso->caption(),
+              "Letra E não vale agora. Digitar a palavra com Alt+D, ou passar a vez com Alt+C.");
+    EXPECT_EQ(mesa.anunciador.falas.last(), mesa.c().aviso->caption());
+    // A tecla segurada não repete o bipe nem a frase.
+    const int falas = static_cast<int>(mesa.anunciador.falas.size());
+    QKeyEvent repetida(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, "e", true);
+    QApplication::sendEvent(mesa.c().botaoDigitar, &repetida);
+    mesa.processar();
+    EXPECT_EQ(mesa.bipe.toques, bipes + 1);
+    EXPECT_EQ(mesa.anunciador.falas.size(), falas);
+    EXPECT_EQ(mesa.p().estado().fase, Fase::Decisao);
+    QTest::keyClick(mesa.c().botaoDigitar, Qt::Key_Space);
+    mesa.processar();
+    EXPECT_EQ(mesa.p().estado().fase, Fase::Digitacao);
+    EXPECT_FALSE(mesa.c().aviso->isVisible());
+}
+
+// Com a palavra completa o foco está no Continuar: um algarismo também bipa e diz o que fazer.
+TEST(AvisoNaJanela, algarismoNoContinuarDaPalavraGanha)
+{
+    Mesa mesa(std::vector<Palavra>{{"OOOO", "OVOS"}});
+    mesa.naVezDe(0);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_O);
+    mesa.processar();
+    ASSERT_TRUE(mesa.c().botaoContinuar->hasFocus());
+    const int bipes = mesa.bipe.toques;
+    QTest::keyClick(mesa.c().botaoContinuar, Qt::Key_5);
+    EXPECT_EQ(mesa.bipe.toques, bipes + 1);
+    EXPECT_EQ(mesa.c().aviso->caption(), "Tecla 5 não vale agora. Continuar com Alt+C.");
 }
 
 }
