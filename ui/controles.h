@@ -3,6 +3,7 @@
 
 #include "engine/regras.h"
 #include "platform/botao.h"
+#include "platform/deslizante.h"
 
 #include <array>
 
@@ -10,7 +11,6 @@ class CaixaDeFiguras;
 class CaixaDeTexto;
 class Imagem;
 class QImage;
-class QSlider;
 class Rotulo;
 class TravaDeEntrada;
 
@@ -37,5 +37,5 @@ struct Controles {
     Botao* botaoJogar = nullptr;  // "&Jogar": começa um jogo
     CaixaDeTexto* caixaDaPalavra = nullptr;  // onde se digita a palavra
     CaixaDeTexto* caixaDaPista = nullptr;  // a pista, com o rótulo "Pista:"
-    QSlider* velocidade = nullptr;  // a velocidade, de 0 a 10
+    Deslizante* velocidade = nullptr;  // a velocidade, de 0 a 10, que diz os segundos de cada ponto
 };

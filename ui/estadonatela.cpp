@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSlider>
 
 static_assert(FolhaDeQuadros::QuadrosPorEstagio == Regras::QuadrosDaAnimacao);
 

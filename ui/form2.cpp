@@ -3,12 +3,14 @@
 
 #include "engine/caixas.h"
 #include "engine/partida.h"
+#include "engine/velocidade.h"
 #include "platform/anunciador.h"
 #include "platform/bipe.h"
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
+#include "platform/deslizante.h"
 #include "platform/foco.h"
 #include "platform/travadeentrada.h"
 #include "platform/validadordetexto.h"
@@ -19,7 +21,6 @@
 
 #include <QPushButton>
 #include <QShortcut>
-#include <QSlider>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -140,7 +141,7 @@ void Form2::montarPainel()
     c_.caixaDaPalavra->setMaiusculas(true);
     c_.caixaDaPista = caixa(this, Leiaute::CaixaDaPista);
 
-    c_.velocidade = new QSlider(Qt::Horizontal, this);
+    c_.velocidade = new Deslizante(Qt::Horizontal, this);
     c_.velocidade->setGeometry(Leiaute::Velocidade);
     c_.velocidade->setRange(Regras::VelocidadeMinima, Regras::VelocidadeMaxima);
     c_.velocidade->setSingleStep(1);
@@ -210,7 +211,8 @@ void Form2::nomearParaLeitor()
     c_.caixaDaPalavra->setAccessibleDescription("Digite a palavra inteira e tecle Enter");
     c_.caixaDaPista->setAccessibleName("Pista");
     c_.velocidade->setAccessibleName("Velocidade");
-    c_.velocidade->setAccessibleDescription("De 0, rápido, a 10, calmo");
+    c_.velocidade->setAccessibleDescription(descricaoDaVelocidade());
+    c_.velocidade->explicar(velocidadeEmPalavras, dicaDaVelocidade);
     c_.numeroDaContagem->nomeAcessivel = "Tempo";
     c_.palavraRevelada->nomeAcessivel = "Palavra até agora";
     c_.mensagem->nomeAcessivel = "Mensagem";
