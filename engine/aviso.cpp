@@ -51,10 +51,12 @@ void Partida::escreverAviso(Lance lance, const QString& texto)
     e.aviso = texto;
 }
 
-void Partida::apagarAviso()
+bool Partida::apagarAviso()
 {
+    const bool havia = !estado_->aviso.isEmpty();
     estado_->aviso.clear();
     estado_->avisoSobAEspera.reset();
+    return havia;
 }
 
 void Partida::descobrirAviso()

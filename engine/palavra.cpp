@@ -26,8 +26,9 @@ bool Partida::cabeNaCaixaDaPalavra(const QString& texto) const
 
 void Partida::mudarPalavraDigitada(const QString& texto)
 {
-    apagarAviso();
     estado_->palavraDigitada = texto;
+    if (apagarAviso())
+        vista_.mostrar();
 }
 
 bool Partida::teclaNaPalavra(char32_t caractere)

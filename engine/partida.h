@@ -96,7 +96,8 @@ private:
     // ---- O aviso no quadro ----
     bool vaiAoAviso(Lance lance) const;
     void escreverAviso(Lance lance, const QString& texto);
-    void apagarAviso();
+    // Devolve se havia aviso: quem não mostra o estado no fim o mostra então.
+    bool apagarAviso();
     void descobrirAviso();
     QString narracao(Lance lance) const;
     QString situacao() const;

@@ -149,15 +149,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AvisoSomeNaJogada : public ::testing::TestWithParam<Aviso> {};
 
-// armar deixa um aviso no quadro; a jogada seguinte, qualquer que seja, o apaga.
+// armar deixa um aviso no quadro; a jogada seguinte, qualquer que seja, o apaga, e a vista o mostra já.
 TEST_P(AvisoSomeNaJogada, eOQuadroVoltaAoQueEra)
 {
     const Aviso& caso = GetParam();
     MesaSemJanela mesa(Casa, AnaBiaECaio);
     caso.armar(mesa);
     ASSERT_FALSE(mesa.e().aviso.isEmpty());
+    QString mostrado = mesa.e().aviso;
+    mesa.vista.aoMostrar = [&] { mostrado = mesa.e().aviso; };
     caso.jogar(mesa);
     EXPECT_EQ(mesa.e().aviso, caso.aviso);
+    EXPECT_EQ(mostrado, caso.aviso);
 }
 
 void digitoNaFaixa(MesaSemJanela& m)
