@@ -12,9 +12,14 @@
 bool cabeNaCaixaDoNome(const QString& nome)
 {
     const QList<uint> codigos = nome.toUcs4();
-    return std::all_of(codigos.begin(), codigos.end(), [](uint codigo) {
+    return nomeCabeNoArquivo(nome) && std::all_of(codigos.begin(), codigos.end(), [](uint codigo) {
         return QChar::category(codigo) != QChar::Other_Control && Arquivos::cabeEmWindows1252(codigo);
     });
+}
+
+bool nomeCabeNoArquivo(const QString& nome)
+{
+    return nome.toUcs4().size() <= TamanhoMaximoDoNome;
 }
 
 bool cabeNaCaixaDaPalavra(const QString& texto, const QString& palavra)

@@ -10,6 +10,7 @@ void Partida::depoisDaAnimacao()
 {
     Estado& e = *estado_;
     relogioDaAnimacao_->setEnabled(false);
+    descobrirAviso();
     switch (e.erros[e.jogadorAtual]) {
     case 0:
         e.fase = Fase::PalavraGanha;

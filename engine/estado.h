@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // A fase da vez: dela a janela tira qual controle aceita o quê.
 enum class Fase {
@@ -66,4 +67,8 @@ struct Estado {
     bool mostrarResposta = false;  // o modo do ponto escondido da abertura
     QString resposta;  // a palavra simples, nesse modo
     bool respostaVisivel = false;
+    // O que o leitor de tela disse de uma recusa ou de um lance que mudou uma figura, escrito no quadro
+    // para quem vê, até a próxima jogada; vazio, nada.
+    QString aviso;
+    std::optional<QString> avisoSobAEspera;  // o que o "Espere a animação." cobre, e volta quando ela acaba
 };

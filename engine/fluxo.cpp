@@ -28,6 +28,7 @@ void Partida::contarJogadores()
 void Partida::mudarNome(int jogador, const QString& nome)
 {
     Estado& e = *estado_;
+    apagarAviso();
     e.nomes[jogador] = nome;
     e.numJogadores = 0;
     for (const QString& n : e.nomes)
@@ -38,6 +39,7 @@ void Partida::mudarNome(int jogador, const QString& nome)
 void Partida::iniciarJogo()
 {
     Estado& e = *estado_;
+    apagarAviso();
     // Sem palavra jogável o jogo não começa, mas os nomes digitados não se perdem.
     if (!sortearPalavra()) {
         if (gravarNomes())
@@ -131,6 +133,7 @@ void Partida::fimDeJogo()
 void Partida::continuar()
 {
     Estado& e = *estado_;
+    apagarAviso();
     relogioDaAnimacao_->setEnabled(false);
     e.passo = 0;
     const bool palavraGanha = e.fase == Fase::PalavraGanha;

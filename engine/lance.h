@@ -22,4 +22,6 @@ enum class Lance {
     Espera,                // tecla durante a animação
     AtalhoRecusado,        // combinação de Alt que não vale agora
     NomeRecusado,          // caractere que o arquivo de nomes não guarda
+    NomeLongo,             // o nome passaria do que o arquivo de nomes guarda
+    TeclaNoBotao,          // tecla que digita algo com o foco num botão: o que fazer
 };

@@ -30,6 +30,7 @@ void Partida::escolherLetra(int letra)
         focar();
         return;
     }
+    apagarAviso();
     relogioDaVez_->setEnabled(false);
     e.letraLivre[e.letraEscolhida] = false;
     vista_.riscarLetra(e.letraEscolhida);

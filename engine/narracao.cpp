@@ -1,6 +1,7 @@
 // O jogo em palavras: a frase que o leitor de tela diz a cada lance, tirada só do estado da partida.
 #include "engine/partida.h"
 
+#include "engine/caixas.h"
 #include "engine/estado.h"
 #include "engine/lance.h"
 #include "engine/vista.h"
@@ -137,6 +138,13 @@ QString Partida::narracao(Lance lance) const
         return QString("Alt+%1 não vale agora. ").arg(atalhoRecusado_) + oQueFazer();
     case Lance::NomeRecusado:
         return "O nome não aceita esse caractere.";
+    case Lance::NomeLongo:
+        return QString("O nome tem no máximo %1 caracteres.").arg(TamanhoMaximoDoNome);
+    case Lance::TeclaNoBotao: {
+        const QString tecla = teclaNoBotao_.toUpper();
+        const bool letraDaFaixa = tecla.size() == 1 && tecla[0] >= u'A' && tecla[0] <= u'Z';
+        return (letraDaFaixa ? "Letra " : "Tecla ") + tecla + " não vale agora. " + oQueFazer();
+    }
     }
     return {};
 }
@@ -227,17 +235,26 @@ void Partida::recusarTecla(QChar atalho)
     narrar(estado_->fase != Fase::Animacao ? Lance::AtalhoRecusado : Lance::Espera);
 }
 
-void Partida::recusarNome()
+void Partida::recusarNome(const QString& tentativa)
 {
     vista_.bipar();
-    narrar(Lance::NomeRecusado);
+    narrar(nomeCabeNoArquivo(tentativa) ? Lance::NomeRecusado : Lance::NomeLongo);
 }
 
-// A tela mostra o estado de agora antes de a frase sair: o Orca ouve o que se vê.
+void Partida::teclaNoBotao(char32_t caractere)
+{
+    vista_.bipar();
+    teclaNoBotao_ = QString::fromUcs4(&caractere, 1);
+    narrar(Lance::TeclaNoBotao);
+}
+
+// A tela mostra o estado de agora antes de a frase sair: o Orca ouve o que se vê, e quem vê lê no
+// aviso o que ele ouve.
 void Partida::narrar(Lance lance)
 {
-    vista_.mostrar();
     const QString texto = narracao(lance);
+    escreverAviso(lance, texto);
+    vista_.mostrar();
     if (!texto.isEmpty())
         vista_.anunciar(texto, assuntoDe(lance));
 }

@@ -10,6 +10,7 @@
 void Partida::digitarPalavra()
 {
     Estado& e = *estado_;
+    apagarAviso();
     e.fase = Fase::Digitacao;
     focar();
     e.contagem = Regras::ContagemDaVez;
@@ -26,11 +27,14 @@ bool Partida::cabeNaCaixaDaPalavra(const QString& texto) const
 void Partida::mudarPalavraDigitada(const QString& texto)
 {
     estado_->palavraDigitada = texto;
+    if (apagarAviso())
+        vista_.mostrar();
 }
 
 bool Partida::teclaNaPalavra(char32_t caractere)
 {
     if (caractere == U'\r') {
+        apagarAviso();
         conferirPalavra();
         vista_.mostrar();
         return true;

@@ -56,8 +56,11 @@ public:
     void repetirSituacao();
     // A janela recusou uma tecla (travada na animação, ou Alt com a letra dada sem tecla de acesso).
     void recusarTecla(QChar atalho);
-    // A caixa de nome recusou o que entraria nela.
-    void recusarNome();
+    // A caixa de nome recusou a tentativa, o texto inteiro que ela teria: longo demais, ou com um
+    // caractere que o arquivo de nomes não guarda.
+    void recusarNome(const QString& tentativa);
+    // Uma tecla que digita algo com o foco num botão: lá ela não faz nada, e o jogador ouve e lê o que fazer.
+    void teclaNoBotao(char32_t caractere);
 
     // O estágio do boneco do jogador, em palavras, para a forca da coluna.
     QString estagio(int jogador) const;
@@ -90,6 +93,12 @@ private:
     double relogio() const;
     // ---- O que sai para a vista ----
     void narrar(Lance lance);
+    // ---- O aviso no quadro ----
+    bool vaiAoAviso(Lance lance) const;
+    void escreverAviso(Lance lance, const QString& texto);
+    // Devolve se havia aviso: quem não mostra o estado no fim o mostra então.
+    bool apagarAviso();
+    void descobrirAviso();
     QString narracao(Lance lance) const;
     QString situacao() const;
     QString oQueFazer() const;
@@ -110,4 +119,6 @@ private:
     bool palavraDoComeco_ = false;
     // A letra da última combinação de Alt recusada, para a frase que diz por quê.
     QChar atalhoRecusado_;
+    // A tecla da última que um botão recusou.
+    QString teclaNoBotao_;
 };

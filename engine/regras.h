@@ -25,6 +25,11 @@ constexpr int milissegundosPorTique(int velocidade)
 {
     return velocidade * 1000 + 1000;
 }
+// A vez dura do ContagemDaVez ao 0 e o estouro no tique seguinte: de 10 a 110 s.
+constexpr int segundosPorVez(int velocidade)
+{
+    return (ContagemDaVez + 1) * milissegundosPorTique(velocidade) / 1000;
+}
 // A pista seguinte vem tantos segundos depois da anterior: de 20 a 220.
 constexpr int segundosEntrePistas(int velocidade)
 {

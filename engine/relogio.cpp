@@ -13,6 +13,8 @@ void Partida::mudarVelocidade(int velocidade)
 {
     estado_->velocidade = velocidade;
     relogioDaVez_->setInterval(Regras::milissegundosPorTique(velocidade));
+    if (apagarAviso())
+        vista_.mostrar();
 }
 
 // A próxima pista vem tantos segundos depois de agora, em segundos inteiros (meio arredonda para o par,

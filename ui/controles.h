@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/regras.h"
+#include "platform/botao.h"
+#include "platform/deslizante.h"
 
 #include <array>
 
@@ -9,8 +11,6 @@ class CaixaDeFiguras;
 class CaixaDeTexto;
 class Imagem;
 class QImage;
-class QPushButton;
-class QSlider;
 class Rotulo;
 class TravaDeEntrada;
 
@@ -29,12 +29,13 @@ struct Controles {
     Rotulo* palavraRevelada = nullptr;  // o padrão da palavra revelada
     Rotulo* mensagem = nullptr;  // a mensagem do resultado
     Rotulo* resposta = nullptr;  // a palavra na forma simples, só no modo de revelar a resposta
+    Rotulo* aviso = nullptr;  // o porquê de uma recusa ou de um desenho, escrito como o leitor de tela o diz
     std::array<Imagem*, 3> quadrosDoPisca{};  // os quadros do pisca da pista
 
-    QPushButton* botaoDigitar = nullptr;  // "&Digitar a Palavra"
-    QPushButton* botaoContinuar = nullptr;  // "&Continuar": passa a vez ou segue para a próxima palavra
-    QPushButton* botaoJogar = nullptr;  // "&Jogar": começa um jogo
+    Botao* botaoDigitar = nullptr;  // "&Digitar a Palavra"
+    Botao* botaoContinuar = nullptr;  // "&Continuar": passa a vez ou segue para a próxima palavra
+    Botao* botaoJogar = nullptr;  // "&Jogar": começa um jogo
     CaixaDeTexto* caixaDaPalavra = nullptr;  // onde se digita a palavra
     CaixaDeTexto* caixaDaPista = nullptr;  // a pista, com o rótulo "Pista:"
-    QSlider* velocidade = nullptr;  // a velocidade, de 0 a 10
+    Deslizante* velocidade = nullptr;  // a velocidade, de 0 a 10, que diz os segundos de cada ponto
 };

@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSlider>
 
 static_assert(FolhaDeQuadros::QuadrosPorEstagio == Regras::QuadrosDaAnimacao);
 
@@ -63,6 +62,8 @@ void Form2::mostrarOEstado()
     c_.mensagem->setVisible(e.mensagemVisivel);
     c_.resposta->setCaption(e.resposta);
     c_.resposta->setVisible(e.respostaVisivel);
+    c_.aviso->setCaption(e.aviso);
+    c_.aviso->setVisible(!e.aviso.isEmpty());
     for (int q = 0; q < Regras::QuadrosDoPisca; ++q)
         c_.quadrosDoPisca[q]->setVisible(e.piscaVisivel && e.quadroPisca == q);
 

@@ -3,12 +3,14 @@
 
 #include "engine/caixas.h"
 #include "engine/partida.h"
+#include "engine/velocidade.h"
 #include "platform/anunciador.h"
 #include "platform/bipe.h"
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
+#include "platform/deslizante.h"
 #include "platform/foco.h"
 #include "platform/travadeentrada.h"
 #include "platform/validadordetexto.h"
@@ -19,7 +21,6 @@
 
 #include <QPushButton>
 #include <QShortcut>
-#include <QSlider>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -50,7 +51,7 @@ QFont fonteDe(const Leiaute::Fonte& tabela, const QFont& padrao)
     return fonte;
 }
 
-QPushButton* botao(QWidget* pai, const Leiaute::Comando& comando)
+Botao* botao(QWidget* pai, const Leiaute::Comando& comando)
 {
     auto* b = new Botao(comando.legenda, pai);
     b->setGeometry(comando.retangulo);
@@ -140,7 +141,7 @@ void Form2::montarPainel()
     c_.caixaDaPalavra->setMaiusculas(true);
     c_.caixaDaPista = caixa(this, Leiaute::CaixaDaPista);
 
-    c_.velocidade = new QSlider(Qt::Horizontal, this);
+    c_.velocidade = new Deslizante(Qt::Horizontal, this);
     c_.velocidade->setGeometry(Leiaute::Velocidade);
     c_.velocidade->setRange(Regras::VelocidadeMinima, Regras::VelocidadeMaxima);
     c_.velocidade->setSingleStep(1);
@@ -164,11 +165,14 @@ void Form2::montarQuadro()
     c_.marcaDaVez = criar<Imagem>(Leiaute::MarcaDaVez, Figuras::imagem("urubu"));
     c_.mensagem = rotulo(*this, Leiaute::Mensagem);
     c_.resposta = rotulo(*this, Leiaute::Resposta);
+    c_.aviso = rotulo(*this, Leiaute::Aviso);
 
     for (int i = 0; i < Regras::Jogadores; ++i) {
         c_.caixasDeNome[i] = caixa(this, Leiaute::naColuna(Leiaute::CaixaDoNome, i));
         c_.caixasDeNome[i]->setValidator(
-            new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->recusarNome(); }, c_.caixasDeNome[i]));
+            new ValidadorDeTexto(
+                cabeNaCaixaDoNome, [this](const QString& tentativa) { partida_->recusarNome(tentativa); },
+                c_.caixasDeNome[i]));
         c_.caixasDoBoneco[i] = new CaixaDeFiguras(this, cor(Cores::Branco));
         c_.caixasDoBoneco[i]->setGeometry(Leiaute::naColuna(Leiaute::CaixaDoBoneco, i));
         c_.caixasDoBoneco[i]->limpar();
@@ -207,10 +211,12 @@ void Form2::nomearParaLeitor()
     c_.caixaDaPalavra->setAccessibleDescription("Digite a palavra inteira e tecle Enter");
     c_.caixaDaPista->setAccessibleName("Pista");
     c_.velocidade->setAccessibleName("Velocidade");
-    c_.velocidade->setAccessibleDescription("De 0, rápido, a 10, calmo");
+    c_.velocidade->setAccessibleDescription(descricaoDaVelocidade());
+    c_.velocidade->explicar(velocidadeEmPalavras, dicaDaVelocidade);
     c_.numeroDaContagem->nomeAcessivel = "Tempo";
     c_.palavraRevelada->nomeAcessivel = "Palavra até agora";
     c_.mensagem->nomeAcessivel = "Mensagem";
+    c_.aviso->nomeAcessivel = "Aviso";
     c_.resposta->nomeAcessivel = "Resposta";
     c_.faixaDeLetras->setAccessibleName("Faixa de letras");
     c_.faixaDeLetras->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
@@ -229,6 +235,8 @@ void Form2::ligarEventos()
     connect(c_.botaoJogar, &QPushButton::clicked, this, [&p] { p.iniciarJogo(); });
     connect(c_.botaoContinuar, &QPushButton::clicked, this, [&p] { p.continuar(); });
     connect(c_.botaoDigitar, &QPushButton::clicked, this, [&p] { p.digitarPalavra(); });
+    for (Botao* b : {c_.botaoDigitar, c_.botaoContinuar, c_.botaoJogar})
+        b->aoTeclar = [&p](char32_t caractere) { p.teclaNoBotao(caractere); };
     c_.caixaDaPalavra->aoTeclar = [&p](char32_t caractere) { return p.teclaNaPalavra(caractere); };
     connect(c_.caixaDaPalavra, &QLineEdit::textChanged, this, [this, &p](const QString& texto) {
         if (!mostrando_)
@@ -236,7 +244,7 @@ void Form2::ligarEventos()
     });
     c_.caixaDaPalavra->setValidator(
         new ValidadorDeTexto([&p](const QString& texto) { return p.cabeNaCaixaDaPalavra(texto); },
-                             [this] { bipe_.tocar(); }, c_.caixaDaPalavra));
+                             [this](const QString&) { bipe_.tocar(); }, c_.caixaDaPalavra));
     c_.caixaDaPalavra->aoPerderFoco = [this] {
         if (c_.caixaDaPalavra->isEnabled())
             devolverFoco(c_.caixaDaPalavra);
@@ -267,6 +275,7 @@ void Form2::carregar()
     c_.numeroDaContagem->setFont(fonteDe(Leiaute::NumeroDaContagem.fonte, font()));
     c_.palavraRevelada->setFont(fonteDe(Leiaute::PalavraRevelada.fonte, font()));
     c_.mensagem->setFont(fonteDe(Leiaute::Mensagem.fonte, c_.mensagem->font()));
+    c_.aviso->setFont(fonteDe(Leiaute::Aviso.fonte, c_.aviso->font()));
     for (CaixaDeTexto* nome : c_.caixasDeNome)
         nome->setFont(fonteDe(Leiaute::Negrito, nome->font()));
     c_.velocidade->setValue(Regras::VelocidadeInicial);

@@ -108,6 +108,10 @@ inline constexpr Texto PalavraRevelada{
     {248, 64, 289, 25}, "", {"Courier New", 20, true, true}, Cores::Preto, Cores::Branco};
 inline constexpr Texto Mensagem{{144, 48, 481, 17}, "", Negrito, Cores::Azul, Cores::Branco};
 inline constexpr Texto Resposta{{8, 72, 193, 17}, "", {}, Cores::Vermelho, Cores::Branco};
+// O aviso, no branco de cima do quadro, logo acima da faixa de letras e a partir da sua ponta esquerda,
+// onde o olho já está; vai até a borda do quadro, largo para a frase mais longa com um nome de 32 W, e
+// nenhum outro controle passa por ali.
+inline constexpr Texto Aviso{{128, 2, 508, 14}, "", Negrito, Cores::VermelhoEscuro, Cores::Branco};
 
 // O painel de baixo, em relevo, e o quadrado afundado do "Tempo:".
 inline constexpr Moldura Painel{{2, 340, 636, 119}, Cores::Preto};

@@ -28,6 +28,7 @@ public:
     std::vector<int> riscadas;
     int restauracoes = 0;
     QStringList falas;
+    QStringList avisosNasFalas;  // o aviso que a vista mostrava quando cada frase saiu
     std::vector<Assunto> assuntos;
     int bipes = 0;
     QStringList falhasDeNomes;
@@ -38,6 +39,7 @@ public:
     void mostrar() override
     {
         ++vezesMostrado;
+        avisoMostrado_ = estado().aviso;
         if (aoMostrar)
             aoMostrar();
     }
@@ -52,9 +54,13 @@ public:
     void anunciar(const QString& frase, Assunto assunto) override
     {
         falas << frase;
+        avisosNasFalas << avisoMostrado_;
         assuntos.push_back(assunto);
     }
     void bipar() override { ++bipes; }
     void falharArquivoDeNomes(const QString& mensagem) override { falhasDeNomes << mensagem; }
     void faltarPalavras(const QString& mensagem) override { faltasDePalavras << mensagem; }
+
+private:
+    QString avisoMostrado_;
 };

@@ -106,6 +106,13 @@ jogador_da_vez() {
 mensagem_azul() { ha_cor "$MENSAGEM_X" "$MENSAGEM_Y" "$MENSAGEM_L" "$MENSAGEM_A" "$AZUL" 30; }
 sem_mensagem() { toda_da_cor "$MENSAGEM_X" "$MENSAGEM_Y" "$MENSAGEM_L" $((MENSAGEM_A - 1)) "$BRANCO"; }
 
+# O aviso acima da faixa, em vermelho-escuro; sem ele, tudo branco ali.
+aviso_escrito() { ha_cor "$AVISO_X" "$AVISO_Y" "$AVISO_L" "$AVISO_A" "$COR_DO_AVISO" 30; }
+sem_aviso() { toda_da_cor "$AVISO_X" "$AVISO_Y" "$AVISO_L" "$AVISO_A" "$BRANCO"; }
+aviso_igual() { regiao_igual aviso "$AVISO_X" "$AVISO_Y" "$AVISO_L" "$AVISO_A" "$1"; }
+aviso_diferente() { regiao_diferente aviso "$AVISO_X" "$AVISO_Y" "$AVISO_L" "$AVISO_A" "$1"; }
+guardar_aviso() { recortar "$AVISO_X" "$AVISO_Y" "$AVISO_L" "$AVISO_A" "$1"; }
+
 # O número da contagem, em algarismos azul-marinho, até a borda direita do quadrado afundado.
 contagem_visivel() {
     ha_cor "$CONTAGEM_X" "$CONTAGEM_Y" $((QUADRADO_DA_CONTAGEM_X + QUADRADO_DA_CONTAGEM_L - CONTAGEM_X)) "$CONTAGEM_A" \

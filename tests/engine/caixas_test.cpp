@@ -33,7 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Nome{"nbspOPrimeiroDepoisDosC1", u"\u00A0", true}, Nome{"ypsilonTremaOUltimo", u"ÿ", true},
                       Nome{"unidadeSeparadora1F", u"Ana\u001F", false}, Nome{"tabulacao", u"\t", false},
                       Nome{"del", u"Ana\u007F", false}, Nome{"controleC1SemLetra81", u"\u0081", false},
-                      Nome{"foraDoWindows1252", u"Łukasz", false}),
+                      Nome{"foraDoWindows1252", u"Łukasz", false},
+                      // O registro do arquivo guarda 32: um a mais seria cortado na gravação.
+                      Nome{"trintaEDoisCabem", u"Maria Eduarda Albuquerque Santos", true},
+                      Nome{"trintaEDoisComAcentosCabem", u"João Conceição Araújo Brandão Sá", true},
+                      Nome{"trintaETresNao", u"Maria Eduarda Albuquerque Santos!", false}),
     [](const auto& info) { return std::string(info.param.caso); });
 
 struct Palavra {

@@ -2,6 +2,7 @@
 // quando cada uma vale. Como elas se juntam numa fala por evento é do anunciador (tests/ui/fala_test.cpp).
 #include "mesasemjanela.h"
 
+#include "engine/caixas.h"
 #include "engine/estado.h"
 #include "engine/partida.h"
 
@@ -193,8 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "Fim de jogo. Jogar de novo com Alt+J."},
                              {"Ana", "", "", "", ""}},
                       Lances{"nomeRecusadoDizPorQue",
-                             [](MesaSemJanela& m) { m.p().recusarNome(); },
-                             {"O nome não aceita esse caractere."}}),
+                             [](MesaSemJanela& m) { m.p().recusarNome("Ana\u0001"); },
+                             {"O nome não aceita esse caractere."}},
+                      Lances{"nomeLongoDizOLimite",
+                             [](MesaSemJanela& m) { m.p().recusarNome(QString(TamanhoMaximoDoNome + 1, u'A')); },
+                             {QString("O nome tem no máximo %1 caracteres.").arg(TamanhoMaximoDoNome)}}),
     [](const ::testing::TestParamInfo<Lances>& info) { return std::string(info.param.nome); });
 
 // O começo diz o jogo, a palavra e a vez; um nome só de espaços vira o número da coluna.

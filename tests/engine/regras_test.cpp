@@ -42,8 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         Numero{"naVelocidadeZeroUmTiquePorSegundo", Regras::milissegundosPorTique(0), 1000},
         Numero{"naVelocidadeDezOnzeSegundosPorTique", Regras::milissegundosPorTique(10), 11000},
         // Do 9 ao 0 e o estouro no tique seguinte: dez tiques.
-        Numero{"naVelocidadeTresAVezDuraQuarentaSegundos",
-               (Regras::ContagemDaVez + 1) * Regras::milissegundosPorTique(VelocidadeTres) / 1000, 40},
+        Numero{"naVelocidadeTresAVezDuraQuarentaSegundos", Regras::segundosPorVez(VelocidadeTres), 40},
+        Numero{"naVelocidadeZeroAVezDuraDezSegundos", Regras::segundosPorVez(0), 10},
+        Numero{"naVelocidadeDezAVezDuraCentoEDezSegundos", Regras::segundosPorVez(10), 110},
         Numero{"naVelocidadeTresUmaPistaACadaOitentaSegundos", Regras::segundosEntrePistas(VelocidadeTres), 80},
         Numero{"naVelocidadeZeroUmaPistaACadaVinteSegundos", Regras::segundosEntrePistas(0), 20},
         Numero{"quatroQuadrosPorAnimacao", Regras::QuadrosDaAnimacao, 4},

@@ -103,6 +103,14 @@ std::string conferirContagem(const Estado& e)
     return {};
 }
 
+// O "Espere a animação." só cobre outro aviso enquanto a animação dura.
+std::string conferirAviso(const Estado& e)
+{
+    if (e.avisoSobAEspera && e.fase != Fase::Animacao)
+        return "o aviso da espera fica fora da animação: " + e.aviso.toStdString();
+    return {};
+}
+
 // O vencedor tem a mensagem com o seu nome em maiúsculas.
 std::string conferirVencedor(const Estado& e)
 {
@@ -134,7 +142,8 @@ std::string conferirInvariantes(const Partida& partida)
 {
     const Estado& e = partida.estado();
     for (const std::string& motivo : {conferirRelogios(partida), conferirJogadores(partida), conferirMarca(e),
-                                      conferirPadrao(e), conferirContagem(e), conferirVencedor(e)})
+                                      conferirPadrao(e), conferirContagem(e), conferirVencedor(e),
+                                      conferirAviso(e)})
         if (!motivo.empty())
             return motivo + " [" + retratoDoEstado(partida) + "]";
     return {};

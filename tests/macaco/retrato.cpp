@@ -154,6 +154,8 @@ std::string conferirRotulos(Mesa& mesa)
         return "o relógio mostra " + c.numeroDaContagem->caption().toStdString();
     if (c.mensagem->isVisible() != e.mensagemVisivel || c.mensagem->caption() != e.mensagem)
         return "a mensagem mostra " + c.mensagem->caption().toStdString();
+    if (c.aviso->isVisible() == e.aviso.isEmpty() || c.aviso->caption() != e.aviso)
+        return "o aviso mostra " + c.aviso->caption().toStdString() + " e o estado diz " + e.aviso.toStdString();
     if (c.marcaDaVez->isVisible()
         && c.marcaDaVez->left() != Leiaute::naColuna(Leiaute::MarcaDaVez, e.colunaDaMarca).left())
         return "a marca está em x " + std::to_string(c.marcaDaVez->left()) + ", e não sobre a coluna "

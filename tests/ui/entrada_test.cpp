@@ -1,6 +1,7 @@
 // Tudo o que tenta entrar numa caixa de texto, por qualquer caminho, passa pela regra da caixa.
 #include "mesa.h"
 
+#include "engine/caixas.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 
@@ -112,6 +113,15 @@ const Caso casos[] = {
     {"nomeColagemComAcento", colar, false, " Zé", "Ana Zé", 0},
     {"nomeTeclasComAcento", digitarCada, false, "Zé", "AnaZé", 0},
     {"nomeInsercaoForaDoArquivoBipa", inserir, false, "ŵ", "Ana", 1},
+    // O arquivo guarda TamanhoMaximoDoNome caracteres por nome: a caixa vai até ali, e "Ana" já tem três.
+    {"nomeTeclasAteOLimite", digitarCada, false, QString(TamanhoMaximoDoNome - 3, u'é'),
+     "Ana" + QString(TamanhoMaximoDoNome - 3, u'é'), 0},
+    {"nomeTeclaAlemDoLimiteBipa", digitarCada, false, QString(TamanhoMaximoDoNome - 2, u'x'),
+     "Ana" + QString(TamanhoMaximoDoNome - 3, u'x'), 1},
+    {"nomeColagemAteOLimite", colar, false, QString(TamanhoMaximoDoNome - 3, u'x'),
+     "Ana" + QString(TamanhoMaximoDoNome - 3, u'x'), 0},
+    {"nomeColagemAlemDoLimiteBipa", colar, false, QString(TamanhoMaximoDoNome - 2, u'x'), "Ana", 1},
+    {"nomeArrastoAlemDoLimiteBipa", arrastar, false, QString(TamanhoMaximoDoNome - 2, u'x'), "Ana", 1},
 };
 
 class Entrada : public testing::TestWithParam<Caso> {};

@@ -40,7 +40,7 @@ struct Desenhada {
 std::vector<Desenhada> areasDesenhadas(const Controles& c)
 {
     std::vector<Desenhada> areas{{Pista, Pista}, {Tempo, Tempo}};
-    for (const Rotulo* rotulo : {c.numeroDaContagem, c.palavraRevelada, c.mensagem, c.resposta})
+    for (const Rotulo* rotulo : {c.numeroDaContagem, c.palavraRevelada, c.mensagem, c.resposta, c.aviso})
         areas.push_back({rotulo->retangulo(), rotulo->retangulo()});
     std::vector<const QWidget*> controles{c.botaoDigitar,   c.botaoContinuar, c.botaoJogar,
                                           c.caixaDaPalavra, c.caixaDaPista,   c.velocidade};
@@ -164,8 +164,8 @@ TEST_P(EscalaInteira, eAFotoDoFatorUmAmpliadaPixelAPixel)
 }
 
 const Momento NaCarga{"naCarga", [](Mesa&) {}};
-// Depois de um erro de Ana: a faixa com o Z em cinza, a palavra, o marcador sobre Bia, a contagem e a
-// cabeça desenhada na caixa de Ana.
+// Depois de um erro de Ana: a faixa com o Z em cinza, a palavra, o marcador sobre Bia, a contagem, a
+// cabeça desenhada na caixa de Ana e o aviso do erro.
 const Momento DepoisDeUmErro{"depoisDeUmErro", [](Mesa& mesa) {
                                  mesa.naVezDe(0);
                                  QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Z);

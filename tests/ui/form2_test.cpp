@@ -10,6 +10,7 @@
 #include "ui/figuras.h"
 #include "ui/leiaute.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeySequence>
@@ -129,6 +130,37 @@ TEST(JanelaDoJogo, velocidadePeloTeclado)
         QTest::keyClick(velocidade, tecla);
         EXPECT_EQ(velocidade->value(), valor) << QKeySequence(tecla).toString().toStdString();
     }
+}
+
+// A velocidade diz o que cada ponto quer dizer: na dica e no valor que o leitor de tela lê, os segundos da
+// vez e das pistas, seguindo cada mudança.
+TEST(JanelaDoJogo, velocidadeDizOsSegundosPorVez)
+{
+    Mesa mesa;
+    mesa.abrir();
+    Deslizante* velocidade = mesa.c().velocidade;
+    QAccessibleInterface* acessivel = QAccessible::queryAccessibleInterface(velocidade);
+    ASSERT_NE(acessivel, nullptr);
+    EXPECT_EQ(acessivel->role(), QAccessible::Slider);
+    ASSERT_NE(acessivel->valueInterface(), nullptr);
+    velocidade->setFocus();
+    for (const auto& [tecla, valor] : {std::pair{Qt::Key_Right, Regras::VelocidadeInicial + 1},
+                                       std::pair{Qt::Key_Home, Regras::VelocidadeMinima},
+                                       std::pair{Qt::Key_End, Regras::VelocidadeMaxima}}) {
+        QTest::keyClick(velocidade, tecla);
+        ASSERT_EQ(velocidade->value(), valor);
+        const QString segundos = QString("%1 segundos por vez, uma pista a cada %2 segundos")
+                                     .arg(Regras::segundosPorVez(valor))
+                                     .arg(Regras::segundosEntrePistas(valor));
+        EXPECT_EQ(acessivel->text(QAccessible::Value), QString("%1, ").arg(valor) + segundos);
+        EXPECT_EQ(acessivel->valueInterface()->currentValue().toInt(), valor);
+        EXPECT_EQ(velocidade->toolTip(), QString("Velocidade %1: %2. %3 é a mais rápida, %4 a mais calma.")
+                                             .arg(valor)
+                                             .arg(segundos)
+                                             .arg(Regras::VelocidadeMinima)
+                                             .arg(Regras::VelocidadeMaxima));
+    }
+    EXPECT_EQ(acessivel->text(QAccessible::Description), "De 0, rápido, a 10, calmo");
 }
 
 // Enter aperta o botão que tem o foco, como a barra de espaço.

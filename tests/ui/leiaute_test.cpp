@@ -33,7 +33,8 @@ void tudoAMostra(const Controles& c)
     c.palavraRevelada->setCaption("-A-A");
     c.mensagem->setCaption("Muito bem! A palavra era CASA.");
     c.resposta->setCaption("CASA");
-    for (Rotulo* rotulo : {c.numeroDaContagem, c.palavraRevelada, c.mensagem, c.resposta})
+    c.aviso->setCaption("Letra Z, errada. Ana, 1 erro de 7.");
+    for (Rotulo* rotulo : {c.numeroDaContagem, c.palavraRevelada, c.mensagem, c.resposta, c.aviso})
         rotulo->setVisible(true);
     c.marcaDaVez->setVisible(true);
     c.faixaDeLetras->setVisible(true);
@@ -126,6 +127,7 @@ TEST_F(JanelaNoLeiaute, cadaControleFicaOndeATabelaDiz)
     EXPECT_EQ(c.palavraRevelada->retangulo(), Leiaute::PalavraRevelada.retangulo);
     EXPECT_EQ(c.mensagem->retangulo(), Leiaute::Mensagem.retangulo);
     EXPECT_EQ(c.resposta->retangulo(), Leiaute::Resposta.retangulo);
+    EXPECT_EQ(c.aviso->retangulo(), Leiaute::Aviso.retangulo);
     EXPECT_EQ(c.botaoDigitar->geometry(), Leiaute::BotaoDigitar.retangulo);
     EXPECT_EQ(c.botaoContinuar->geometry(), Leiaute::BotaoContinuar.retangulo);
     EXPECT_EQ(c.botaoJogar->geometry(), Leiaute::BotaoJogar.retangulo);

@@ -41,6 +41,7 @@ int main()
     retangulo("PALAVRA", Leiaute::PalavraRevelada.retangulo);
     retangulo("MENSAGEM", Leiaute::Mensagem.retangulo);
     retangulo("RESPOSTA", Leiaute::Resposta.retangulo);
+    retangulo("AVISO", Leiaute::Aviso.retangulo);
     retangulo("PAINEL", Leiaute::Painel.retangulo);
     retangulo("CONTAGEM", Leiaute::NumeroDaContagem.retangulo);
     retangulo("QUADRADO_DA_CONTAGEM", Leiaute::QuadradoDaContagem.retangulo);
@@ -71,6 +72,7 @@ int main()
     cor("AZUL", Cores::Azul);
     cor("MARINHO", Cores::Marinho);
     cor("VERMELHO", Cores::Vermelho);
+    cor("COR_DO_AVISO", Leiaute::Aviso.cor);
     cor("COR_DO_PAINEL", Leiaute::CorDoPainel);
     cor("FUNDO_DA_ABERTURA", Leiaute::FundoDaAbertura);
     return 0;
