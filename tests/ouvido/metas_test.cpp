@@ -233,11 +233,15 @@ TEST_F(PartidaPequena, faixaMaiorFalaETeclasVistas)
     letraErrada(15.8);
     tecla(20, 0, "F2");
     orca(20.1, false, "F2");
+    tecla(21, 0, "Return");
+    orca(21.01, true, "Return");
+    tecla(22, 0, "1");
     const Ouvido::Resultado m = medir();
     EXPECT_EQ(m.faixaEnviada, 1);
     EXPECT_EQ(m.faixaOuvida, 0);
     EXPECT_DOUBLE_EQ(m.maiorFala, 4.2);
-    ASSERT_EQ(m.teclasVistas.size(), 3U);
+    ASSERT_EQ(m.teclasVistas.size(), 4U);
+    EXPECT_TRUE(m.teclasVistas[3].apertada);
     EXPECT_EQ(m.teclasVistas[0].tecla, "alt+j");
     EXPECT_FALSE(m.teclasVistas[0].apertada);
     EXPECT_TRUE(m.teclasVistas[0].solta);

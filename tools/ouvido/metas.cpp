@@ -373,7 +373,7 @@ std::vector<TeclaVista> teclasVistas(const std::vector<TeclaDaRoda>& teclas, con
     std::vector<TeclaVista> vistas;
     std::vector<bool> usada(doOrca.size(), false);
     for (const TeclaDaRoda& t : teclas) {
-        if (t.tecla != "F2" && !comeca(t.tecla, "alt+") && !eLetra(t.tecla))
+        if (t.tecla != "F2" && t.tecla != "Return" && !comeca(t.tecla, "alt+") && !eLetra(t.tecla))
             continue;
         TeclaVista vista{t.hora, t.jogador, t.tecla};
         const std::string principal = teclaPrincipal(t.tecla);
@@ -487,7 +487,8 @@ void linhaDaTabela(std::ostream& saida, const Registros& r, const Resultado& m)
         naSeguinte += f.naVezSeguinte;
     Conta f2Visto, altVisto, letraVista;
     for (const TeclaVista& t : m.teclasVistas)
-        (t.tecla == "F2" ? f2Visto : ehAlt(t.tecla) ? altVisto : letraVista).somar(0, t.apertada);
+        if (t.tecla != "Return")
+            (t.tecla == "F2" ? f2Visto : ehAlt(t.tecla) ? altVisto : letraVista).somar(0, t.apertada);
     const std::string semAs = semResposta ? " (" + std::to_string(semResposta) + " sem)" : "";
     saida << r.roda.nomes.size() << '\t' << r.roda.velocidade << '\t' << r.roda.taxa << '\t'
           << deTantos(respostas.bons, respostas.n) << semAs << '\t' << segundos(respostas.pior) << '\t'

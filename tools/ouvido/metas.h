@@ -98,7 +98,7 @@ struct Resultado {
 };
 
 Resultado medir(const Registros& registros);
-// F2, Alt+letra e letras: se o Orca recebeu cada uma apertada e solta (até 1,5 s depois de teclada).
+// F2, Alt+letra, letras e Enter: se o Orca recebeu cada uma apertada e solta (até 1,5 s depois de teclada).
 std::vector<TeclaVista> teclasVistas(const std::vector<TeclaDaRoda>& teclas, const std::vector<LinhaDoOrca>& doOrca);
 
 // O relatório de uma partida, item por item.
