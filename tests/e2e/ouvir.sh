@@ -49,8 +49,12 @@ preparar_roda() {
     marcar
     teclar Tab Tab Tab Tab Tab
     ouvir 10 "Velocidade"
+    # O Orca diz cada valor da barra; a roda começa quando ele já disse o último e nada mais tem a dizer.
+    marcar
     teclar Home
     for ((i = 0; i < velocidade; i++)); do teclar Right; done
+    ouvir 10 "$velocidade"
+    sleep 1
     VELOCIDADE_DA_RODA=$velocidade
 }
 

@@ -119,6 +119,16 @@ TEST(JogadoraCega, teclaDepoisDeOuvir)
     EXPECT_EQ(std::string("csa").find(teclas[0].teclas[0]), std::string::npos);
 }
 
+// A preparação que acabou antes de a roda começar: ela tecla Alt+J de 0,4 a 0,7 s depois do começo.
+TEST(JogadoraCega, comecaDepoisDaRodaComecar)
+{
+    JogadoraCega ana("ANA", "CASA", {{Passo::Errada}}, 5);
+    const std::vector<Apertada> teclas = teclasEntre(ana, ouvindo({Preparacao}), 20, 22);
+    ASSERT_EQ(teclas.size(), 1U);
+    EXPECT_GE(teclas[0].hora, 20.4);
+    EXPECT_LE(teclas[0].hora, 20.71);
+}
+
 // "Vez de ANA." cortada no meio não foi ouvida: ela não tecla, e depois de 4 s quieta pergunta ao F2.
 TEST(JogadoraCega, naoAgePeloQueNaoOuviu)
 {

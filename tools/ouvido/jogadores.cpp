@@ -278,9 +278,12 @@ std::optional<Pedido> JogadoraCega::agir(const Cena& cena)
     const std::optional<double> quieta = quietaDesde(cena.ouvidas, cena.agora);
     // Terminada, ela só tecla o que já tinha decidido.
     if (!terminou_ && !comecou_) {
-        // Ouviu a preparação até o fim e começa o jogo.
+        // Ouviu a preparação até o fim e começa o jogo; o que ela ouviu antes de a roda começar conta
+        // como ouvido então.
+        if (primeiraVez_ < 0)
+            primeiraVez_ = cena.agora;
         if (quieta && !pedido_) {
-            agendar(*quieta, {"alt+j"}, Espera::Nada);
+            agendar(std::max(*quieta, primeiraVez_), {"alt+j"}, Espera::Nada);
             comecou_ = true;
             ouvidoAte_ = cena.agora;
         }

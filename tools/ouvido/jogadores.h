@@ -90,6 +90,7 @@ private:
     std::mt19937 sorte_;
     int vezesAteParar_;
     double ouvidoAte_ = 0;
+    double primeiraVez_ = -1;  // quando a roda começou
     bool comecou_ = false;  // já teclou Alt+J
     bool naVez_ = false;  // ouviu que a vez é dela e ainda não a terminou
     int vezes_ = 0;
