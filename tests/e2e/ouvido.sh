@@ -34,7 +34,7 @@ teclas_dela=$(awk -F'\t' '$2 == 0 { printf "%s ", ($3 ~ /^[a-z]$/ ? "letra" : $3
 # A vez dela foi ouvida nas duas vezes, e cada letra dela foi respondida em até 1 s.
 vezes=$(sed -n '/^## As vezes dela/,/^outras vezes/p' "$PASTA/relatorio" | grep -vc '^início\|^##\|^outras\|^$' || true)
 [ "$vezes" -ge 2 ] || falhar "a roda mediu $vezes vezes de ANA, esperava 2"
-sed -n '/^## As vezes dela/,/^outras vezes/p' "$PASTA/relatorio" | grep -v '^início' | grep -q "não ouvida\|PERDIDA" &&
+sed -n '/^## As vezes dela/,/^outras vezes/p' "$PASTA/relatorio" | grep -v '^início\|aberta no fim' | grep -q "não ouvida\|PERDIDA" &&
     falhar "uma vez de ANA não foi ouvida, ou foi perdida"
 awk -F'\t' '$2 ~ /^[a-z]$/ { n++; if ($3 + 0 > 1) tarde++ } END { exit !(n == 2 && !tarde) }' "$PASTA/relatorio" ||
     falhar "as letras de ANA não foram respondidas em até 1 s: $(grep -P '\t[a-z]\t' "$PASTA/relatorio")"

@@ -410,7 +410,8 @@ void relatar(std::ostream& saida, const Registros& r, const Resultado& m)
               << (v.ouvida ? segundos(*v.ouvida - v.tela) : std::string("não ouvida")) << " s\t(recebida +"
               << segundos(v.ouvida && v.recebida ? std::optional<double>(*v.ouvida - *v.recebida) : std::nullopt)
               << " s)\tcinco " << (v.cinco ? segundos(*v.cinco - v.tela) : std::string("-"))
-              << (!v.perdida() ? "" : v.f2 ? "\tPERDIDA, com o F2" : "\tPERDIDA") << '\n';
+              << (!v.perdida() ? "" : v.f2 ? "\tPERDIDA, com o F2" : "\tPERDIDA")
+              << (v.fechada ? "" : "\taberta no fim do registro") << '\n';
     };
     if (m.inicio) {
         saida << "início:\t";
