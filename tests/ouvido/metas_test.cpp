@@ -199,6 +199,9 @@ TEST_F(PartidaPequena, noticiasAteAVezSeguinte)
     EXPECT_FALSE(m.noticias[1].ouvida.has_value());
     EXPECT_EQ(m.noticias[2].tipo, "pista");
     EXPECT_FALSE(m.noticias[2].enviada);
+    std::ostringstream linha;
+    Ouvido::linhaDaTabela(linha, r, m);
+    EXPECT_NE(linha.str().find("\t1/3\tforca 1, pista 1\t"), std::string::npos) << linha.str();
 }
 
 // Uma tecla no meio da contagem 0 não é tempo esgotado.
@@ -279,6 +282,7 @@ TEST_F(PartidaPequena, linhaDaTabela)
     EXPECT_EQ(valor("vez<=2,5s"), "0/1");
     EXPECT_EQ(valor("pior vez"), "4.96");
     EXPECT_EQ(valor("antes do 5"), "1/1");
+    EXPECT_EQ(valor("noticias perdidas"), "-");
     EXPECT_EQ(valor("Alt apertada"), "0/1");
     EXPECT_EQ(valor("letra apertada"), "1/1");
 }

@@ -476,13 +476,23 @@ void linhaDaTabela(std::ostream& saida, const Registros& r, const Resultado& m)
         antesDoCinco += v.ouvida && (!v.cinco || *v.ouvida < *v.cinco);
         perdidas += v.perdida();
     }
+    // As notícias perdidas, quantas de cada tipo, na ordem em que o tipo aparece: "tempo 3, pista 4".
     int aTempo = 0;
-    std::string perdidasNoticias;
+    std::vector<std::pair<std::string, int>> perdidasPorTipo;
     for (const Noticia& n : m.noticias) {
         aTempo += n.ouvida.has_value();
-        if (!n.ouvida)
-            perdidasNoticias += (perdidasNoticias.empty() ? "" : ",") + n.tipo;
+        if (n.ouvida)
+            continue;
+        auto tipo = std::find_if(perdidasPorTipo.begin(), perdidasPorTipo.end(),
+                                 [&](const auto& contado) { return contado.first == n.tipo; });
+        if (tipo == perdidasPorTipo.end())
+            perdidasPorTipo.emplace_back(n.tipo, 1);
+        else
+            ++tipo->second;
     }
+    std::string perdidasNoticias;
+    for (const auto& [tipo, quantas] : perdidasPorTipo)
+        perdidasNoticias += (perdidasNoticias.empty() ? "" : ", ") + tipo + " " + std::to_string(quantas);
     int naSeguinte = 0;
     for (const Falsa& f : m.falsas)
         naSeguinte += f.naVezSeguinte;
