@@ -1,6 +1,8 @@
 // O aviso invisível que o leitor de tela fala a cada vez que aparece.
 #include "platform/anunciador.h"
 
+#include "platform/atalhoscomoteclas.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -37,6 +39,8 @@ void Anunciador::morarEm(QWidget* janela, FonteDeTempo& tempo)
 {
     [[maybe_unused]] static const bool fabricaInstalada = (QAccessible::installFactory(acessivelDoAviso), true);
     aviso_ = new AvisoFalado(janela);
+    // As teclas que o jogo responde chegam ao leitor de tela apertadas, e ele cala o que dizia.
+    new AtalhosComoTeclas(janela);
     fila_ = std::make_unique<FilaDeFala>(tempo, [this](const QString& fala) { mostrarAviso(fala); });
     QCoreApplication::instance()->installEventFilter(this);
 }
