@@ -1,7 +1,8 @@
 // Quanto custa cada manipulador do jogo, com a repintura que ele pede, na janela fora da tela.
+#include "armacao.h"
 #include "data/arquivonomes.h"
 #include "data/arquivopalavras.h"
-#include "engine/folhadequadros.h"
+#include "engine/estado.h"
 #include "engine/partida.h"
 #include "platform/aleatorio.h"
 #include "platform/anunciador.h"
@@ -58,14 +59,20 @@ public:
         janela_ = std::make_unique<Form2>(Ambiente{tempo_, aleatorio_, bipe_, *areaDeTrabalho_, anunciador_,
                                                      pasta_.filePath(Arquivos::NomeArquivoNomes).toStdString(),
                                                      pasta_.filePath(Arquivos::NomeArquivoPalavras).toStdString()});
-        janela_->Load();
+        janela_->carregar();
         janela_->show();
         processar();
-        janela_->Command3()->click();
+        janela_->controles().botaoJogar->click();
         processar();
     }
 
     Partida& p() { return janela_->partida(); }
+    // Tantos segundos de tempo virtual: cada tique que vence no caminho é atendido.
+    void avancar(double segundos)
+    {
+        tempo_.avancar(segundos);
+        processar();
+    }
 
     static void processar()
     {
@@ -93,22 +100,38 @@ Bancada& bancada()
     return *unica;
 }
 
-void escolher(Partida& p, QChar letra)
+// Uma letra livre da palavra (a que falta revelar) ou, com fora = true, uma letra que não está nela.
+int letraLivre(const Estado& e, bool fora)
 {
-    p.LetraTecla = static_cast<std::uint8_t>(letra.unicode() - 64);
-    p.EscolherLetra();
+    for (int letra = 1; letra <= 26; ++letra)
+        if (e.letraLivre[letra] && e.palavra.contains(QChar(u'A' + letra - 1)) != fora)
+            return letra;
+    return 0;
 }
 
-// Uma letra da palavra escolhida e aplicada, sobre uma palavra nova a cada vez.
+// Escolhendo letra numa palavra que ainda tem letra a revelar; a decisão passa a vez, e a palavra ganha traz outra.
+void naEscolha(Bancada& b)
+{
+    const Estado& e = b.p().estado();
+    while (e.fase != Fase::Escolha || letraLivre(e, false) == 0) {
+        if (e.fase == Fase::Escolha)
+            b.p().escolherLetra(letraLivre(e, false));
+        else
+            b.p().continuar();
+        Bancada::processar();
+    }
+}
+
+// Uma letra da palavra escolhida e aplicada.
 void LetraEscolhidaEAplicada(benchmark::State& estado)
 {
-    Partida& p = bancada().p();
+    Bancada& b = bancada();
     for (auto _ : estado) {
         estado.PauseTiming();
-        p.NovaPalavra();
-        Bancada::processar();
+        naEscolha(b);
+        const int letra = letraLivre(b.p().estado(), false);
         estado.ResumeTiming();
-        escolher(p, p.Palavra[0]);
+        b.p().escolherLetra(letra);
         Bancada::processar();
     }
 }
@@ -116,49 +139,55 @@ void LetraEscolhidaEAplicada(benchmark::State& estado)
 // A palavra nova depois de uma rodada ganha: sorteio, faixa de letras restaurada e vez passada.
 void PalavraNova(benchmark::State& estado)
 {
-    Partida& p = bancada().p();
+    Bancada& b = bancada();
+    const Estado& e = b.p().estado();
     for (auto _ : estado) {
         estado.PauseTiming();
-        for (QChar letra : std::as_const(p.Palavra))
-            if (p.LetraLivre[letra.unicode() - 64])
-                escolher(p, letra);
-        Bancada::processar();
+        while (e.fase != Fase::PalavraGanha) {
+            naEscolha(b);
+            b.p().escolherLetra(letraLivre(e, false));
+            Bancada::processar();
+        }
         estado.ResumeTiming();
-        p.NovaPalavra();
+        b.p().continuar();
         Bancada::processar();
     }
 }
 
-// Um quadro da animação de um erro, os quatro em rodízio (o último passa a vez).
+// Um quadro da animação de um erro, os quatro em rodízio (o último passa a vez); o boneco volta ao
+// começo antes de cada erro, para ninguém ir à forca.
 void PassoDaAnimacao(benchmark::State& estado)
 {
-    Partida& p = bancada().p();
+    Bancada& b = bancada();
+    const Estado& e = b.p().estado();
     for (auto _ : estado) {
-        if (p.Passo > FolhaDeQuadros::UltimoPasso) {
+        if (e.fase != Fase::Animacao) {
             estado.PauseTiming();
-            p.Erros[p.JogadorAtual] = 1;
-            p.IniciarAnimacao();
+            naEscolha(b);
+            Armacao::comErros(b.p(), e.jogadorAtual, 0);
+            if (letraLivre(e, true) == 0)
+                Armacao::letrasLivres(b.p());
+            b.p().escolherLetra(letraLivre(e, true));
             Bancada::processar();
             estado.ResumeTiming();
         }
-        p.TiqueAnimacao();
-        Bancada::processar();
+        b.avancar(Regras::MilissegundosPorQuadro / 1000.0);
     }
 }
 
 // Um tique do relógio da vez, sem estouro nem pista.
 void TiqueDoRelogio(benchmark::State& estado)
 {
-    Partida& p = bancada().p();
-    p.HoraPista = std::numeric_limits<std::int32_t>::max();
+    Bancada& b = bancada();
+    naEscolha(b);
+    Armacao::pistaMarcadaPara(b.p(), std::numeric_limits<std::int32_t>::max());
     for (auto _ : estado) {
-        if (p.Contagem < 2) {
+        if (b.p().estado().contagem < 2) {
             estado.PauseTiming();
-            p.Contagem = 9;
+            Armacao::contagem(b.p(), Regras::ContagemDaVez);
             estado.ResumeTiming();
         }
-        p.TiqueRelogio();
-        Bancada::processar();
+        b.avancar(Regras::milissegundosPorTique(Regras::VelocidadeInicial) / 1000.0);
     }
 }
 

@@ -2,7 +2,10 @@
 // Sem argumento, uma janela maximizada com um botão e uma caixa de texto com o foco, cujo cursor
 // pisca, como a preparação do jogo; com "relogio", o foco no botão e um número que muda a cada
 // 4 s, como a vez com o relógio na velocidade 3. O botão, como o OK da abertura, abre outra janela
-// igual e fecha esta quando a nova já se pintou na tela, sem quadro vazio entre as duas.
+// igual e fecha esta quando a nova já se pintou na tela, sem quadro vazio entre as duas. Os controles
+// ficam onde o leiaute do jogo põe o OK, o primeiro nome e a contagem.
+#include "ui/leiaute.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,15 +39,15 @@ QWidget* abrirJanela(bool relogio)
     auto* janela = new QWidget;
     janela->setAttribute(Qt::WA_DeleteOnClose);
     janela->setWindowTitle("Piso");
-    auto* botao = new QPushButton("&OK", janela);
-    botao->setGeometry(264, 400, 65, 25);
+    auto* botao = new QPushButton(Leiaute::BotaoOk.legenda, janela);
+    botao->setGeometry(Leiaute::BotaoOk.retangulo);
     QObject::connect(botao, &QPushButton::clicked, janela, [janela, relogio] {
         new FecharDepois(*abrirJanela(relogio)->windowHandle(), *janela);
     });
     auto* caixa = new QLineEdit(janela);
-    caixa->setGeometry(48, 344, 81, 20);
+    caixa->setGeometry(Leiaute::CaixaDoNome);
     auto* contagem = new QLabel("9", janela);
-    contagem->setGeometry(302, 375, 41, 49);
+    contagem->setGeometry(Leiaute::NumeroDaContagem.retangulo);
     auto* tique = new QTimer(janela);
     QObject::connect(tique, &QTimer::timeout, contagem,
                      [contagem] { contagem->setNum((contagem->text().toInt() + 9) % 10); });

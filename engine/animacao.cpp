@@ -1,29 +1,18 @@
-// Os quatro quadros da animação do boneco, copiados da folha de quadros.
+// Os quatro quadros da animação do boneco, um por tique do relógio da animação.
 #include "engine/partida.h"
 
-#include "engine/folhadequadros.h"
-#include "platform/caixadefiguras.h"
+#include "engine/estado.h"
+#include "engine/vista.h"
 #include "platform/temporizador.h"
-#include "platform/travadeentrada.h"
 
-void Partida::TiqueAnimacao()
+// Cada tique para o relógio da vez: a contagem não corre durante a animação.
+void Partida::tiqueDaAnimacao()
 {
-    c_.Timer1->setEnabled(false);
-    AnimarBoneco();
-}
-
-void Partida::AnimarBoneco()
-{
-    CaixaDeFiguras* caixa = c_.Picture3[JogadorAtual];
-    c_.Form2->setEnabled(false);
-    caixa->setAutoRedraw(false);
-    DeslocY = Erros[JogadorAtual] == Regras::EstagioVencedor ? 20 : 0;
-    if (Passo == FolhaDeQuadros::UltimoPasso)
-        caixa->setAutoRedraw(true);
-    caixa->PaintPicture(*c_.Picture2, FolhaDeQuadros::quadro(Erros[JogadorAtual], Passo / FolhaDeQuadros::EntreQuadros),
-                        0, DeslocY);
-    Passo += FolhaDeQuadros::EntreQuadros;
-    if (Passo <= FolhaDeQuadros::UltimoPasso)
-        return;
-    DepoisDaAnimacao();
+    Estado& e = *estado_;
+    relogioDaVez_->setEnabled(false);
+    vista_.desenharQuadro(e.jogadorAtual, e.erros[e.jogadorAtual], e.passo);
+    ++e.passo;
+    if (e.passo >= Regras::QuadrosDaAnimacao)
+        depoisDaAnimacao();
+    vista_.mostrar();
 }

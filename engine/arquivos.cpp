@@ -3,9 +3,11 @@
 
 #include "data/arquivonomes.h"
 #include "data/arquivopalavras.h"
+#include "data/caminholegivel.h"
 #include "data/windows1252.h"
+#include "engine/estado.h"
+#include "engine/vista.h"
 #include "platform/aleatorio.h"
-#include "platform/caixadetexto.h"
 
 namespace {
 
@@ -31,60 +33,56 @@ std::string paraArquivo(const QString& texto)
 
 }
 
-void Partida::LerNomes()
+void Partida::lerNomes()
 {
-    const auto nomes = Arquivos::lerNomes(arquivoDeNomes());
+    const auto nomes = Arquivos::lerNomes(arquivoDeNomes_);
     if (!nomes) {
-        if (aoFalharArquivoDeNomes)
-            aoFalharArquivoDeNomes(QString::fromStdString(nomes.falha().mensagem()) + FimDoPrograma);
+        vista_.mostrar();
+        vista_.falharArquivoDeNomes(QString::fromStdString(nomes.falha().mensagem()) + FimDoPrograma);
         return;
     }
-    for (int i = 0; i < Regras::Jogadores; ++i) {
-        QFont fonte = c_.Text1[i]->font();
-        fonte.setBold(true);
-        c_.Text1[i]->setFont(fonte);
-        c_.Text1[i]->setText(doArquivo(nomes.valor()[i]));
-    }
-    ContarJogadores();
+    for (int i = 0; i < Regras::Jogadores; ++i)
+        estado_->nomes[i] = doArquivo(nomes.valor()[i]);
+    contarJogadores();
+    vista_.mostrar();
 }
 
-bool Partida::gravarNomesNoArquivo()
+bool Partida::gravarNomes()
 {
     Arquivos::Nomes nomes;
     for (int i = 0; i < Regras::Jogadores; ++i)
-        nomes[i] = paraArquivo(c_.Text1[i]->text());
-    const auto falha = Arquivos::gravarNomes(arquivoDeNomes(), nomes);
+        nomes[i] = paraArquivo(estado_->nomes[i]);
+    const auto falha = Arquivos::gravarNomes(arquivoDeNomes_, nomes);
     if (!falha)
         return true;
-    if (aoFalharArquivoDeNomes)
-        aoFalharArquivoDeNomes(QString::fromStdString(falha->mensagem()) + FimDoPrograma);
+    vista_.mostrar();
+    vista_.falharArquivoDeNomes(QString::fromStdString(falha->mensagem()) + FimDoPrograma);
     return false;
-}
-
-void Partida::GravarNomes()
-{
-    if (gravarNomesNoArquivo())
-        NovaPalavra();
 }
 
 bool Partida::sortearPalavra()
 {
-    aleatorio_.semear(Relogio());
-    const auto sorteio = Arquivos::sortearPalavra(arquivoDePalavras(), [this] { return aleatorio_.proximo(); });
+    aleatorio_.semear(relogio());
+    const auto sorteio = Arquivos::sortearPalavra(arquivoDePalavras_, [this] { return aleatorio_.proximo(); });
     if (!sorteio) {
         faltaDePalavras_ = QString::fromStdString(sorteio.falha().mensagem());
         return false;
     }
     const Arquivos::RegPalavra& registro = sorteio.valor();
-    Palavra = doArquivo(registro.Palavra);
-    PalavraExibida = doArquivo(registro.Exibicao);
-    Pistas = {doArquivo(registro.Pista1), doArquivo(registro.Pista2), doArquivo(registro.Pista3)};
+    Estado& e = *estado_;
+    e.palavra = doArquivo(registro.Palavra);
+    e.palavraExibida = doArquivo(registro.Exibicao);
+    e.pistas = {doArquivo(registro.Pista1), doArquivo(registro.Pista2), doArquivo(registro.Pista3)};
     return true;
 }
 
+// Com um banco de palavras do jogador no lugar do instalado, a falha dele diz como voltar ao instalado.
 void Partida::avisarFaltaDePalavras()
 {
-    if (aoFaltarPalavras)
-        aoFaltarPalavras(faltaDePalavras_ + " O jogo não começa sem uma palavra para sortear."
-                         + comoVoltarAsPalavrasInstaladas);
+    QString aviso = faltaDePalavras_ + " O jogo não começa sem uma palavra para sortear.";
+    if (palavrasDoJogador_)
+        aviso += QString::fromStdString(" As palavras são as suas, de " + Arquivos::caminhoLegivel(arquivoDePalavras_)
+                                        + ": para voltar às instaladas, apague ou renomeie esse arquivo.");
+    vista_.mostrar();
+    vista_.faltarPalavras(aviso);
 }

@@ -1,75 +1,66 @@
 // O que vem depois de cada animação: palavra ganha, vez passada, enforcado ou vencedor.
 #include "engine/partida.h"
 
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
+#include "engine/estado.h"
+#include "engine/lance.h"
+#include "engine/vista.h"
 #include "platform/temporizador.h"
-#include "platform/travadeentrada.h"
 
-#include <QPushButton>
-
-void Partida::DepoisDaAnimacao()
+void Partida::depoisDaAnimacao()
 {
-    switch (Erros[JogadorAtual]) {
+    Estado& e = *estado_;
+    relogioDaAnimacao_->setEnabled(false);
+    switch (e.erros[e.jogadorAtual]) {
     case 0:
-        c_.Timer2->setEnabled(false);
-        c_.Form2->setEnabled(true);
-        c_.Picture1->setEnabled(false);
-        c_.Command2->setEnabled(true);
-        c_.Command2->setFocus();
-        FimDaRodada = true;
+        e.fase = Fase::PalavraGanha;
+        focar();
         break;
     case Regras::EstagioVencedor:
-        c_.Timer2->setEnabled(false);
-        c_.Form2->setEnabled(true);
-        FimDeJogo();
+        fimDeJogo();
         break;
     case Regras::EstagioEnforcado:
-        c_.Timer2->setEnabled(false);
-        JogadorEliminado();
+        jogadorEliminado();
         break;
     default:
-        c_.Picture3[JogadorAtual]->setAutoRedraw(false);
-        c_.Timer2->setEnabled(false);
-        ProximoJogador();
+        proximoJogador();
         break;
     }
 }
 
-void Partida::JogadorEliminado()
+void Partida::jogadorEliminado()
 {
-    c_.Timer1->setEnabled(false);
-    c_.Picture3[JogadorAtual]->setVisible(false);
-    c_.Image2[JogadorAtual]->setVisible(true);
+    Estado& e = *estado_;
+    relogioDaVez_->setEnabled(false);
+    e.bonecoVisivel[e.jogadorAtual] = false;
+    e.eliminado[e.jogadorAtual] = true;
     narrar(Lance::Enforcado);
-    if (NumJogadores == 1) {
-        c_.Label5->setCaption("Você Perdeu, " + c_.Text1[JogadorAtual]->text() + " !!! A palavra era, "
-                              + PalavraExibida + " !");
-        c_.Label5->setVisible(true);
+    if (e.numJogadores == 1) {
+        e.mensagem = "Você Perdeu, " + e.nomes[e.jogadorAtual] + " !!! A palavra era, " + e.palavraExibida + " !";
+        e.mensagemVisivel = true;
         narrar(Lance::Mensagem);
-        FimDeJogo();
+        fimDeJogo();
         return;
     }
-    Restantes = 0;
+    int restantes = 0;
+    int ultimoRestante = 0;
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        if (Erros[i] < Regras::EstagioEnforcado && Ativo[i]) {
-            ++Restantes;
-            UltimoRestante = static_cast<std::int16_t>(i);
+        if (e.erros[i] < Regras::EstagioEnforcado && e.ativo[i]) {
+            ++restantes;
+            ultimoRestante = i;
         }
     }
-    if (Restantes != 1) {
-        ProximoJogador();
+    if (restantes != 1) {
+        proximoJogador();
         return;
     }
-    c_.Label5->setCaption("Você Venceu, " + c_.Text1[UltimoRestante]->text().toUpper() + " !!! A palavra era, "
-                          + PalavraExibida + " !");
-    c_.Label5->setVisible(true);
+    e.mensagem =
+        "Você Venceu, " + e.nomes[ultimoRestante].toUpper() + " !!! A palavra era, " + e.palavraExibida + " !";
+    e.mensagemVisivel = true;
     narrar(Lance::Mensagem);
-    JogadorAtual = static_cast<std::uint8_t>(UltimoRestante);
-    Erros[UltimoRestante] = Regras::EstagioVencedor;
-    c_.Picture3[JogadorAtual]->limpar();
-    c_.Picture3[JogadorAtual]->setVisible(true);
-    c_.Timer2->setEnabled(true);
-    Passo = 0;
+    e.jogadorAtual = ultimoRestante;
+    e.erros[ultimoRestante] = Regras::EstagioVencedor;
+    vista_.apagarBoneco(e.jogadorAtual);
+    e.bonecoVisivel[e.jogadorAtual] = true;
+    relogioDaAnimacao_->setEnabled(true);
+    e.passo = 0;
 }

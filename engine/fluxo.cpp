@@ -1,162 +1,158 @@
 // Começo de jogo, palavra nova e passagem da vez de jogador em jogador.
 #include "engine/partida.h"
 
-#include "engine/cores.h"
+#include "engine/estado.h"
+#include "engine/lance.h"
+#include "engine/vista.h"
 #include "platform/aleatorio.h"
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
 #include "platform/temporizador.h"
-#include "platform/travadeentrada.h"
 
-#include <QPushButton>
-#include <QSlider>
-
-void Partida::SortearPrimeiroJogador()
+void Partida::sortearPrimeiroJogador()
 {
-    aleatorio_.semear(Relogio());
+    aleatorio_.semear(relogio());
     const int sorteado = static_cast<int>(Regras::Jogadores * aleatorio_.proximo());
-    JogadorAtual = sorteado >= Regras::Jogadores ? 0 : static_cast<std::uint8_t>(sorteado);
+    estado_->jogadorAtual = sorteado >= Regras::Jogadores ? 0 : sorteado;
 }
 
-void Partida::ContarJogadores()
+void Partida::contarJogadores()
 {
-    NumJogadores = 0;
+    Estado& e = *estado_;
+    e.numJogadores = 0;
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        Ativo[i] = !c_.Text1[i]->text().isEmpty();
-        NumJogadores += Ativo[i];
+        e.ativo[i] = !e.nomes[i].isEmpty();
+        e.numJogadores += e.ativo[i];
     }
-    c_.Command3->setEnabled(NumJogadores != 0);
 }
 
-void Partida::Text1_Change()
+// Só conta: quem joga (ativo) se decide ao ler os nomes e no Jogar.
+void Partida::mudarNome(int jogador, const QString& nome)
 {
-    NumJogadores = 0;
-    for (const CaixaDeTexto* nome : c_.Text1)
-        NumJogadores += !nome->text().isEmpty();
-    c_.Command3->setEnabled(NumJogadores != 0);
+    Estado& e = *estado_;
+    e.nomes[jogador] = nome;
+    e.numJogadores = 0;
+    for (const QString& n : e.nomes)
+        e.numJogadores += !n.isEmpty();
+    vista_.mostrar();
 }
 
-void Partida::IniciarJogo()
+void Partida::iniciarJogo()
 {
+    Estado& e = *estado_;
     // Sem palavra jogável o jogo não começa, mas os nomes digitados não se perdem.
     if (!sortearPalavra()) {
-        if (gravarNomesNoArquivo())
+        if (gravarNomes())
             avisarFaltaDePalavras();
+        vista_.mostrar();
         return;
     }
-    c_.Command3->setVisible(false);
-    c_.Timer1->setEnabled(false);
-    c_.Timer2->setEnabled(false);
-    c_.Command1->setEnabled(false);
-    c_.Command2->setEnabled(false);
-    c_.Label5->setVisible(false);
+    // A vez começa já: o Jogar sai, e o Digitar e o Continuar se desabilitam, antes de qualquer fala.
+    e.fase = Fase::Escolha;
+    relogioDaVez_->setEnabled(false);
+    relogioDaAnimacao_->setEnabled(false);
+    e.mensagemVisivel = false;
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        c_.Picture3[i]->limpar();
-        c_.Image2[i]->setVisible(false);
-        Erros[i] = 0;
-        Ativo[i] = !c_.Text1[i]->text().isEmpty();
-        if (Ativo[i])
-            c_.Text1[i]->setLocked(true);
+        vista_.apagarBoneco(i);
+        e.eliminado[i] = false;
+        e.erros[i] = 0;
+        e.ativo[i] = !e.nomes[i].isEmpty();
+        if (e.ativo[i])
+            e.nomeTrancado[i] = true;
     }
-    c_.Picture1->setVisible(true);
-    c_.Slider1->setEnabled(false);
+    e.primeiroJogoComecou = true;
     agendarPista();
     palavraDoComeco_ = true;
     narrar(Lance::JogoNovo);
-    GravarNomes();
+    if (gravarNomes())
+        novaPalavra();
     palavraDoComeco_ = false;
+    vista_.mostrar();
 }
 
-void Partida::NovaPalavra()
+void Partida::novaPalavra()
 {
+    Estado& e = *estado_;
     if (!palavraDoComeco_ && !sortearPalavra()) {
         avisarFaltaDePalavras();
-        FimDeJogo();
+        fimDeJogo();
         return;
     }
-    c_.Label4->setCaption(QString(Palavra.size(), '-'));
-    c_.Label4->setVisible(true);
+    e.padrao = QString(e.palavra.size(), '-');
+    e.padraoVisivel = true;
     narrar(Lance::PalavraNova);
-    c_.Text3->setText(QString());
-    if (MostrarResposta) {
-        c_.Label6->setVisible(true);
-        c_.Label6->setCaption(Palavra);
+    e.pistaMostrada.clear();
+    if (e.mostrarResposta) {
+        e.respostaVisivel = true;
+        e.resposta = e.palavra;
     }
-    PrepararRodada();
+    prepararRodada();
 }
 
-void Partida::PrepararRodada()
+void Partida::prepararRodada()
 {
+    Estado& e = *estado_;
     for (int i = 1; i <= Regras::Letras; ++i)
-        LetraLivre[i] = true;
-    // x de 0 a 420 e y de 0 a 23: o que passa da caixa não existe.
-    c_.Picture1->trocarCor(QRect(QPoint(0, 0), QPoint(420, 23)), Cores::CinzaClaro, Cores::Preto);
-    Acertos = 0;
-    for (int i = 0; i < Regras::Jogadores; ++i) {
-        c_.Image1[i]->setEnabled(false);
-        if (!Ativo[i]) {
-            c_.Text1[i]->setVisible(false);
-            c_.Image1[i]->setVisible(false);
-        }
-    }
-    ProximoJogador();
+        e.letraLivre[i] = true;
+    vista_.restaurarLetras();
+    e.acertos = 0;
+    e.forcasLevamAoNome = false;
+    for (int i = 0; i < Regras::Jogadores; ++i)
+        if (!e.ativo[i])
+            e.colunaEscondida[i] = true;
+    proximoJogador();
 }
 
-void Partida::ProximoJogador()
+void Partida::proximoJogador()
 {
-    c_.Label3->setVisible(false);
-    c_.Label5->setVisible(false);
+    Estado& e = *estado_;
+    e.contagemVisivel = false;
+    e.mensagemVisivel = false;
     do
-        JogadorAtual = JogadorAtual >= Regras::Jogadores - 1 ? 0 : JogadorAtual + 1;
-    while (Erros[JogadorAtual] >= Regras::EstagioEnforcado || !Ativo[JogadorAtual]);
-    c_.Form2->setEnabled(true);
-    c_.Image7->setVisible(true);
-    c_.Image7->setLeft(JogadorAtual * Regras::DistanciaEntreColunas + Regras::MarcaNaPrimeiraColuna);
-    c_.Picture1->setEnabled(true);
+        e.jogadorAtual = e.jogadorAtual >= Regras::Jogadores - 1 ? 0 : e.jogadorAtual + 1;
+    while (e.erros[e.jogadorAtual] >= Regras::EstagioEnforcado || !e.ativo[e.jogadorAtual]);
+    e.fase = Fase::Escolha;
+    e.marcaVisivel = true;
+    e.colunaDaMarca = e.jogadorAtual;
     // Antes do foco: o Orca diz a faixa que recebe o foco antes do que vier depois.
     narrar(Lance::Vez);
-    c_.Picture1->setFocus();
-    Contagem = Regras::ContagemDaVez;
-    c_.Timer1->setEnabled(true);
-    c_.Label3->setCaption(QString::number(Contagem));
-    c_.Label3->setVisible(true);
+    focar();
+    e.contagem = Regras::ContagemDaVez;
+    relogioDaVez_->setEnabled(true);
+    e.contagemNaTela = e.contagem;
+    e.contagemVisivel = true;
 }
 
-void Partida::FimDeJogo()
+void Partida::fimDeJogo()
 {
-    c_.Timer1->setEnabled(false);
-    c_.Form2->setEnabled(true);
-    c_.Command2->setEnabled(false);
-    c_.Command1->setEnabled(false);
-    c_.Picture1->setEnabled(false);
-    c_.Command3->setVisible(true);
+    relogioDaVez_->setEnabled(false);
+    estado_->fase = Fase::FimDeJogo;
     narrar(Lance::FimDeJogo);
 }
 
-void Partida::Continuar()
+void Partida::continuar()
 {
-    c_.Timer2->setEnabled(false);
-    Passo = 0;
-    c_.Command2->setEnabled(false);
-    c_.Command1->setEnabled(false);
-    if (!FimDaRodada) {
-        ProximoJogador();
-    } else {
-        FimDaRodada = false;
-        NovaPalavra();
-    }
+    Estado& e = *estado_;
+    relogioDaAnimacao_->setEnabled(false);
+    e.passo = 0;
+    const bool palavraGanha = e.fase == Fase::PalavraGanha;
+    // O Digitar e o Continuar se desabilitam já, e a vez seguinte começa.
+    e.fase = Fase::Escolha;
+    if (palavraGanha)
+        novaPalavra();
+    else
+        proximoJogador();
+    vista_.mostrar();
 }
 
 // O relógio da vez para já aqui, e não só no primeiro quadro: um estouro nesses 600 ms
 // cobraria um segundo erro pelo mesmo palpite (palavra errada com a contagem no fim).
 // A janela trava já aqui, e não só no primeiro passo: até ele, uma tecla iria ao controle que guarda o
 // foco, desabilitado, e se perderia sem bipe nem motivo.
-void Partida::IniciarAnimacao()
+void Partida::iniciarAnimacao()
 {
-    c_.Form2->setEnabled(false);
-    c_.Timer1->setEnabled(false);
-    c_.Timer2->setEnabled(true);
-    Passo = 0;
-    c_.Picture3[JogadorAtual]->setVisible(true);
+    Estado& e = *estado_;
+    e.fase = Fase::Animacao;
+    relogioDaVez_->setEnabled(false);
+    relogioDaAnimacao_->setEnabled(true);
+    e.passo = 0;
+    e.bonecoVisivel[e.jogadorAtual] = true;
 }

@@ -1,111 +1,73 @@
-// A faixa de letras e o palpite de uma letra.
+// A letra escolhida na faixa e o palpite de uma letra.
 #include "engine/partida.h"
 
-#include "engine/cores.h"
-#include "platform/bipe.h"
-#include "platform/caixadefiguras.h"
-#include "platform/controlesleves.h"
-#include "platform/foco.h"
+#include "engine/estado.h"
+#include "engine/lance.h"
+#include "engine/vista.h"
 #include "platform/temporizador.h"
 
-#include <QPushButton>
-#include <cmath>
+#include <algorithm>
 
-namespace {
-
-constexpr int LarguraDaCelula = 16;
-
-}
-
-void Partida::Picture1_MouseMove(double x)
+void Partida::teclaNaFaixa(char32_t caractere)
 {
-    MouseX = static_cast<std::int16_t>(std::nearbyint(x));
-}
-
-void Partida::Picture1_DblClick()
-{
-    EscolherLetra();
-}
-
-void Partida::Picture1_KeyPress(int& codigo)
-{
-    codigo = static_cast<int>(QChar::toUpper(static_cast<char32_t>(codigo)));
-    if (codigo > 'Z' || codigo < 'A') {
-        bipe_.tocar();
+    const char32_t maiuscula = QChar::toUpper(caractere);
+    if (maiuscula > U'Z' || maiuscula < U'A') {
+        vista_.bipar();
         narrar(Lance::TeclaRecusada);
+        vista_.mostrar();
         return;
     }
-    LetraTecla = static_cast<std::uint8_t>(codigo - 'A' + 1);
-    EscolherLetra();
+    escolherLetra(static_cast<int>(maiuscula - U'A') + 1);
 }
 
-void Partida::Picture1_LostFocus()
+void Partida::escolherLetra(int letra)
 {
-    if (c_.Picture1->isEnabled())
-        devolverFoco(c_.Picture1);
-}
-
-void Partida::EscolherLetra()
-{
-    c_.Picture1->setEnabled(false);
-    // MouseX / 16 arredondado para baixo, também para x negativo.
-    const int sobMouse = static_cast<int>(std::floor(MouseX / double(LarguraDaCelula))) + 1;
-    LetraEscolhida = static_cast<std::int16_t>(std::clamp(sobMouse, 1, Regras::Letras));
-    if (LetraTecla != 0) {
-        LetraEscolhida = LetraTecla;
-        LetraTecla = 0;
-    }
-    if (!LetraLivre[LetraEscolhida]) {
-        bipe_.tocar();
+    Estado& e = *estado_;
+    e.letraEscolhida = std::clamp(letra, 1, Regras::Letras);
+    if (!e.letraLivre[e.letraEscolhida]) {
+        vista_.bipar();
         narrar(Lance::LetraUsada);
-        c_.Picture1->setEnabled(true);
-        c_.Picture1->setFocus();
+        focar();
         return;
     }
-    c_.Timer1->setEnabled(false);
-    LetraLivre[LetraEscolhida] = false;
-    // As 16 colunas da letra e a primeira da seguinte, linhas 1 a 16.
-    const int l = LetraEscolhida;
-    c_.Picture1->trocarCor(QRect(QPoint(LarguraDaCelula * l - LarguraDaCelula, 1), QPoint(LarguraDaCelula * l, 16)),
-                           Cores::Preto, Cores::CinzaClaro);
-    AplicarLetra();
+    relogioDaVez_->setEnabled(false);
+    e.letraLivre[e.letraEscolhida] = false;
+    vista_.riscarLetra(e.letraEscolhida);
+    aplicarLetra();
+    vista_.mostrar();
 }
 
-void Partida::AplicarLetra()
+void Partida::aplicarLetra()
 {
-    const QChar letra(u'A' + LetraEscolhida - 1);
-    if (!Palavra.contains(letra)) {
-        ++Erros[JogadorAtual];
+    Estado& e = *estado_;
+    const QChar letra(u'A' + e.letraEscolhida - 1);
+    if (!e.palavra.contains(letra)) {
+        ++e.erros[e.jogadorAtual];
         narrar(Lance::Letra);
-        IniciarAnimacao();
+        iniciarAnimacao();
         return;
     }
-    const QString mostrada = c_.Label4->Caption();
-    Revelada.clear();
-    for (qsizetype i = 0; i < Palavra.size(); ++i) {
-        if (Palavra[i] == letra) {
-            Revelada += PalavraExibida.mid(i, 1);
-            ++Acertos;
+    QString revelada;
+    for (qsizetype i = 0; i < e.palavra.size(); ++i) {
+        if (e.palavra[i] == letra) {
+            revelada += e.palavraExibida.mid(i, 1);
+            ++e.acertos;
         } else {
-            Revelada += mostrada.mid(i, 1);
+            revelada += e.padrao.mid(i, 1);
         }
     }
-    Mudou = mostrada != Revelada;
-    c_.Label4->setCaption(Revelada);
+    const bool mudou = e.padrao != revelada;
+    e.padrao = revelada;
     narrar(Lance::Letra);
-    c_.Timer1->setEnabled(true);
-    if (Acertos == Palavra.size()) {
-        c_.Timer1->setEnabled(false);
-        c_.Picture1->setEnabled(false);
-        c_.Command2->setEnabled(true);
-        c_.Command2->setFocus();
-        FimDaRodada = true;
-    } else if (Mudou) {
-        c_.Command1->setEnabled(true);
-        c_.Command2->setEnabled(true);
-        c_.Command1->setFocus();
-        FimDaRodada = false;
+    relogioDaVez_->setEnabled(true);
+    if (e.acertos == e.palavra.size()) {
+        relogioDaVez_->setEnabled(false);
+        e.fase = Fase::PalavraGanha;
+        focar();
+    } else if (mudou) {
+        e.fase = Fase::Decisao;
+        focar();
     } else {
-        ProximoJogador();
+        proximoJogador();
     }
 }

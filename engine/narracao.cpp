@@ -1,16 +1,12 @@
-// O jogo em palavras: a frase que o leitor de tela diz a cada lance, tirada só do estado e dos controles.
+// O jogo em palavras: a frase que o leitor de tela diz a cada lance, tirada só do estado da partida.
 #include "engine/partida.h"
 
-#include "platform/anunciador.h"
-#include "platform/bipe.h"
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
+#include "engine/estado.h"
+#include "engine/lance.h"
+#include "engine/vista.h"
+#include "platform/filadefala.h"
 #include "platform/temporizador.h"
-#include "platform/travadeentrada.h"
 
-#include <QPushButton>
-#include <QSlider>
 #include <QStringList>
 
 namespace {
@@ -29,194 +25,43 @@ QString frase(const QString& texto)
     return texto.endsWith('.') || texto.endsWith('!') || texto.endsWith('?') ? texto : texto + '.';
 }
 
-}
-
 // Um nome só de espaços conta como jogador; o leitor diz então o número da coluna.
-QString Partida::nomeFalado(int jogador) const
+QString nomeFalado(const Estado& e, int jogador)
 {
-    const QString nome = c_.Text1[jogador]->text().trimmed();
+    const QString nome = e.nomes[jogador].trimmed();
     return nome.isEmpty() ? QString("jogador %1").arg(jogador + 1) : nome;
 }
 
-QString Partida::errosDe(int jogador) const
+QString errosDe(const Estado& e, int jogador)
 {
-    const int n = Erros[jogador];
-    return QString("%1, %2 %3 de %4.").arg(nomeFalado(jogador)).arg(n).arg(n == 1 ? "erro" : "erros").arg(Regras::EstagioEnforcado);
+    const int n = e.erros[jogador];
+    return QString("%1, %2 %3 de %4.")
+        .arg(nomeFalado(e, jogador))
+        .arg(n)
+        .arg(n == 1 ? "erro" : "erros")
+        .arg(Regras::EstagioEnforcado);
 }
 
 // Casa por casa, como a palavra aparece: "traço, A, traço, A".
-QString Partida::palavraSoletrada() const
+QString palavraSoletrada(const Estado& e)
 {
     QStringList casas;
-    for (const QChar casa : c_.Label4->Caption())
+    for (const QChar casa : e.padrao)
         casas << (casa == '-' ? QString("traço") : QString(casa));
     return casas.join(", ");
 }
 
-QString Partida::Narracao(Lance lance) const
-{
-    const QChar letra(u'A' + LetraEscolhida - 1);
-    const QString nomeDaLetra = QString("Letra ") + letra;
-    switch (lance) {
-    case Lance::JogoNovo: {
-        QStringList nomes;
-        for (int i = 0; i < Regras::Jogadores; ++i)
-            if (Ativo[i])
-                nomes << nomeFalado(i);
-        return "Jogo novo, com " + enumerar(nomes) + ".";
-    }
-    case Lance::PalavraNova:
-        return QString("Palavra nova, %1 letras.").arg(Palavra.size());
-    case Lance::Vez:
-        return "Vez de " + nomeFalado(JogadorAtual) + ".";
-    case Lance::Letra:
-        if (!Palavra.contains(letra))
-            return nomeDaLetra + ", errada. " + errosDe(JogadorAtual);
-        if (Acertos == Palavra.size())
-            return nomeDaLetra + ", certa. Palavra completa, " + PalavraExibida + ".";
-        return nomeDaLetra + ", certa. " + palavraSoletrada() + ".";
-    case Lance::LetraUsada:
-        return nomeDaLetra + " já foi usada.";
-    case Lance::TeclaRecusada:
-        return "Só letras de A a Z.";
-    case Lance::EntradaCheia:
-        return QString("A palavra tem %1 letras.").arg(Palavra.size());
-    case Lance::PalavraErrada:
-        return "Palavra errada. " + errosDe(JogadorAtual);
-    case Lance::Mensagem:
-        return c_.Label5->Caption();
-    case Lance::Pista:
-        return frase("Pista, " + c_.Text3->text());
-    case Lance::Tempo:
-        // A cada tique seria demais; no 3 e no 1, quem não vê a contagem ainda tem tempo de agir.
-        return Contagem == 3 || Contagem == 1 ? QString("Tempo, %1.").arg(Contagem) : QString();
-    case Lance::TempoEsgotado:
-        return "Tempo esgotado.";
-    case Lance::TempoEsgotadoComErro:
-        return "Tempo esgotado. " + errosDe(JogadorAtual);
-    case Lance::Enforcado:
-        return nomeFalado(JogadorAtual) + (NumJogadores == 1 ? " foi à forca." : " foi à forca e sai do jogo.");
-    case Lance::FimDeJogo:
-        return "Fim de jogo. Jogar de novo com Alt+J.";
-    case Lance::Situacao:
-        return situacao();
-    case Lance::Preparacao:
-        return situacao() + " F2 repete a situação.";
-    case Lance::Espera:
-        return "Espere a animação.";
-    case Lance::AtalhoRecusado:
-        if (atalhoRecusado_ != u'J' && atalhoRecusado_ != u'D' && atalhoRecusado_ != u'C')
-            return QString("Alt+%1 não é atalho.").arg(atalhoRecusado_ == u' ' ? QString("Espaço") : QString(atalhoRecusado_));
-        return QString("Alt+%1 não vale agora. ").arg(atalhoRecusado_) + oQueFazer();
-    case Lance::NomeRecusado:
-        return "O nome não aceita esse caractere.";
-    }
-    return {};
-}
-
-// Antes do primeiro jogo, no fim de um jogo ou no meio de uma vez: o que a tela mostra agora. O
-// relógio parado não conta tempo; a palavra acertada é dita inteira, não pelo padrão que ficou.
-QString Partida::situacao() const
-{
-    if (!c_.Command3->isHidden()) {
-        if (!c_.Picture1->isHidden())
-            return (c_.Label5->Visible() ? c_.Label5->Caption() + ' ' : QString()) + Narracao(Lance::FimDeJogo);
-        QStringList nomes;
-        for (int i = 0; i < Regras::Jogadores; ++i)
-            if (!c_.Text1[i]->text().isEmpty())
-                nomes << nomeFalado(i);
-        const QString jogadores =
-            nomes.isEmpty() ? QString("Escreva o nome de um jogador.") : "Jogadores, " + enumerar(nomes) + ".";
-        return jogadores + QString(" Velocidade %1. Jogar com Alt+J.").arg(c_.Slider1->value());
-    }
-    const bool animando = c_.Timer2->Enabled();
-    if (animando && Erros[JogadorAtual] == Regras::EstagioVencedor)
-        return c_.Label5->Caption() + ' ' + oQueFazer();
-    const bool descoberta = FimDaRodada || (animando && Erros[JogadorAtual] == 0);
-    QStringList partes{Narracao(Lance::Vez),
-                       descoberta ? "Palavra completa, " + PalavraExibida + "." : "Palavra, " + palavraSoletrada() + "."};
-    QStringList usadas;
-    for (int i = 1; i <= Regras::Letras; ++i)
-        if (!LetraLivre[i])
-            usadas << QString(QChar(u'A' + i - 1));
-    partes << (usadas.isEmpty() ? QString("Nenhuma letra usada.") : "Letras usadas, " + enumerar(usadas) + ".");
-    partes << errosDeCadaUm();
-    if (!c_.Text3->text().isEmpty())
-        partes << Narracao(Lance::Pista);
-    if (c_.Label3->Visible() && c_.Timer1->Enabled())
-        partes << "Tempo, " + c_.Label3->Caption() + ".";
-    partes << oQueFazer();
-    return partes.join(' ');
-}
-
-QString Partida::errosDeCadaUm() const
+QString errosDeCadaUm(const Estado& e)
 {
     QStringList erros;
     for (int i = 0; i < Regras::Jogadores; ++i)
-        if (Ativo[i])
-            erros << QString("%1 %2").arg(nomeFalado(i)).arg(Erros[i]);
+        if (e.ativo[i])
+            erros << QString("%1 %2").arg(nomeFalado(e, i)).arg(e.erros[i]);
     return QString("Erros de %1, ").arg(Regras::EstagioEnforcado) + erros.join(", ") + ".";
 }
 
-// O que o jogador pode fazer agora, pela tecla; vazio se nada.
-QString Partida::oQueFazer() const
-{
-    if (c_.Timer2->Enabled())
-        return Narracao(Lance::Espera);
-    if (!c_.Command3->isHidden())
-        return c_.Command3->isEnabled() ? QString("Jogar com Alt+J.") : QString("Escreva o nome de um jogador.");
-    if (c_.Text2->isEnabled())
-        return "Digite a palavra e tecle Enter.";
-    if (c_.Command1->isEnabled())
-        return "Digitar a palavra com Alt+D, ou passar a vez com Alt+C.";
-    if (FimDaRodada)
-        return "Continuar com Alt+C.";
-    if (c_.Picture1->isEnabled())
-        return "Tecle uma letra.";
-    return {};
-}
-
-QString Partida::Estagio(int jogador) const
-{
-    if (!Ativo[jogador])
-        return "Sem jogador.";
-    if (Erros[jogador] == Regras::EstagioVencedor)
-        return nomeFalado(jogador) + " venceu.";
-    if (Erros[jogador] == Regras::EstagioEnforcado)
-        return nomeFalado(jogador) + " foi à forca.";
-    return errosDe(jogador);
-}
-
-void Partida::RepetirSituacao()
-{
-    narrar(Lance::Situacao);
-}
-
-void Partida::ApresentarPreparacao()
-{
-    narrar(Lance::Preparacao);
-}
-
-void Partida::RecusarTecla(QChar atalho)
-{
-    bipe_.tocar();
-    atalhoRecusado_ = atalho;
-    narrar(c_.Form2->isEnabled() ? Lance::AtalhoRecusado : Lance::Espera);
-}
-
-void Partida::RecusarNome()
-{
-    bipe_.tocar();
-    narrar(Lance::NomeRecusado);
-}
-
-void Partida::narrar(Lance lance)
-{
-    anunciador_.anunciar(Narracao(lance), assuntoDe(lance));
-}
-
 // O que deixa de ser verdade sozinho: a vez, a situação e a contagem; o resto vale até ser ouvido.
-Assunto Partida::assuntoDe(Lance lance)
+Assunto assuntoDe(Lance lance)
 {
     switch (lance) {
     case Lance::Vez:
@@ -228,4 +73,171 @@ Assunto Partida::assuntoDe(Lance lance)
     default:
         return Assunto::Lance;
     }
+}
+
+}
+
+QString Partida::narracao(Lance lance) const
+{
+    const Estado& e = *estado_;
+    const QChar letra(u'A' + e.letraEscolhida - 1);
+    const QString nomeDaLetra = QString("Letra ") + letra;
+    switch (lance) {
+    case Lance::JogoNovo: {
+        QStringList nomes;
+        for (int i = 0; i < Regras::Jogadores; ++i)
+            if (e.ativo[i])
+                nomes << nomeFalado(e, i);
+        return "Jogo novo, com " + enumerar(nomes) + ".";
+    }
+    case Lance::PalavraNova:
+        return QString("Palavra nova, %1 letras.").arg(e.palavra.size());
+    case Lance::Vez:
+        return "Vez de " + nomeFalado(e, e.jogadorAtual) + ".";
+    case Lance::Letra:
+        if (!e.palavra.contains(letra))
+            return nomeDaLetra + ", errada. " + errosDe(e, e.jogadorAtual);
+        if (e.acertos == e.palavra.size())
+            return nomeDaLetra + ", certa. Palavra completa, " + e.palavraExibida + ".";
+        return nomeDaLetra + ", certa. " + palavraSoletrada(e) + ".";
+    case Lance::LetraUsada:
+        return nomeDaLetra + " já foi usada.";
+    case Lance::TeclaRecusada:
+        return "Só letras de A a Z.";
+    case Lance::EntradaCheia:
+        return QString("A palavra tem %1 letras.").arg(e.palavra.size());
+    case Lance::PalavraErrada:
+        return "Palavra errada. " + errosDe(e, e.jogadorAtual);
+    case Lance::Mensagem:
+        return e.mensagem;
+    case Lance::Pista:
+        return frase("Pista, " + e.pistaMostrada);
+    case Lance::Tempo:
+        // A cada tique seria demais; no 3 e no 1, quem não vê a contagem ainda tem tempo de agir.
+        return e.contagem == 3 || e.contagem == 1 ? QString("Tempo, %1.").arg(e.contagem) : QString();
+    case Lance::TempoEsgotado:
+        return "Tempo esgotado.";
+    case Lance::TempoEsgotadoComErro:
+        return "Tempo esgotado. " + errosDe(e, e.jogadorAtual);
+    case Lance::Enforcado:
+        return nomeFalado(e, e.jogadorAtual)
+               + (e.numJogadores == 1 ? " foi à forca." : " foi à forca e sai do jogo.");
+    case Lance::FimDeJogo:
+        return "Fim de jogo. Jogar de novo com Alt+J.";
+    case Lance::Situacao:
+        return situacao();
+    case Lance::Preparacao:
+        return situacao() + " F2 repete a situação.";
+    case Lance::Espera:
+        return "Espere a animação.";
+    case Lance::AtalhoRecusado:
+        if (atalhoRecusado_ != u'J' && atalhoRecusado_ != u'D' && atalhoRecusado_ != u'C')
+            return QString("Alt+%1 não é atalho.")
+                .arg(atalhoRecusado_ == u' ' ? QString("Espaço") : QString(atalhoRecusado_));
+        return QString("Alt+%1 não vale agora. ").arg(atalhoRecusado_) + oQueFazer();
+    case Lance::NomeRecusado:
+        return "O nome não aceita esse caractere.";
+    }
+    return {};
+}
+
+// Antes do primeiro jogo, no fim de um jogo ou no meio de uma vez: o que a tela mostra agora. O
+// relógio parado não conta tempo; a palavra acertada é dita inteira, não pelo padrão que ficou.
+QString Partida::situacao() const
+{
+    const Estado& e = *estado_;
+    if (e.fase == Fase::FimDeJogo)
+        return (e.mensagemVisivel ? e.mensagem + ' ' : QString()) + narracao(Lance::FimDeJogo);
+    if (e.fase == Fase::Preparo) {
+        QStringList nomes;
+        for (int i = 0; i < Regras::Jogadores; ++i)
+            if (!e.nomes[i].isEmpty())
+                nomes << nomeFalado(e, i);
+        const QString jogadores =
+            nomes.isEmpty() ? QString("Escreva o nome de um jogador.") : "Jogadores, " + enumerar(nomes) + ".";
+        return jogadores + QString(" Velocidade %1. Jogar com Alt+J.").arg(e.velocidade);
+    }
+    const bool animando = e.fase == Fase::Animacao;
+    if (animando && e.erros[e.jogadorAtual] == Regras::EstagioVencedor)
+        return e.mensagem + ' ' + oQueFazer();
+    const bool descoberta = e.fase == Fase::PalavraGanha || (animando && e.erros[e.jogadorAtual] == 0);
+    QStringList partes{narracao(Lance::Vez), descoberta ? "Palavra completa, " + e.palavraExibida + "."
+                                                        : "Palavra, " + palavraSoletrada(e) + "."};
+    QStringList usadas;
+    for (int i = 1; i <= Regras::Letras; ++i)
+        if (!e.letraLivre[i])
+            usadas << QString(QChar(u'A' + i - 1));
+    partes << (usadas.isEmpty() ? QString("Nenhuma letra usada.") : "Letras usadas, " + enumerar(usadas) + ".");
+    partes << errosDeCadaUm(e);
+    if (!e.pistaMostrada.isEmpty())
+        partes << narracao(Lance::Pista);
+    if (e.contagemVisivel && relogioDaVez_->isEnabled())
+        partes << QString("Tempo, %1.").arg(e.contagemNaTela);
+    partes << oQueFazer();
+    return partes.join(' ');
+}
+
+// O que o jogador pode fazer agora, pela tecla.
+QString Partida::oQueFazer() const
+{
+    switch (estado_->fase) {
+    case Fase::Animacao:
+        return narracao(Lance::Espera);
+    case Fase::Preparo:
+    case Fase::FimDeJogo:
+        return estado_->numJogadores != 0 ? QString("Jogar com Alt+J.") : QString("Escreva o nome de um jogador.");
+    case Fase::Digitacao:
+        return "Digite a palavra e tecle Enter.";
+    case Fase::Decisao:
+        return "Digitar a palavra com Alt+D, ou passar a vez com Alt+C.";
+    case Fase::PalavraGanha:
+        return "Continuar com Alt+C.";
+    case Fase::Escolha:
+        return "Tecle uma letra.";
+    }
+    return {};
+}
+
+QString Partida::estagio(int jogador) const
+{
+    const Estado& e = *estado_;
+    if (!e.ativo[jogador])
+        return "Sem jogador.";
+    if (e.erros[jogador] == Regras::EstagioVencedor)
+        return nomeFalado(e, jogador) + " venceu.";
+    if (e.erros[jogador] == Regras::EstagioEnforcado)
+        return nomeFalado(e, jogador) + " foi à forca.";
+    return errosDe(e, jogador);
+}
+
+void Partida::repetirSituacao()
+{
+    narrar(Lance::Situacao);
+}
+
+void Partida::apresentarPreparacao()
+{
+    narrar(Lance::Preparacao);
+}
+
+void Partida::recusarTecla(QChar atalho)
+{
+    vista_.bipar();
+    atalhoRecusado_ = atalho;
+    narrar(estado_->fase != Fase::Animacao ? Lance::AtalhoRecusado : Lance::Espera);
+}
+
+void Partida::recusarNome()
+{
+    vista_.bipar();
+    narrar(Lance::NomeRecusado);
+}
+
+// A tela mostra o estado de agora antes de a frase sair: o Orca ouve o que se vê.
+void Partida::narrar(Lance lance)
+{
+    vista_.mostrar();
+    const QString texto = narracao(lance);
+    if (!texto.isEmpty())
+        vista_.anunciar(texto, assuntoDe(lance));
 }

@@ -2,69 +2,63 @@
 #include "engine/partida.h"
 
 #include "engine/caixas.h"
-#include "platform/bipe.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
-#include "platform/foco.h"
+#include "engine/estado.h"
+#include "engine/lance.h"
+#include "engine/vista.h"
 #include "platform/temporizador.h"
 
-#include <QPushButton>
-
-void Partida::DigitarPalavra()
+void Partida::digitarPalavra()
 {
-    c_.Text2->setEnabled(true);
-    c_.Command1->setEnabled(false);
-    c_.Command2->setEnabled(false);
-    c_.Text2->setFocus();
-    Contagem = Regras::ContagemDaVez;
-    c_.Label3->setCaption(QString::number(Contagem));
-    c_.Label3->setVisible(true);
+    Estado& e = *estado_;
+    e.fase = Fase::Digitacao;
+    focar();
+    e.contagem = Regras::ContagemDaVez;
+    e.contagemNaTela = e.contagem;
+    e.contagemVisivel = true;
+    vista_.mostrar();
 }
 
-bool Partida::CabeNaCaixaDaPalavra(const QString& texto) const
+bool Partida::cabeNaCaixaDaPalavra(const QString& texto) const
 {
-    return cabeNaCaixaDaPalavra(texto, Palavra);
+    return ::cabeNaCaixaDaPalavra(texto, estado_->palavra);
 }
 
-void Partida::Text2_KeyPress(int& codigo)
+void Partida::mudarPalavraDigitada(const QString& texto)
 {
-    codigo = static_cast<int>(QChar::toUpper(static_cast<char32_t>(codigo)));
-    if (codigo == 13) {  // Enter
-        codigo = 0;
-        c_.Text2->setEnabled(false);
-        ConferirPalavra();
-        return;
+    estado_->palavraDigitada = texto;
+}
+
+bool Partida::teclaNaPalavra(char32_t caractere)
+{
+    if (caractere == U'\r') {
+        conferirPalavra();
+        vista_.mostrar();
+        return true;
     }
-    if (codigo == 8)  // Backspace
-        return;
-    const char32_t caractere = static_cast<char32_t>(codigo);
-    if (!CabeNaCaixaDaPalavra(c_.Text2->text() + QString::fromUcs4(&caractere, 1))) {
-        bipe_.tocar();
-        narrar(codigo >= 'A' && codigo <= 'Z' ? Lance::EntradaCheia : Lance::TeclaRecusada);
-        codigo = 0;
-    }
+    if (caractere == U'\b')
+        return false;
+    if (cabeNaCaixaDaPalavra(estado_->palavraDigitada + QString::fromUcs4(&caractere, 1)))
+        return false;
+    vista_.bipar();
+    narrar(caractere >= U'A' && caractere <= U'Z' ? Lance::EntradaCheia : Lance::TeclaRecusada);
+    vista_.mostrar();
+    return true;
 }
 
-void Partida::Text2_LostFocus()
+void Partida::conferirPalavra()
 {
-    if (c_.Text2->isEnabled())
-        devolverFoco(c_.Text2);
-}
-
-void Partida::ConferirPalavra()
-{
-    if (c_.Text2->text() != Palavra) {
-        c_.Text2->setText(QString());
-        ++Erros[JogadorAtual];
+    Estado& e = *estado_;
+    const bool certa = e.palavraDigitada == e.palavra;
+    e.palavraDigitada.clear();
+    if (!certa) {
+        ++e.erros[e.jogadorAtual];
         narrar(Lance::PalavraErrada);
     } else {
-        c_.Text2->setText(QString());
-        Erros[JogadorAtual] = 0;
-        c_.Timer1->setEnabled(false);
-        c_.Label5->setCaption("Você acertou, " + c_.Text1[JogadorAtual]->text().toUpper() + ", a palavra é "
-                              + PalavraExibida + ".");
-        c_.Label5->setVisible(true);
+        e.erros[e.jogadorAtual] = 0;
+        relogioDaVez_->setEnabled(false);
+        e.mensagem = "Você acertou, " + e.nomes[e.jogadorAtual].toUpper() + ", a palavra é " + e.palavraExibida + ".";
+        e.mensagemVisivel = true;
         narrar(Lance::Mensagem);
     }
-    IniciarAnimacao();
+    iniciarAnimacao();
 }

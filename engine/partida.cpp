@@ -1,26 +1,41 @@
-// Construção da partida e o relógio que ela lê.
+// Construção da partida com os seus três relógios, e o que ela entrega à vista.
 #include "engine/partida.h"
 
+#include "engine/estado.h"
+#include "engine/vista.h"
 #include "platform/fontedetempo.h"
+#include "platform/temporizador.h"
 
-Partida::Partida(Controles& controles, FonteDeTempo& tempo, Aleatorio& aleatorio, Bipe& bipe,
-                 Anunciador& anunciador, std::filesystem::path arquivoDeNomes, std::filesystem::path arquivoDePalavras)
-    : c_(controles), tempo_(tempo), aleatorio_(aleatorio), bipe_(bipe), anunciador_(anunciador),
-      arquivoDeNomes_(std::move(arquivoDeNomes)), arquivoDePalavras_(std::move(arquivoDePalavras))
+Partida::Partida(Vista& vista, FonteDeTempo& tempo, Aleatorio& aleatorio, std::filesystem::path arquivoDeNomes,
+                 std::filesystem::path arquivoDePalavras, bool palavrasDoJogador)
+    : vista_(vista), tempo_(tempo), aleatorio_(aleatorio), arquivoDeNomes_(std::move(arquivoDeNomes)),
+      arquivoDePalavras_(std::move(arquivoDePalavras)), palavrasDoJogador_(palavrasDoJogador),
+      estado_(std::make_unique<Estado>()),
+      relogioDaVez_(tempo.novoTemporizador()), relogioDaAnimacao_(tempo.novoTemporizador()),
+      relogioDoPisca_(tempo.novoTemporizador())
 {
+    relogioDaVez_->setInterval(Regras::milissegundosPorTique(Regras::VelocidadeInicial));
+    relogioDaAnimacao_->setInterval(Regras::MilissegundosPorQuadro);
+    relogioDoPisca_->setInterval(Regras::MilissegundosDoPisca);
+    relogioDaVez_->aoTique = [this] { tiqueDoRelogio(); };
+    relogioDaAnimacao_->aoTique = [this] { tiqueDaAnimacao(); };
+    relogioDoPisca_->aoTique = [this] { tiqueDoPisca(); };
 }
 
-double Partida::Relogio() const
+Partida::~Partida() = default;
+
+double Partida::relogio() const
 {
     return tempo_.agora();
 }
 
-std::filesystem::path Partida::arquivoDeNomes() const
+void Partida::setMostrarResposta(bool mostrar)
 {
-    return arquivoDeNomes_;
+    estado_->mostrarResposta = mostrar;
 }
 
-std::filesystem::path Partida::arquivoDePalavras() const
+void Partida::focar()
 {
-    return arquivoDePalavras_;
+    vista_.mostrar();
+    vista_.focarAFase();
 }

@@ -1,72 +1,71 @@
 // O relógio da vez, com seus estouros de tempo, e as pistas que ele faz aparecer.
 #include "engine/partida.h"
 
+#include "engine/estado.h"
+#include "engine/lance.h"
+#include "engine/vista.h"
 #include "platform/aleatorio.h"
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
 #include "platform/temporizador.h"
 
-#include <QPushButton>
-#include <QSlider>
 #include <cmath>
 
-void Partida::Slider1_Change()
+void Partida::mudarVelocidade(int velocidade)
 {
-    c_.Timer1->setInterval(c_.Slider1->value() * 1000 + 1000);  // um segundo a mais por ponto, de 1 a 11 s
+    estado_->velocidade = velocidade;
+    relogioDaVez_->setInterval(Regras::milissegundosPorTique(velocidade));
 }
 
-// A próxima pista vem value × 20 + 20 segundos depois de agora, em segundos inteiros
-// (meio arredonda para o par, o modo padrão de nearbyint).
+// A próxima pista vem tantos segundos depois de agora, em segundos inteiros (meio arredonda para o par,
+// o modo padrão de nearbyint).
 void Partida::agendarPista()
 {
-    HoraPista = static_cast<std::int32_t>(std::nearbyint(Relogio() + c_.Slider1->value() * 20 + 20));
+    estado_->horaPista =
+        static_cast<std::int32_t>(std::nearbyint(relogio() + Regras::segundosEntrePistas(estado_->velocidade)));
 }
 
-void Partida::TiqueRelogio()
+void Partida::tiqueDoRelogio()
 {
-    if (Relogio() > HoraPista) {
-        const int k = static_cast<int>(1000 * aleatorio_.proximo()) % 3;  // uma das três pistas
-        c_.Text3->setText(Pistas[k]);
-        c_.Text3->setEnabled(true);
-        c_.Text3->setLocked(true);
+    Estado& e = *estado_;
+    if (relogio() > e.horaPista) {
+        const int k = static_cast<int>(1000 * aleatorio_.proximo()) % Regras::PistasPorPalavra;
+        e.pistaMostrada = e.pistas[k];
+        e.pistaJaApareceu = true;
         agendarPista();
-        PiscarAte = Relogio() + 5;  // a pista nova pisca por cinco segundos
-        c_.Timer3->setEnabled(true);
+        e.piscarAte = relogio() + Regras::SegundosPiscando;
+        relogioDoPisca_->setEnabled(true);
         narrar(Lance::Pista);
     }
-    --Contagem;
-    if (Contagem < 0) {  // passou do 0: o tempo da vez acabou
-        c_.Timer1->setEnabled(false);
-        c_.Text2->setEnabled(false);
-        c_.Picture1->setEnabled(false);
-        if (!c_.Command1->isEnabled()) {
-            c_.Text2->setText(QString());
-            ++Erros[JogadorAtual];
+    --e.contagem;
+    if (e.contagem < 0) {  // passou do 0: o tempo da vez acabou
+        relogioDaVez_->setEnabled(false);
+        if (e.fase != Fase::Decisao) {
+            e.palavraDigitada.clear();
+            ++e.erros[e.jogadorAtual];
             narrar(Lance::TempoEsgotadoComErro);
-            IniciarAnimacao();
+            iniciarAnimacao();
+            vista_.mostrar();
             return;
         }
-        c_.Command2->setEnabled(false);
-        c_.Command1->setEnabled(false);
-        c_.Timer1->setEnabled(false);
+        // O Digitar e o Continuar se desabilitam antes de o estouro ser dito; a vez passa sem erro.
+        e.fase = Fase::Escolha;
         narrar(Lance::TempoEsgotado);
-        ProximoJogador();
+        proximoJogador();
     }
-    c_.Label3->setCaption(QString::number(Contagem));
+    e.contagemNaTela = e.contagem;
     narrar(Lance::Tempo);
+    vista_.mostrar();
 }
 
-void Partida::TiquePisca()
+void Partida::tiqueDoPisca()
 {
-    QuadroPisca -= 1;
-    if (QuadroPisca < 0)
-        QuadroPisca = 2;  // os três quadros vão do 2 ao 0 e recomeçam
-    for (Imagem* quadro : c_.Image3)
-        quadro->setVisible(false);
-    if (Relogio() > PiscarAte) {
-        c_.Timer3->setEnabled(false);
-        return;
-    }
-    c_.Image3[static_cast<int>(QuadroPisca)]->setVisible(true);
+    Estado& e = *estado_;
+    e.quadroPisca -= 1;
+    if (e.quadroPisca < 0)
+        e.quadroPisca = Regras::QuadrosDoPisca - 1;  // os quadros vão do último ao 0 e recomeçam
+    e.piscaVisivel = false;
+    if (relogio() > e.piscarAte)
+        relogioDoPisca_->setEnabled(false);
+    else
+        e.piscaVisivel = true;
+    vista_.mostrar();
 }

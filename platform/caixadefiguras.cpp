@@ -34,7 +34,7 @@ void CaixaDeFiguras::limpar()
     update();
 }
 
-QRgb CaixaDeFiguras::Point(int x, int y) const
+QRgb CaixaDeFiguras::pixel(int x, int y) const
 {
     return mantido_.valid(x, y) ? mantido_.pixel(x, y) | 0xFF000000u : 0;
 }
@@ -51,7 +51,7 @@ void CaixaDeFiguras::trocarCor(const QRect& area, QRgb de, QRgb para)
     update();
 }
 
-void CaixaDeFiguras::PaintPicture(const QImage& origem, const QRect& retangulo, int destinoX, int destinoY)
+void CaixaDeFiguras::copiar(const QImage& origem, const QRect& retangulo, int destinoX, int destinoY)
 {
     const auto copiar = [&](QImage& alvo) {
         QPainter pintor(&alvo);
@@ -117,21 +117,19 @@ void CaixaDeFiguras::mouseDoubleClickEvent(QMouseEvent* evento)
 
 void CaixaDeFiguras::keyPressEvent(QKeyEvent* evento)
 {
-    int codigo = codigoDaTecla(evento);
+    const int codigo = codigoDaTecla(evento);
     if (codigo < 0 || !aoTeclar) {
         QWidget::keyPressEvent(evento);
         return;
     }
-    aoTeclar(codigo);
+    aoTeclar(static_cast<char32_t>(codigo));
 }
 
 void CaixaDeFiguras::inputMethodEvent(QInputMethodEvent* evento)
 {
-    for (const uint caractere : evento->commitString().toUcs4()) {
-        int codigo = static_cast<int>(caractere);
+    for (const uint caractere : evento->commitString().toUcs4())
         if (isEnabled() && aoTeclar)
-            aoTeclar(codigo);
-    }
+            aoTeclar(static_cast<char32_t>(caractere));
 }
 
 void CaixaDeFiguras::focusOutEvent(QFocusEvent* evento)

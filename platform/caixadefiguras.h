@@ -19,13 +19,13 @@ public:
     // próxima repintura que não tenha sido pedida pelo próprio desenho, como a da janela
     // descoberta ou restaurada.
     void setAutoRedraw(bool ligado) { autoRedraw_ = ligado; }
-    bool AutoRedraw() const { return autoRedraw_; }
+    bool autoRedraw() const { return autoRedraw_; }
 
-    QRgb Point(int x, int y) const;
+    QRgb pixel(int x, int y) const;
     // Cada pixel da área com a cor de vira a cor para: a varredura da faixa de letras de uma vez.
     void trocarCor(const QRect& area, QRgb de, QRgb para);
     // Cópia simples de um retângulo da origem para (destinoX, destinoY), sem escala.
-    void PaintPicture(const QImage& origem, const QRect& retangulo, int destinoX, int destinoY);
+    void copiar(const QImage& origem, const QRect& retangulo, int destinoX, int destinoY);
 
     const QImage& desenhoMantido() const { return mantido_; }
     // O que a tela mostra agora: o quadro transitório, se houver, senão o desenho mantido.
@@ -33,7 +33,8 @@ public:
 
     std::function<void(double x, double y)> aoMoverMouse;
     std::function<void()> aoDuploClique;
-    std::function<void(int& codigo)> aoTeclar;
+    // Cada caractere digitado ou confirmado por um método de entrada; a faixa toma todos.
+    std::function<void(char32_t caractere)> aoTeclar;
     std::function<void()> aoPerderFoco;
 
 protected:

@@ -43,7 +43,7 @@ void CaixaDeTexto::keyPressEvent(QKeyEvent* evento)
         QLineEdit::keyPressEvent(evento);
         return;
     }
-    teclar(codigo, evento);
+    teclar(static_cast<char32_t>(codigo), evento);
 }
 
 // Uma tecla morta (~ e depois a) ou um método de entrada entregam o caractere composto aqui, não
@@ -59,20 +59,18 @@ void CaixaDeTexto::inputMethodEvent(QInputMethodEvent* evento)
     QLineEdit::inputMethodEvent(&composicao);
     for (const uint caractere : evento->commitString().toUcs4())
         if (isEnabled() && !isReadOnly())
-            teclar(static_cast<int>(caractere), nullptr);
+            teclar(static_cast<char32_t>(caractere), nullptr);
 }
 
-void CaixaDeTexto::teclar(int original, QKeyEvent* evento)
+void CaixaDeTexto::teclar(char32_t original, QKeyEvent* evento)
 {
-    int codigo = original;
-    aoTeclar(codigo);
-    if (codigo == 0)
+    const char32_t caractere = maiusculas_ ? QChar::toUpper(original) : original;
+    if (aoTeclar(caractere))
         return;
-    if (evento && codigo == original) {
+    if (evento && caractere == original) {
         QLineEdit::keyPressEvent(evento);
         return;
     }
-    const char32_t caractere = static_cast<char32_t>(codigo);
     QKeyEvent trocada(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(&caractere, 1));
     QLineEdit::keyPressEvent(&trocada);
 }

@@ -10,13 +10,16 @@ public:
 
     // Trancada, o texto não se edita, mas a caixa segue habilitada.
     void setLocked(bool trancada) { setReadOnly(trancada); }
-    bool Locked() const { return isReadOnly(); }
+    bool isLocked() const { return isReadOnly(); }
 
-    // Recebe o código do caractere digitado, de uma tecla ou do texto confirmado por um método de
-    // entrada (tecla morta); pode trocá-lo, ou zerá-lo para descartar a tecla. Teclas que não digitam
-    // nada (setas, Home) não passam por aqui. O que entra por outros caminhos (colagem, arrasto)
-    // passa só pelo validador da caixa (ValidadorDeTexto), que confere também o que sai daqui.
-    std::function<void(int& codigo)> aoTeclar;
+    // Com maiúsculas, cada caractere digitado chega ao jogo e entra na caixa em maiúscula.
+    void setMaiusculas(bool maiusculas) { maiusculas_ = maiusculas; }
+
+    // Recebe cada caractere digitado, de uma tecla ou do texto confirmado por um método de entrada (tecla
+    // morta), e devolve se o tomou: tomado, ele não entra na caixa. Teclas que não digitam nada (setas,
+    // Home) não passam por aqui. O que entra por outros caminhos (colagem, arrasto) passa só pelo
+    // validador da caixa (ValidadorDeTexto), que confere também o que sai daqui.
+    std::function<bool(char32_t caractere)> aoTeclar;
     std::function<void()> aoPerderFoco;
 
 protected:
@@ -32,6 +35,8 @@ protected:
 private:
     void mostrarOComecoSemFoco();
     void mostrarOComeco();
-    // Passa o caractere pelo jogo; a tecla original, se veio de uma, entra como está quando o jogo não a trocou.
-    void teclar(int codigo, QKeyEvent* evento);
+    // Passa o caractere pelo jogo; a tecla original, se veio de uma, entra como está quando não virou maiúscula.
+    void teclar(char32_t original, QKeyEvent* evento);
+
+    bool maiusculas_ = false;
 };

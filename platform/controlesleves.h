@@ -21,9 +21,9 @@ public:
     virtual ~ControleLeve() = default;
 
     void setVisible(bool visivel);
-    bool Visible() const { return visivel_; }
+    bool isVisible() const { return visivel_; }
     void setLeft(int esquerda);
-    int Left() const { return retangulo_.left(); }
+    int left() const { return retangulo_.left(); }
     const QRect& retangulo() const { return retangulo_; }
 
     virtual void pintar(QPainter& pintor) const = 0;
@@ -48,7 +48,7 @@ public:
     Rotulo(Quadro& quadro, QRect retangulo, QString legenda);
 
     void setCaption(const QString& legenda);
-    const QString& Caption() const { return legenda_; }
+    const QString& caption() const { return legenda_; }
     void setFont(const QFont& fonte);
     const QFont& font() const { return fonte_; }
     void setForeColor(QColor cor);
@@ -74,8 +74,8 @@ public:
     Imagem(Quadro& quadro, QRect retangulo, QImage figura = {});
 
     void setEnabled(bool habilitada) { habilitada_ = habilitada; }
-    bool Enabled() const { return habilitada_; }
-    const QImage& Picture() const { return figura_; }
+    bool isEnabled() const { return habilitada_; }
+    const QImage& picture() const { return figura_; }
     void setCursor(const QCursor& cursor) { cursor_ = cursor; }
     const std::optional<QCursor>& cursor() const { return cursor_; }
 

@@ -30,7 +30,8 @@ Imagem* Quadro::imagemEm(QPoint ponto, bool soHabilitadas) const
 {
     for (auto controle = controles_.rbegin(); controle != controles_.rend(); ++controle) {
         auto* imagem = dynamic_cast<Imagem*>(controle->get());
-        if (imagem && imagem->Visible() && (imagem->Enabled() || !soHabilitadas) && imagem->retangulo().contains(ponto))
+        if (imagem && imagem->isVisible() && (imagem->isEnabled() || !soHabilitadas)
+            && imagem->retangulo().contains(ponto))
             return imagem;
     }
     return nullptr;
@@ -49,7 +50,7 @@ void Quadro::paintEvent(QPaintEvent* evento)
 {
     QPainter pintor(this);
     for (const auto& controle : controles_)
-        if (controle->Visible() && controle->retangulo().intersects(evento->rect()))
+        if (controle->isVisible() && controle->retangulo().intersects(evento->rect()))
             controle->pintar(pintor);
 }
 

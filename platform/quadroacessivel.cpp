@@ -24,7 +24,10 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text tipo) const override { return isValid() ? controle_->textoAcessivel(tipo) : QString(); }
+    QString text(QAccessible::Text tipo) const override
+    {
+        return isValid() ? controle_->textoAcessivel(tipo) : QString();
+    }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return controle_->papelAcessivel(); }
 
@@ -64,7 +67,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State estado;
-        estado.invisible = !isValid() || !controle_->Visible() || !quadro_->isVisible();
+        estado.invisible = !isValid() || !controle_->isVisible() || !quadro_->isVisible();
         return estado;
     }
 

@@ -15,7 +15,7 @@ public:
     }
 
 protected:
-    void recomecar() override { relogio_.start(Interval()); }
+    void recomecar() override { relogio_.start(interval()); }
     void parar() override { relogio_.stop(); }
 
 private:

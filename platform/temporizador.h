@@ -9,9 +9,9 @@ public:
 
     // Ligar (mesmo já ligado) ou mudar o intervalo recomeça a contar o intervalo.
     void setEnabled(bool ligado);
-    bool Enabled() const { return ligado_; }
+    bool isEnabled() const { return ligado_; }
     void setInterval(int milissegundos);
-    int Interval() const { return intervalo_; }
+    int interval() const { return intervalo_; }
 
     std::function<void()> aoTique;
 

@@ -1,7 +1,7 @@
 // O leiaute em pixels pede uma fonte de controle pequena e de métricas conhecidas.
 #include "ui/aparencia.h"
 
-#include "engine/cores.h"
+#include "ui/leiaute.h"
 
 #include <QApplication>
 #include <QFont>
@@ -17,8 +17,8 @@ namespace {
 // É a paleta das duas janelas, para o OK da abertura ser um botão igual aos do jogo.
 QPalette paletaDeDialogo(QPalette paleta)
 {
-    const QColor dialogo = QColor::fromRgb(Cores::CinzaClaro);
-    const QColor desabilitado = QColor::fromRgb(Cores::CinzaEscuro);
+    const QColor dialogo = QColor::fromRgb(Leiaute::CorDoPainel);
+    const QColor desabilitado = QColor::fromRgb(Leiaute::CorDoTextoDesabilitado);
     paleta.setColor(QPalette::Window, dialogo);
     paleta.setColor(QPalette::Button, dialogo);
     paleta.setColor(QPalette::Disabled, QPalette::Base, dialogo);
@@ -33,18 +33,7 @@ void aplicarAparencia(QApplication& app)
 {
     app.setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(paletaDeDialogo(QApplication::style()->standardPalette()));
-    QFont fonte("Liberation Sans");
-    fonte.setPixelSize(11);
+    QFont fonte(Leiaute::FamiliaDosControles);
+    fonte.setPixelSize(Leiaute::PixelsDaFonteDosControles);
     app.setFont(fonte);
-}
-
-// A "Courier New" é a Liberation Mono, das mesmas medidas. Ajustado aos pixels (hinting), o til dela em
-// negrito de 20 pontos vira uma barra reta e o Ã se lê Ā; sem o ajuste, o til ondula e os circunflexos e
-// a cedilha ficam como estão.
-QFont fonteDaPalavra()
-{
-    QFont fonte("Courier New", 20);
-    fonte.setBold(true);
-    fonte.setHintingPreference(QFont::PreferNoHinting);
-    return fonte;
 }

@@ -1,7 +1,7 @@
 // A abertura e a passagem para a janela do jogo, que dali em diante é a única.
 #include "ui/form1.h"
 
-#include "engine/cores.h"
+#include "engine/partida.h"
 #include "platform/anunciador.h"
 #include "platform/aoaparecer.h"
 #include "platform/areadetrabalho.h"
@@ -9,6 +9,7 @@
 #include "platform/controlesleves.h"
 #include "ui/figuras.h"
 #include "ui/form2.h"
+#include "ui/leiaute.h"
 #include "ui/titulo.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 
 namespace {
 
-const QRect PontoEscondido(360, 32, 25, 25);
 // O que o cartão e o quadro de crédito dizem, para quem não os vê, e a tecla que abre o jogo.
 const char* const TextoDoCartao = "Jogo da forca. Zelvo 3.0, criado e ilustrado na oficina Zelvo para toda a "
                                   "família. Bom divertimento! Enter abre o jogo.";
@@ -29,50 +29,44 @@ Form1::Form1(const Ambiente& ambiente) : ambiente_(ambiente)
 {
     setWindowTitle(TituloDasJanelas);
     setWindowIcon(Figuras::icone());
-    setGeometry(105, 147, 446, 276);
+    setGeometry(Leiaute::Abertura);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, QColor::fromRgb(Cores::Marinho));
+    paleta.setColor(QPalette::Window, QColor::fromRgb(Leiaute::FundoDaAbertura));
     setPalette(paleta);
 
-    criar<Imagem>(QRect(416, 376, 256, 96), Figuras::imagem("credito"));
-    criar<Imagem>(QRect(200, 224, 200, 128), Figuras::imagem("cartao"));
-    criar<Imagem>(QRect(160, 8, 320, 200), Figuras::imagem("titulo"));
-    criar<Imagem>(PontoEscondido)->aoClicar = [this] { mostrarResposta_ = true; };
+    for (const Leiaute::Figura& figura : {Leiaute::Credito, Leiaute::Cartao, Leiaute::Titulo})
+        criar<Imagem>(figura.retangulo, Figuras::imagem(figura.figura));
+    criar<Imagem>(Leiaute::PontoEscondido)->aoClicar = [this] { mostrarResposta_ = true; };
 
-    ok_ = new Botao("&OK", this);
-    ok_->setGeometry(264, 400, 65, 25);
-    ok_->setAutoDefault(true);
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &Form1::Command1_Click);
-    ok_->setAccessibleDescription(TextoDoCartao);
+    botaoOk_ = new Botao(Leiaute::BotaoOk.legenda, this);
+    botaoOk_->setGeometry(Leiaute::BotaoOk.retangulo);
+    botaoOk_->setAutoDefault(true);
+    botaoOk_->setDefault(true);
+    connect(botaoOk_, &QPushButton::clicked, this, &Form1::abrirOJogo);
+    botaoOk_->setAccessibleDescription(TextoDoCartao);
     ambiente_.anunciador.morarEm(this, ambiente_.tempo);
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
             [this] { ambiente_.anunciador.anunciar(TextoDoCartao); });
 }
 
-QRect Form1::pontoEscondido() const
-{
-    return PontoEscondido;
-}
-
-void Form1::Load()
+void Form1::carregar()
 {
     mostrarResposta_ = false;
-    QFont fonte = ok_->font();
+    QFont fonte = botaoOk_->font();
     fonte.setBold(true);
-    ok_->setFont(fonte);
-    ok_->setFocus(Qt::OtherFocusReason);
+    botaoOk_->setFont(fonte);
+    botaoOk_->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::Command1_Click()
+void Form1::abrirOJogo()
 {
     if (jogoAberto_)
         return;
     jogoAberto_ = true;
     auto* jogo = new Form2(ambiente_);
     jogo->setAttribute(Qt::WA_DeleteOnClose);
-    jogo->partida().MostrarResposta = mostrarResposta_;
-    jogo->Load();
+    jogo->partida().setMostrarResposta(mostrarResposta_);
+    jogo->carregar();
     if (jogo->falhou())
         return;
     ambiente_.areaDeTrabalho.mostrarFixaMaximizada(*jogo);

@@ -10,21 +10,20 @@ class Form1 : public Quadro {
 public:
     explicit Form1(const Ambiente& ambiente);
 
-    void Load();
+    // A carga: o OK em negrito e com o foco, o modo de revelar a resposta desligado.
+    void carregar();
     // O OK: carrega a janela do jogo, fecha a abertura de vez e mostra o jogo.
-    void Command1_Click();
+    void abrirOJogo();
 
-    QPushButton* Command1() const { return ok_; }
-    bool MostrarResposta() const { return mostrarResposta_; }
-    // O ponto escondido sobre o floreio do monograma.
-    QRect pontoEscondido() const;
+    QPushButton* botaoOk() const { return botaoOk_; }
+    bool mostrarResposta() const { return mostrarResposta_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     Ambiente ambiente_;
-    QPushButton* ok_;
+    QPushButton* botaoOk_;
     bool mostrarResposta_ = false;
     bool jogoAberto_ = false;
 };

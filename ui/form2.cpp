@@ -1,54 +1,60 @@
-// Leiaute da janela do jogo, em pixels, e a ligação de cada evento ao seu procedimento.
+// A janela do jogo montada pela tabela do leiaute, e a ligação de cada evento ao seu manipulador na partida.
 #include "ui/form2.h"
 
-#include "data/caminholegivel.h"
 #include "engine/caixas.h"
-#include "engine/cores.h"
+#include "engine/partida.h"
 #include "platform/anunciador.h"
 #include "platform/bipe.h"
 #include "platform/botao.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
-#include "platform/fontedetempo.h"
+#include "platform/foco.h"
 #include "platform/travadeentrada.h"
 #include "platform/validadordetexto.h"
-#include "ui/aparencia.h"
+#include "ui/cores.h"
 #include "ui/figuras.h"
+#include "ui/leiaute.h"
 #include "ui/titulo.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
-constexpr int Coluna = Regras::DistanciaEntreColunas;
-const QColor Branco = QColor::fromRgb(Cores::Branco);
-const QColor Preto = QColor::fromRgb(Cores::Preto);
-const QColor Cinza = QColor::fromRgb(Cores::CinzaEscuro);
+static_assert(Leiaute::FiguraDasLetras.width() == Regras::Letras * Leiaute::LarguraDaLetra);
+// O número da contagem tem largura para dois algarismos.
+static_assert(Regras::ContagemDaVez < 100);
 
-QFont emNegrito(QFont fonte)
+QColor cor(QRgb rgb)
 {
-    fonte.setBold(true);
+    return QColor::fromRgb(rgb);
+}
+
+std::optional<QColor> cor(std::optional<QRgb> rgb)
+{
+    return rgb ? std::optional<QColor>(cor(*rgb)) : std::nullopt;
+}
+
+// A fonte da tabela sobre a que o controle já tem: só negrito, ou outra família e outro tamanho.
+QFont fonteDe(const Leiaute::Fonte& tabela, const QFont& padrao)
+{
+    QFont fonte = tabela.pontos ? QFont(tabela.familia ? tabela.familia : padrao.family(), tabela.pontos) : padrao;
+    fonte.setBold(tabela.negrito);
+    if (tabela.semAjusteAosPixels)
+        fonte.setHintingPreference(QFont::PreferNoHinting);
     return fonte;
 }
 
-QFont fonteDe(const QString& familia, int pontos)
+QPushButton* botao(QWidget* pai, const Leiaute::Comando& comando)
 {
-    QFont fonte(familia, pontos);
-    fonte.setBold(true);
-    return fonte;
-}
-
-QPushButton* botao(QWidget* pai, const QString& legenda, QRect retangulo)
-{
-    auto* b = new Botao(legenda, pai);
-    b->setGeometry(retangulo);
+    auto* b = new Botao(comando.legenda, pai);
+    b->setGeometry(comando.retangulo);
     b->setAutoDefault(true);
-    b->setEnabled(false);
     return b;
 }
 
@@ -60,38 +66,35 @@ CaixaDeTexto* caixa(QWidget* pai, QRect retangulo)
     return t;
 }
 
-}
-
-namespace {
-
-// Com um banco de palavras do jogador no lugar do instalado, a falha dele diz como voltar ao instalado.
-QString comoVoltarAsInstaladas(const Ambiente& ambiente)
+Rotulo* rotulo(Quadro& quadro, const Leiaute::Texto& texto)
 {
-    if (!ambiente.palavrasInstaladas)
-        return {};
-    return QString::fromStdString(" As palavras são as suas, de " + Arquivos::caminhoLegivel(ambiente.arquivoDePalavras)
-                                  + ": para voltar às instaladas, apague ou renomeie esse arquivo.");
+    auto* r = quadro.criar<Rotulo>(texto.retangulo, texto.legenda);
+    r->setForeColor(cor(texto.cor));
+    r->setBackColor(cor(texto.fundo));
+    return r;
+}
+
+void moldura(Quadro& quadro, const Leiaute::Moldura& moldura)
+{
+    quadro.criar<Forma>(moldura.retangulo, cor(moldura.contorno), cor(moldura.preenchimento));
+}
+
+void traco(Quadro& quadro, const Leiaute::Traco& traco)
+{
+    quadro.criar<Linha>(traco.de, traco.ate, cor(traco.cor));
 }
 
 }
-Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
+
+Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe), anunciador_(ambiente.anunciador)
 {
     setWindowTitle(TituloDasJanelas);
     setWindowIcon(Figuras::icone());
-    setGeometry(127, 200, 636, 458);
-    setMinimumSize(Leiaute);
+    setGeometry(Leiaute::JanelaDoJogo);
+    setMinimumSize(Leiaute::AreaDoJogo);
 
-    c_.Form2 = new TravaDeEntrada(this);
-    timer1_ = ambiente.tempo.novoTemporizador();
-    timer2_ = ambiente.tempo.novoTemporizador();
-    timer3_ = ambiente.tempo.novoTemporizador();
-    timer1_->setInterval(4000);
-    timer2_->setInterval(600);
-    timer3_->setInterval(500);
-    c_.Timer1 = timer1_.get();
-    c_.Timer2 = timer2_.get();
-    c_.Timer3 = timer3_.get();
-    c_.Picture2 = &Figuras::imagem("bonecos");
+    c_.travaDaJanela = new TravaDeEntrada(this);
+    c_.folhaDeQuadros = &Figuras::imagem("bonecos");
 
     montarPainel();
     montarQuadro();
@@ -99,10 +102,10 @@ Form2::Form2(const Ambiente& ambiente) : bipe_(ambiente.bipe)
     nomearParaLeitor();
     ambiente.anunciador.morarEm(this, ambiente.tempo);
 
-    partida_ = std::make_unique<Partida>(c_, ambiente.tempo, ambiente.aleatorio, ambiente.bipe, ambiente.anunciador,
-                                         ambiente.arquivoDeNomes, ambiente.arquivoDePalavras);
-    partida_->comoVoltarAsPalavrasInstaladas = comoVoltarAsInstaladas(ambiente);
+    partida_ = std::make_unique<Partida>(*this, ambiente.tempo, ambiente.aleatorio, ambiente.arquivoDeNomes,
+                                         ambiente.arquivoDePalavras, ambiente.palavrasInstaladas.has_value());
     ligarEventos();
+    mostrarOEstado();
 }
 
 // Os controles morrem depois da partida, no destrutor de QWidget; esconder a janela antes tira
@@ -115,49 +118,35 @@ Form2::~Form2()
 // Controles leves de trás para a frente: o último acrescentado fica por cima.
 void Form2::montarPainel()
 {
-    const QColor fundoDoPainel = palette().color(QPalette::Window);
-    const QPoint cantoDoQuadro[3] = {{392, 408}, {384, 416}, {376, 400}};
-    const char* figuraDoQuadro[3] = {"pisca0", "pisca1", "pisca2"};
-    for (int i = 0; i < 3; ++i) {
-        c_.Image3[i] = criar<Imagem>(QRect(cantoDoQuadro[i], QSize(44, 44)), Figuras::imagem(figuraDoQuadro[i]));
-        c_.Image3[i]->setVisible(false);
-    }
+    for (int i = 0; i < Regras::QuadrosDoPisca; ++i)
+        c_.quadrosDoPisca[i] = criar<Imagem>(Leiaute::QuadrosDoPisca[i].retangulo,
+                                             Figuras::imagem(Leiaute::QuadrosDoPisca[i].figura));
+    c_.numeroDaContagem = rotulo(*this, Leiaute::NumeroDaContagem);
+    moldura(*this, Leiaute::QuadroBranco);
+    moldura(*this, Leiaute::Painel);
+    moldura(*this, Leiaute::SombraDoPainel);
+    traco(*this, Leiaute::LuzDoPainelEmCima);
+    traco(*this, Leiaute::LuzDoPainelAEsquerda);
+    rotuloDaPista_ = rotulo(*this, Leiaute::RotuloDaPista);
+    moldura(*this, Leiaute::QuadradoDaContagem);
+    traco(*this, Leiaute::LuzDaContagemEmbaixo);
+    traco(*this, Leiaute::LuzDaContagemADireita);
+    rotulo(*this, Leiaute::RotuloDoTempo);
 
-    c_.Label3 = criar<Rotulo>(QRect(302, 375, 41, 49), "0");
-    c_.Label3->setForeColor(QColor::fromRgb(Cores::Marinho));
-    c_.Label3->setBackColor(fundoDoPainel);
-    c_.Label3->setVisible(false);
+    c_.botaoDigitar = botao(this, Leiaute::BotaoDigitar);
+    c_.botaoContinuar = botao(this, Leiaute::BotaoContinuar);
+    c_.botaoJogar = botao(this, Leiaute::BotaoJogar);
+    c_.caixaDaPalavra = caixa(this, Leiaute::CaixaDaPalavra);
+    c_.caixaDaPalavra->setMaiusculas(true);
+    c_.caixaDaPista = caixa(this, Leiaute::CaixaDaPista);
 
-    criar<Forma>(QRect(2, 1, 636, 340), Preto, Branco);
-    criar<Forma>(QRect(2, 340, 636, 119), Preto);
-    criar<Forma>(QRect(3, 341, 634, 117), Cinza);
-    criar<Linha>(QPoint(3, 341), QPoint(636, 341), Branco);
-    criar<Linha>(QPoint(3, 457), QPoint(3, 341), Branco);
-
-    auto* pista = criar<Rotulo>(QRect(384, 424, 49, 17), "Pista:");
-    pista->setFont(fonteDe(font().family(), 12));
-    criar<Forma>(QRect(296, 384, 41, 41), Preto);
-    criar<Linha>(QPoint(296, 424), QPoint(336, 424), Branco);
-    criar<Linha>(QPoint(336, 424), QPoint(336, 384), Branco);
-    auto* tempo = criar<Rotulo>(QRect(296, 368, 41, 16), "Tempo:");
-    tempo->setBackColor(fundoDoPainel);
-
-    c_.Command1 = botao(this, "&Digitar a Palavra", QRect(16, 392, 121, 25));
-    c_.Command2 = botao(this, "&Continuar", QRect(144, 392, 81, 25));
-    c_.Command3 = botao(this, "&Jogar", QRect(432, 392, 65, 25));
-
-    c_.Text2 = caixa(this, QRect(16, 424, 209, 19));
-    c_.Text2->setEnabled(false);
-    c_.Text3 = caixa(this, QRect(432, 424, 193, 19));
-    c_.Text3->setEnabled(false);
-
-    c_.Slider1 = new QSlider(Qt::Horizontal, this);
-    c_.Slider1->setGeometry(280, 432, 73, 17);
-    c_.Slider1->setRange(0, 10);
-    c_.Slider1->setSingleStep(1);
-    c_.Slider1->setPageStep(5);
-    c_.Slider1->setTickPosition(QSlider::TicksBelow);
-    c_.Slider1->setTickInterval(1);
+    c_.velocidade = new QSlider(Qt::Horizontal, this);
+    c_.velocidade->setGeometry(Leiaute::Velocidade);
+    c_.velocidade->setRange(Regras::VelocidadeMinima, Regras::VelocidadeMaxima);
+    c_.velocidade->setSingleStep(1);
+    c_.velocidade->setPageStep(Leiaute::PassoGrandeDaVelocidade);
+    c_.velocidade->setTickPosition(QSlider::TicksBelow);
+    c_.velocidade->setTickInterval(1);
 }
 
 void Form2::montarQuadro()
@@ -166,51 +155,38 @@ void Form2::montarQuadro()
     const QCursor escrita[2] = {Figuras::cursor("escrita1", devicePixelRatio()),
                                 Figuras::cursor("escrita2", devicePixelRatio())};
     for (int i = Regras::Jogadores - 1; i >= 0; --i) {
-        c_.Image1[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), forca);
-        c_.Image1[i]->setCursor(escrita[i % 2]);
+        c_.forcas[i] = criar<Imagem>(Leiaute::naColuna(Leiaute::Forca, i), forca);
+        c_.forcas[i]->setCursor(escrita[i % 2]);
     }
-    c_.Label4 = criar<Rotulo>(QRect(248, 64, 289, 25), QString());
-    c_.Label4->setBackColor(Branco);
-    c_.Label4->setVisible(false);
-    for (int i = Regras::Jogadores - 1; i >= 0; --i) {
-        c_.Image2[i] = criar<Imagem>(QRect(32 + Coluna * i, 176, 112, 160), Figuras::imagem("enforcado"));
-        c_.Image2[i]->setVisible(false);
-    }
-    c_.Image7 = criar<Imagem>(QRect(Regras::MarcaNaPrimeiraColuna, 97, 96, 96), Figuras::imagem("urubu"));
-    c_.Image7->setVisible(false);
-    c_.Label5 = criar<Rotulo>(QRect(144, 48, 481, 17), QString());
-    c_.Label5->setForeColor(QColor::fromRgb(Cores::Azul));
-    c_.Label5->setBackColor(Branco);
-    c_.Label5->setVisible(false);
-    c_.Label6 = criar<Rotulo>(QRect(8, 72, 193, 17), QString());
-    c_.Label6->setForeColor(QColor::fromRgb(Cores::Vermelho));
-    c_.Label6->setBackColor(Branco);
-    c_.Label6->setVisible(false);
+    c_.palavraRevelada = rotulo(*this, Leiaute::PalavraRevelada);
+    for (int i = Regras::Jogadores - 1; i >= 0; --i)
+        c_.enforcados[i] = criar<Imagem>(Leiaute::naColuna(Leiaute::Forca, i), Figuras::imagem("enforcado"));
+    c_.marcaDaVez = criar<Imagem>(Leiaute::MarcaDaVez, Figuras::imagem("urubu"));
+    c_.mensagem = rotulo(*this, Leiaute::Mensagem);
+    c_.resposta = rotulo(*this, Leiaute::Resposta);
 
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        c_.Text1[i] = caixa(this, QRect(40 + Coluna * i, 344, 105, 19));
-        c_.Text1[i]->setValidator(
-            new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->RecusarNome(); }, c_.Text1[i]));
-        c_.Picture3[i] = new CaixaDeFiguras(this, Branco);
-        c_.Picture3[i]->setGeometry(57 + Coluna * i, 207, 48, 120);
-        c_.Picture3[i]->limpar();
-        c_.Picture3[i]->setVisible(false);
+        c_.caixasDeNome[i] = caixa(this, Leiaute::naColuna(Leiaute::CaixaDoNome, i));
+        c_.caixasDeNome[i]->setValidator(
+            new ValidadorDeTexto(cabeNaCaixaDoNome, [this] { partida_->recusarNome(); }, c_.caixasDeNome[i]));
+        c_.caixasDoBoneco[i] = new CaixaDeFiguras(this, cor(Cores::Branco));
+        c_.caixasDoBoneco[i]->setGeometry(Leiaute::naColuna(Leiaute::CaixaDoBoneco, i));
+        c_.caixasDoBoneco[i]->limpar();
     }
 
-    c_.Picture1 = new CaixaDeFiguras(this, palette().color(QPalette::Base));
-    c_.Picture1->setGeometry(128, 16, 417, 25);
-    c_.Picture1->setPicture(Figuras::imagem("letras"));
-    c_.Picture1->setCursor(Figuras::cursor("mao", devicePixelRatio()));
-    c_.Picture1->setFocusPolicy(Qt::StrongFocus);
-    c_.Picture1->setVisible(false);
-    c_.Picture1->setEnabled(false);
+    c_.faixaDeLetras = new CaixaDeFiguras(this, palette().color(QPalette::Base));
+    c_.faixaDeLetras->setGeometry(Leiaute::FaixaDeLetras);
+    c_.faixaDeLetras->setPicture(Figuras::imagem("letras"));
+    c_.faixaDeLetras->setCursor(Figuras::cursor("mao", devicePixelRatio()));
+    c_.faixaDeLetras->setFocusPolicy(Qt::StrongFocus);
 }
 
 void Form2::ordenarTabulacao()
 {
-    QList<QWidget*> ordem(c_.Text1.begin(), c_.Text1.end());
-    ordem << c_.Command1 << c_.Command2 << c_.Text2 << c_.Text3 << c_.Slider1 << c_.Command3 << c_.Picture1;
-    for (CaixaDeFiguras* caixa : c_.Picture3) {
+    QList<QWidget*> ordem(c_.caixasDeNome.begin(), c_.caixasDeNome.end());
+    ordem << c_.botaoDigitar << c_.botaoContinuar << c_.caixaDaPalavra << c_.caixaDaPista << c_.velocidade
+          << c_.botaoJogar << c_.faixaDeLetras;
+    for (CaixaDeFiguras* caixa : c_.caixasDoBoneco) {
         caixa->setFocusPolicy(Qt::StrongFocus);
         ordem << caixa;
     }
@@ -222,77 +198,81 @@ void Form2::ordenarTabulacao()
 void Form2::nomearParaLeitor()
 {
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        c_.Text1[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
-        c_.Picture3[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
-        c_.Image1[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
-        c_.Image1[i]->descricaoAcessivel = [this, i] { return partida_ ? partida_->Estagio(i) : QString(); };
+        c_.caixasDeNome[i]->setAccessibleName(QString("Nome do jogador %1").arg(i + 1));
+        c_.caixasDoBoneco[i]->setAccessibleName(QString("Boneco do jogador %1").arg(i + 1));
+        c_.forcas[i]->nomeAcessivel = QString("Forca do jogador %1").arg(i + 1);
+        c_.forcas[i]->descricaoAcessivel = [this, i] { return partida_ ? partida_->estagio(i) : QString(); };
     }
-    c_.Text2->setAccessibleName("Palavra");
-    c_.Text2->setAccessibleDescription("Digite a palavra inteira e tecle Enter");
-    c_.Text3->setAccessibleName("Pista");
-    c_.Slider1->setAccessibleName("Velocidade");
-    c_.Slider1->setAccessibleDescription("De 0, rápido, a 10, calmo");
-    c_.Label3->nomeAcessivel = "Tempo";
-    c_.Label4->nomeAcessivel = "Palavra até agora";
-    c_.Label5->nomeAcessivel = "Mensagem";
-    c_.Label6->nomeAcessivel = "Resposta";
-    c_.Picture1->setAccessibleName("Faixa de letras");
-    c_.Picture1->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
+    c_.caixaDaPalavra->setAccessibleName("Palavra");
+    c_.caixaDaPalavra->setAccessibleDescription("Digite a palavra inteira e tecle Enter");
+    c_.caixaDaPista->setAccessibleName("Pista");
+    c_.velocidade->setAccessibleName("Velocidade");
+    c_.velocidade->setAccessibleDescription("De 0, rápido, a 10, calmo");
+    c_.numeroDaContagem->nomeAcessivel = "Tempo";
+    c_.palavraRevelada->nomeAcessivel = "Palavra até agora";
+    c_.mensagem->nomeAcessivel = "Mensagem";
+    c_.resposta->nomeAcessivel = "Resposta";
+    c_.faixaDeLetras->setAccessibleName("Faixa de letras");
+    c_.faixaDeLetras->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
 }
-
-
 
 void Form2::ligarEventos()
 {
     Partida& p = *partida_;
-    p.aoFalharArquivoDeNomes = [this](const QString& mensagem) {
-        falhou_ = true;
-        QMessageBox::critical(isVisible() ? this : nullptr, TituloDasJanelas, mensagem);
-        QCoreApplication::exit(1);
-    };
-    // Sem gerenciador de janelas, ninguém devolve o teclado quando a mensagem fecha: a janela o toma.
-    p.aoFaltarPalavras = [this](const QString& mensagem) {
-        QMessageBox::warning(this, TituloDasJanelas, mensagem);
-        activateWindow();
-    };
     for (int i = 0; i < Regras::Jogadores; ++i) {
-        c_.Image1[i]->aoClicar = [this, i] { c_.Text1[i]->setFocus(Qt::MouseFocusReason); };
-        connect(c_.Text1[i], &QLineEdit::textChanged, this, [&p] { p.Text1_Change(); });
+        c_.forcas[i]->aoClicar = [this, i] { c_.caixasDeNome[i]->setFocus(Qt::MouseFocusReason); };
+        connect(c_.caixasDeNome[i], &QLineEdit::textChanged, this, [this, &p, i](const QString& nome) {
+            if (!mostrando_)
+                p.mudarNome(i, nome);
+        });
     }
-    connect(c_.Command3, &QPushButton::clicked, this, [&p] { p.IniciarJogo(); });
-    connect(c_.Command2, &QPushButton::clicked, this, [&p] { p.Continuar(); });
-    connect(c_.Command1, &QPushButton::clicked, this, [&p] { p.DigitarPalavra(); });
-    c_.Text2->aoTeclar = [&p](int& codigo) { p.Text2_KeyPress(codigo); };
-    c_.Text2->setValidator(
-        new ValidadorDeTexto([&p](const QString& texto) { return p.CabeNaCaixaDaPalavra(texto); },
-                             [this] { bipe_.tocar(); }, c_.Text2));
-    c_.Text2->aoPerderFoco = [&p] { p.Text2_LostFocus(); };
-    c_.Picture1->aoMoverMouse = [&p](double x, double) { p.Picture1_MouseMove(x); };
-    c_.Picture1->aoDuploClique = [&p] { p.Picture1_DblClick(); };
-    c_.Picture1->aoTeclar = [&p](int& codigo) { p.Picture1_KeyPress(codigo); };
-    c_.Picture1->aoPerderFoco = [&p] { p.Picture1_LostFocus(); };
-    connect(c_.Slider1, &QSlider::valueChanged, this, [&p] { p.Slider1_Change(); });
-    c_.Timer1->aoTique = [&p] { p.TiqueRelogio(); };
-    c_.Timer2->aoTique = [&p] { p.TiqueAnimacao(); };
-    c_.Timer3->aoTique = [&p] { p.TiquePisca(); };
-    c_.Form2->aoRecusar = [&p](QChar atalho) { p.RecusarTecla(atalho); };
-    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [&p] { p.RepetirSituacao(); });
+    connect(c_.botaoJogar, &QPushButton::clicked, this, [&p] { p.iniciarJogo(); });
+    connect(c_.botaoContinuar, &QPushButton::clicked, this, [&p] { p.continuar(); });
+    connect(c_.botaoDigitar, &QPushButton::clicked, this, [&p] { p.digitarPalavra(); });
+    c_.caixaDaPalavra->aoTeclar = [&p](char32_t caractere) { return p.teclaNaPalavra(caractere); };
+    connect(c_.caixaDaPalavra, &QLineEdit::textChanged, this, [this, &p](const QString& texto) {
+        if (!mostrando_)
+            p.mudarPalavraDigitada(texto);
+    });
+    c_.caixaDaPalavra->setValidator(
+        new ValidadorDeTexto([&p](const QString& texto) { return p.cabeNaCaixaDaPalavra(texto); },
+                             [this] { bipe_.tocar(); }, c_.caixaDaPalavra));
+    c_.caixaDaPalavra->aoPerderFoco = [this] {
+        if (c_.caixaDaPalavra->isEnabled())
+            devolverFoco(c_.caixaDaPalavra);
+    };
+    c_.faixaDeLetras->aoMoverMouse = [this](double x, double) { xNaFaixa_ = static_cast<int>(std::nearbyint(x)); };
+    // A célula da letra sob o mouse; à esquerda da faixa é o A, à direita o Z.
+    c_.faixaDeLetras->aoDuploClique = [this, &p] {
+        p.escolherLetra(std::clamp(static_cast<int>(std::floor(xNaFaixa_ / double(Leiaute::LarguraDaLetra))) + 1, 1,
+                                   Regras::Letras));
+    };
+    c_.faixaDeLetras->aoTeclar = [&p](char32_t caractere) { p.teclaNaFaixa(caractere); };
+    c_.faixaDeLetras->aoPerderFoco = [this] {
+        if (c_.faixaDeLetras->isEnabled())
+            devolverFoco(c_.faixaDeLetras);
+    };
+    connect(c_.velocidade, &QSlider::valueChanged, this, [&p](int valor) { p.mudarVelocidade(valor); });
+    c_.travaDaJanela->aoRecusar = [&p](QChar atalho) { p.recusarTecla(atalho); };
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [&p] { p.repetirSituacao(); });
 }
 
-void Form2::Load()
+void Form2::carregar()
 {
-    for (QPushButton* b : {c_.Command1, c_.Command2, c_.Command3})
-        b->setFont(emNegrito(b->font()));
-    c_.Text2->setFont(emNegrito(c_.Text2->font()));
-    c_.Text3->setFont(emNegrito(c_.Text3->font()));
-    c_.Label3->setCaption("0");
-    c_.Label3->setFont(fonteDe("Arial", 38));
-    c_.Label4->setFont(fonteDaPalavra());
-    c_.Label5->setFont(emNegrito(c_.Label5->font()));
-    c_.Slider1->setValue(3);
-    partida_->SortearPrimeiroJogador();
-    partida_->LerNomes();
-    c_.Text1[0]->setFocus(Qt::OtherFocusReason);
+    for (QPushButton* b : {c_.botaoDigitar, c_.botaoContinuar, c_.botaoJogar})
+        b->setFont(fonteDe(Leiaute::Negrito, b->font()));
+    for (CaixaDeTexto* t : {c_.caixaDaPalavra, c_.caixaDaPista})
+        t->setFont(fonteDe(Leiaute::Negrito, t->font()));
+    rotuloDaPista_->setFont(fonteDe(Leiaute::RotuloDaPista.fonte, font()));
+    c_.numeroDaContagem->setFont(fonteDe(Leiaute::NumeroDaContagem.fonte, font()));
+    c_.palavraRevelada->setFont(fonteDe(Leiaute::PalavraRevelada.fonte, font()));
+    c_.mensagem->setFont(fonteDe(Leiaute::Mensagem.fonte, c_.mensagem->font()));
+    for (CaixaDeTexto* nome : c_.caixasDeNome)
+        nome->setFont(fonteDe(Leiaute::Negrito, nome->font()));
+    c_.velocidade->setValue(Regras::VelocidadeInicial);
+    partida_->sortearPrimeiroJogador();
+    partida_->lerNomes();
+    c_.caixasDeNome[0]->setFocus(Qt::OtherFocusReason);
     if (!falhou_)
-        partida_->ApresentarPreparacao();
+        partida_->apresentarPreparacao();
 }

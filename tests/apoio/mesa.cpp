@@ -1,45 +1,17 @@
 // Montagem da mesa de teste e gravação dos arquivos de exemplo.
 #include "mesa.h"
 
-#include "data/windows1252.h"
+#include "armacao.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
-#include "platform/temporizador.h"
 #include "ui/form1.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
-
-namespace {
-
-std::string emBytes(const std::string& utf8)
-{
-    const auto bytes = Arquivos::paraWindows1252(utf8);
-    if (!bytes)
-        throw std::invalid_argument("fora de Windows-1252: " + utf8);
-    return *bytes;
-}
-
-}
-
-void gravarPalavras(const std::filesystem::path& arquivo, const std::vector<Palavra>& palavras)
-{
-    std::string bytes;
-    for (const Palavra& p : palavras)
-        bytes += Arquivos::codificarRegistro(
-            {emBytes(p.palavra), emBytes(p.exibicao), emBytes(p.pista1), emBytes(p.pista2), emBytes(p.pista3)});
-    gravarBytes(arquivo, bytes);
-}
-
-std::string registroDeNomes(const std::array<std::string, 5>& nomes)
-{
-    std::string bytes;
-    for (const std::string& nome : nomes)
-        bytes += (emBytes(nome) + std::string(32, ' ')).substr(0, 32);
-    return bytes;
-}
 
 Mesa::Mesa(const std::vector<Palavra>& palavras, const std::array<std::string, 5>& nomes)
 {
@@ -60,10 +32,10 @@ void ativar(QWidget* janela)
 }
 
 // As falhas de arquivo ficam anotadas em vez de irem a uma caixa de mensagem.
-void Mesa::ouvirFalhas(Partida& partida)
+void Mesa::ouvirFalhas(Form2& jogo)
 {
-    partida.aoFalharArquivoDeNomes = [this](const QString& m) { falhasDeNomes << m; };
-    partida.aoFaltarPalavras = [this](const QString& m) { faltasDePalavras << m; };
+    jogo.aoFalharArquivoDeNomes = [this](const QString& m) { falhasDeNomes << m; };
+    jogo.aoFaltarPalavras = [this](const QString& m) { faltasDePalavras << m; };
 }
 
 void Mesa::abrir()
@@ -71,8 +43,8 @@ void Mesa::abrir()
     janela = std::make_unique<Form2>(
         Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivoDeNomes(), arquivoDePalavras(),
                  palavrasInstaladas});
-    ouvirFalhas(janela->partida());
-    janela->Load();
+    ouvirFalhas(*janela);
+    janela->carregar();
     janela->show();
     ativar(janela.get());
     processar();
@@ -83,7 +55,7 @@ void Mesa::abrir()
 void Mesa::abrirPelaAbertura(const std::function<void(Form1&)>& apertarOk)
 {
     Form1 abertura(Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivoDeNomes(), arquivoDePalavras()});
-    abertura.Load();
+    abertura.carregar();
     abertura.show();
     ativar(&abertura);
     processar();
@@ -94,7 +66,7 @@ void Mesa::abrirPelaAbertura(const std::function<void(Form1&)>& apertarOk)
         throw std::runtime_error("o OK da abertura não abriu o jogo");
     jogo->setAttribute(Qt::WA_DeleteOnClose, false);
     janela.reset(jogo);
-    ouvirFalhas(jogo->partida());
+    ouvirFalhas(*jogo);
     processar();
     ativar(janela.get());
     processar();
@@ -120,24 +92,23 @@ void Mesa::desfocar(double segundos)
 
 void Mesa::jogar()
 {
-    c().Command3->click();
+    c().botaoJogar->click();
     processar();
 }
 
 void Mesa::primeiroJogador(int jogador)
 {
-    // O jogo começa pelo jogador seguinte ao da vez.
-    jogadorDaVez((jogador + 4) % 5);
+    Armacao::primeiroJogador(p(), jogador);
 }
 
 void Mesa::jogadorDaVez(int jogador)
 {
-    p().JogadorAtual = static_cast<std::uint8_t>(jogador);
+    Armacao::jogadorDaVez(p(), jogador);
 }
 
 void Mesa::comErros(int jogador, int erros)
 {
-    p().Erros[jogador] = static_cast<std::uint8_t>(erros);
+    Armacao::comErros(p(), jogador, erros);
 }
 
 void Mesa::pistaDevida()
@@ -147,29 +118,32 @@ void Mesa::pistaDevida()
 
 void Mesa::pistaMarcadaPara(double segundos)
 {
-    p().HoraPista = static_cast<std::int32_t>(tempo.agora() + segundos);
+    Armacao::pistaMarcadaPara(p(), static_cast<std::int32_t>(tempo.agora() + segundos));
 }
 
 void Mesa::ultimoSegundo()
 {
-    p().Contagem = 0;
+    Armacao::contagem(p(), 0);
 }
 
 void Mesa::piscando(double segundos)
 {
-    p().PiscarAte = tempo.agora() + segundos;
-    c().Timer3->setEnabled(true);
+    Armacao::piscando(p(), tempo.agora() + segundos);
 }
 
 void Mesa::palavraCompleta()
 {
-    p().FimDaRodada = true;
-    c().Command2->setEnabled(true);
+    Armacao::palavraCompleta(p());
+}
+
+void Mesa::fimDeJogo()
+{
+    Armacao::fimDeJogo(p());
 }
 
 void Mesa::revelandoAResposta()
 {
-    p().MostrarResposta = true;
+    p().setMostrarResposta(true);
 }
 
 void Mesa::naVezDe(int jogador)
@@ -178,24 +152,24 @@ void Mesa::naVezDe(int jogador)
         abrir();
     primeiroJogador(jogador);
     jogar();
-    if (p().JogadorAtual != jogador || !c().Picture1->isEnabled())
+    if (p().estado().jogadorAtual != jogador || !c().faixaDeLetras->isEnabled())
         throw std::logic_error("a partida não começou na vez do jogador " + std::to_string(jogador));
 }
 
 void Mesa::decidindo(int jogador)
 {
     naVezDe(jogador);
-    QTest::keyClick(c().Picture1, static_cast<char>(p().Palavra[0].toLatin1()));
-    if (!c().Command1->isEnabled())
+    QTest::keyClick(c().faixaDeLetras, static_cast<char>(p().estado().palavra[0].toLatin1()));
+    if (!c().botaoDigitar->isEnabled())
         throw std::logic_error("a primeira letra não levou à decisão");
 }
 
 void Mesa::digitando(int jogador)
 {
     decidindo(jogador);
-    c().Command1->click();
+    c().botaoDigitar->click();
     processar();
-    if (!c().Text2->hasFocus())
+    if (!c().caixaDaPalavra->hasFocus())
         throw std::logic_error("a caixa da palavra não ficou com o foco");
 }
 

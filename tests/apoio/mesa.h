@@ -6,35 +6,17 @@
 #include "areadetrabalhogravada.h"
 #include "bipecontado.h"
 #include "bytes.h"
-#include "data/arquivopalavras.h"
-#include "engine/partida.h"
+#include "exemplos.h"
 #include "tempovirtual.h"
 #include "ui/form2.h"
 
 #include <QStringList>
-#include <functional>
 #include <QTemporaryDir>
-#include <array>
+#include <functional>
 #include <memory>
-#include <ostream>
-#include <string>
-#include <vector>
-
-// O GoogleTest mostra textos do Qt como texto, não como bytes.
-inline void PrintTo(const QString& texto, std::ostream* saida)
-{
-    *saida << '"' << texto.toStdString() << '"';
-}
-
-// Palavra, exibição e três pistas em UTF-8, gravadas em Windows-1252.
-struct Palavra {
-    std::string palavra, exibicao, pista1 = "Pista um", pista2 = "Pista dois", pista3 = "Pista tres";
-};
-
-void gravarPalavras(const std::filesystem::path& arquivo, const std::vector<Palavra>& palavras);
-std::string registroDeNomes(const std::array<std::string, 5>& nomes);
 
 class Form1;
+class Partida;
 
 class Mesa {
 public:
@@ -66,6 +48,7 @@ public:
     void ultimoSegundo();                    // o próximo tique do relógio esgota o tempo da vez
     void piscando(double segundos);          // a seta da pista pisca por tantos segundos a partir de agora
     void palavraCompleta();                  // a palavra acabou e o Continuar leva à seguinte
+    void fimDeJogo();                        // o jogo acabou e o Jogar começa outro
     void revelandoAResposta();               // o modo do ponto escondido da abertura
 
     Partida& p() { return janela->partida(); }
@@ -79,7 +62,7 @@ public:
     // O banco instalado, quando o de arquivoDePalavras() faz o papel de um do jogador.
     std::optional<std::filesystem::path> palavrasInstaladas;
 
-    void ouvirFalhas(Partida& partida);
+    void ouvirFalhas(Form2& jogo);
 
     QTemporaryDir pasta_;
     TempoVirtual tempo;

@@ -31,7 +31,7 @@ std::unique_ptr<Temporizador> TempoVirtual::novoTemporizador()
 void TempoVirtual::agendar(TemporizadorVirtual* temporizador)
 {
     desagendar(temporizador);
-    agenda_.push_back({temporizador, agora_ + std::int64_t{temporizador->Interval()} * 1000, contador_++});
+    agenda_.push_back({temporizador, agora_ + std::int64_t{temporizador->interval()} * 1000, contador_++});
 }
 
 void TempoVirtual::desagendar(TemporizadorVirtual* temporizador)

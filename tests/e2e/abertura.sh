@@ -16,16 +16,19 @@ abertura_cobre_a_tela() {
 # Fundo azul-marinho nos cantos, no meio e além do conteúdo (que vai até x 672, y 472); figuras e o OK por cima.
 abertura_pintada() {
     pixel_e 0 0 "$MARINHO" && pixel_e 1279 1023 "$MARINHO" && pixel_e 900 300 "$MARINHO" && pixel_e 100 600 "$MARINHO" &&
-        ha_cor 160 8 320 200 0,0,0 200 &&
-        ha_cor 264 400 65 25 0,0,0 10
+        ha_cor "$TITULO_X" "$TITULO_Y" "$TITULO_L" "$TITULO_A" 0,0,0 200 &&
+        ha_cor "$OK_X" "$OK_Y" "$OK_L" "$OK_A" 0,0,0 10
 }
 
-# Moldura em relevo do painel de baixo: Shape2 (2,340) 636 × 119 preta por fora, Shape3 (3,341) 634 × 117
-# cinza por dentro, e as linhas brancas ao longo de y 341 e de x 3.
+# Moldura em relevo do painel de baixo: preta por fora, cinza um pixel para dentro, e as linhas brancas ao
+# longo do alto e da esquerda, por dentro do preto.
 painel_em_relevo() {
-    pixel_e 2 400 0,0,0 && pixel_e 637 400 0,0,0 && pixel_e 300 458 0,0,0 && pixel_e 300 340 0,0,0 &&
-        pixel_e 636 400 128,128,128 && pixel_e 300 457 128,128,128 &&
-        pixel_e 300 341 "$BRANCO" && pixel_e 3 400 "$BRANCO" && pixel_e 635 341 "$BRANCO" && pixel_e 3 456 "$BRANCO"
+    local esquerda=$PAINEL_X cima=$PAINEL_Y direita=$((PAINEL_X + PAINEL_L - 1)) baixo=$((PAINEL_Y + PAINEL_A - 1))
+    pixel_e "$esquerda" 400 "$PRETO" && pixel_e "$direita" 400 "$PRETO" && pixel_e 300 "$baixo" "$PRETO" &&
+        pixel_e 300 "$cima" "$PRETO" &&
+        pixel_e $((direita - 1)) 400 "$CINZA_ESCURO" && pixel_e 300 $((baixo - 1)) "$CINZA_ESCURO" &&
+        pixel_e 300 $((cima + 1)) "$BRANCO" && pixel_e $((esquerda + 1)) 400 "$BRANCO" &&
+        pixel_e $((direita - 2)) $((cima + 1)) "$BRANCO" && pixel_e $((esquerda + 1)) $((baixo - 2)) "$BRANCO"
 }
 
 cinco_forcas() {
@@ -41,7 +44,7 @@ for maneira in Return space alt+o clique; do
     conferir "a abertura não cobre a tela" abertura_cobre_a_tela
     esperar_ver 10 "a abertura azul-marinho com título e OK" abertura_pintada
     if [ "$maneira" = clique ]; then
-        clicar 296 412
+        clicar $((OK_X + OK_L / 2)) $((OK_Y + OK_A / 2))
     else
         teclar "$maneira"
     fi

@@ -219,7 +219,7 @@ jogo_rodando() { [ -n "$PID_DO_JOGO" ] && kill -0 "$PID_DO_JOGO" 2>/dev/null; }
 janela_na_tela() { xwininfo -id "$JANELA" 2>/dev/null | grep -q IsViewable; }
 
 # Terminado, o processo é um zumbi até o wait: o kill -0 ainda o acha.
-jogo_terminou() { [ "$(awk '{print $3}' "/proc/$PID_DO_JOGO/stat" 2>/dev/null || echo Z)" = Z ]; }
+processo_acabou() { [ "$(awk '{print $3}' "/proc/$PID_DO_JOGO/stat" 2>/dev/null || echo Z)" = Z ]; }
 
 # medir_saida DESCRIÇÃO COMANDO...: fecha a janela do jogo pelo comando e mede, a cada 5 ms, quando a
 # janela some e quando o processo termina; o processo tem 300 ms depois da janela, e sai com 0. Deixa os
@@ -235,7 +235,7 @@ medir_saida() {
         sleep 0.005
     done
     sumiu=$(agora_ms)
-    until jogo_terminou; do
+    until processo_acabou; do
         [ "$(agora_ms)" -lt "$limite" ] || falhar "o jogo não terminou em 10 s depois de $descricao"
         sleep 0.005
     done
@@ -247,6 +247,15 @@ medir_saida() {
     diga "$descricao: a janela sumiu em $JANELA_SUMIU_MS ms, e o processo terminou $SAIDA_MS ms depois"
     conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
     conferir "o processo ficou $SAIDA_MS ms depois de a janela sumir" [ "$SAIDA_MS" -le 300 ]
+}
+
+# O processo do jogo terminou; seu código de saída fica em SAIDA.
+jogo_terminou() {
+    MOTIVO="o jogo ainda roda"
+    processo_acabou || return 1
+    SAIDA=0
+    wait "$PID_DO_JOGO" || SAIDA=$?
+    PID_DO_JOGO=""
 }
 
 # O fim pedido como o sistema pede (SIGTERM, ao sair da sessão): o jogo fecha as janelas e sai com 0.

@@ -11,20 +11,22 @@ preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Ana"
 
-# Caixa do boneco da coluna 0 em (57,207); os quadros cobrem as 96 linhas de cima.
-CAIXA_X=57
-CAIXA_Y=207
+# A caixa do boneco da coluna 0; os quadros cobrem as linhas de cima.
+CAIXA_X=$BONECO_X
+CAIXA_Y=$BONECO_Y
 # Os quadros 0 a 2 (os só da tela) de cada estágio, como saem da folha de quadros.
 for estagio in 1 2 3 4 5 6 7; do
     for quadro in 0 1 2; do
-        convert "$FIGURAS/bonecos.png" -alpha off -crop "48x96+$((1 + 49 * quadro))+$((1 + 97 * estagio))" +repage \
-            "$ESPERADO/quadro-$estagio-$quadro.png"
+        convert "$FIGURAS/bonecos.png" -alpha off \
+            -crop "${QUADRO_L}x$QUADRO_A+$((GRADE + (QUADRO_L + GRADE) * quadro))+$((GRADE + ENTRE_ESTAGIOS * estagio))" \
+            +repage "$ESPERADO/quadro-$estagio-$quadro.png"
     done
 done
-convert -size 48x96 xc:cyan "$ESPERADO/capa-na-caixa.png"
+convert -size "${QUADRO_L}x$QUADRO_A" xc:cyan "$ESPERADO/capa-na-caixa.png"
 
 fotografar_caixa() {
-    import -silent -window root -depth 8 -crop "48x96+$((ORIGEM_X + CAIXA_X))+$((ORIGEM_Y + CAIXA_Y))" +repage "$PASTA/caixa.png"
+    import -silent -window root -depth 8 -crop "${QUADRO_L}x$QUADRO_A+$((ORIGEM_X + CAIXA_X))+$((ORIGEM_Y + CAIXA_Y))" +repage \
+        "$PASTA/caixa.png"
 }
 caixa_e() { [ "$(compare -metric AE "$PASTA/caixa.png" "$1" null: 2>&1 || true)" = 0 ]; }
 

@@ -38,7 +38,7 @@ abrir_entrada
 servir_selecao --primary casa
 servir_selecao --clipboard SÃ
 teclar dead_tilde a
-clicar 100 433 2
+clicar $((CAIXA_DA_PALAVRA_X + 84)) $((CAIXA_DA_PALAVRA_Y + 9)) 2
 teclar shift+Insert
 digitar casa
 teclar Return

@@ -10,13 +10,16 @@ preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 
 ampliar() { convert "$FIGURAS/$1.png" -alpha off -filter point -scale "$((100 * $2))%" "$ESPERADO/$1-$2x.png"; }
-# A abertura: o título (160,8) 320 × 200 no fator k, cada pixel dele num quadrado.
-abertura_no_fator() { regiao_igual titulo $((160 * $1)) $((8 * $1)) $((320 * $1)) $((200 * $1)) "$ESPERADO/titulo-$1x.png"; }
-# As cinco forcas (32+112i, 176) 112 × 160 no fator k.
+# A abertura: o título no fator k, cada pixel dele num quadrado.
+abertura_no_fator() {
+    regiao_igual titulo $((TITULO_X * $1)) $((TITULO_Y * $1)) $((TITULO_L * $1)) $((TITULO_A * $1)) \
+        "$ESPERADO/titulo-$1x.png"
+}
+# As cinco forcas no fator k.
 forcas_no_fator() {
     local i
     for i in 0 1 2 3 4; do
-        regiao_igual "forca$i" $(($1 * (32 + 112 * i))) $((176 * $1)) $((112 * $1)) $((160 * $1)) \
+        regiao_igual "forca$i" $(($1 * (FORCA_X + COLUNA * i))) $((FORCA_Y * $1)) $((FORCA_L * $1)) $((FORCA_A * $1)) \
             "$ESPERADO/forca-$1x.png" || return 1
     done
 }
@@ -33,18 +36,19 @@ jogar_no_fator() {
     guardar_foto "abertura-$k-$descricao"
     teclar Return
     esperar_janela_nova
-    # A janela do jogo tem ao menos a área do leiaute (638 × 460) k vezes.
-    conferir "a janela do jogo no fator $k" eval '[ "$LARGURA" -ge $((638 * k)) ] && [ "$ALTURA" -ge $((460 * k)) ]'
+    # A janela do jogo tem ao menos a área do leiaute k vezes.
+    conferir "a janela do jogo no fator $k" eval '[ "$LARGURA" -ge $((AREA_L * k)) ] && [ "$ALTURA" -ge $((AREA_A * k)) ]'
     esperar_ver 10 "as cinco forcas no fator $k, pixel por pixel" forcas_no_fator "$k"
-    # Sobre as forcas 0 e 1, a caneta e o lápis; depois, sobre a faixa (128,16), a mão.
-    conferir "o cursor sobre a forca 0" cursor_sobre $((75 * k)) $((250 * k)) escrita1 "$k"
-    conferir "o cursor sobre a forca 1" cursor_sobre $((187 * k)) $((250 * k)) escrita2 "$k"
+    # Sobre as forcas 0 e 1, a caneta e o lápis; depois, sobre a faixa, a mão.
+    conferir "o cursor sobre a forca 0" cursor_sobre $(((FORCA_X + 43) * k)) $(((FORCA_Y + 74) * k)) escrita1 "$k"
+    conferir "o cursor sobre a forca 1" cursor_sobre $(((FORCA_X + COLUNA + 43) * k)) $(((FORCA_Y + 74) * k)) escrita2 "$k"
     # O mouse parado onde a faixa vai aparecer (desabilitada, e logo habilitada): a mão vem com ela.
-    xdotool mousemove --sync $((ORIGEM_X + 300 * k)) $((ORIGEM_Y + 25 * k))
+    xdotool mousemove --sync $((ORIGEM_X + (FAIXA_X + 172) * k)) $((ORIGEM_Y + (FAIXA_Y + 9) * k))
     teclar alt+j
     esperar_ver 10 "a faixa de letras no fator $k, pixel por pixel" \
-        regiao_igual faixa $((128 * k)) $((16 * k)) $((416 * k)) $((19 * k)) "$ESPERADO/letras-${k}x.png"
-    conferir "a mão sobre a faixa que apareceu sob o mouse parado" cursor_sobre $((300 * k)) $((25 * k)) mao "$k"
+        regiao_igual faixa $((LETRAS_X * k)) $((LETRAS_Y * k)) $((LETRAS_L * k)) $((LETRAS_A * k)) "$ESPERADO/letras-${k}x.png"
+    conferir "a mão sobre a faixa que apareceu sob o mouse parado" \
+        cursor_sobre $(((FAIXA_X + 172) * k)) $(((FAIXA_Y + 9) * k)) mao "$k"
     guardar_foto "jogo-$k-$descricao"
     fechar_jogo
 }

@@ -96,8 +96,8 @@ PID_DO_JOGO=$!
 PROCESSOS+=("$PID_DO_JOGO")
 esperar_janela_nova "a abertura no Xwayland"
 esperar_ver 10 "a abertura azul-marinho de canto a canto, com o título e o OK" eval \
-    'toda_da_cor 0 0 1280 4 "$MARINHO" && pixel_e 1279 1023 "$MARINHO" && ha_cor 160 8 320 200 0,0,0 200 &&
-        ha_cor 264 400 65 25 0,0,0 10'
+    'toda_da_cor 0 0 1280 4 "$MARINHO" && pixel_e 1279 1023 "$MARINHO" && ha_cor "$TITULO_X" "$TITULO_Y" "$TITULO_L" "$TITULO_A" 0,0,0 200 &&
+        ha_cor "$OK_X" "$OK_Y" "$OK_L" "$OK_A" 0,0,0 10'
 conferir "a abertura não cobre a tela inteira" [ "$POSICAO" = "0,0,1280,1024" ]
 conferir "a abertura na barra de tarefas ou fora da tela cheia" tem_estados _NET_WM_STATE _NET_WM_STATE_SKIP_TASKBAR \
     _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_FULLSCREEN

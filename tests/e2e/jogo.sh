@@ -1,79 +1,96 @@
 # O que se vê na janela do jogo: posições do leiaute (pixels da área cliente) e as figuras esperadas, tiradas de assets/.
 
-COLUNA=112
-BRANCO=255,255,255
-CINZA_CLARO=192,192,192
-AZUL=0,0,255
-MARINHO=0,0,128
+# O leiaute (ui/leiaute.h) como variáveis, escrito pelo zelvo-leiaute na compilação: FORCA_X, FORCA_Y,
+# FORCA_L, FORCA_A, COLUNA, as cores em r,g,b… O ctest diz onde; à mão, é o de build/.
+LEIAUTE=${ZELVO_LEIAUTE:-$E2E/../../build/leiaute.sh}
+[ -f "$LEIAUTE" ] || { printf 'FALHA: falta %s, que a compilação escreve (./testar)\n' "$LEIAUTE" >&2; exit 1; }
+. "$LEIAUTE"
+# O marcador cobre as linhas de cima da forca da coluna da vez: quantas, e quantas dele ficam acima dela.
+SOB_O_MARCADOR=$((MARCA_Y + MARCA_A - FORCA_Y))
+ACIMA_DA_FORCA=$((FORCA_Y - MARCA_Y))
 
 # Cópias e recortes das figuras do projeto, para comparar pixel a pixel com a tela.
 preparar_figuras_esperadas() {
     ESPERADO="$PASTA/esperado"
     mkdir -p "$ESPERADO"
     convert "$FIGURAS/forca.png" -alpha off "$ESPERADO/forca.png"
-    # O marcador cobre as 17 linhas de cima da forca da coluna da vez: compara-se dali para baixo.
-    convert "$FIGURAS/forca.png" -alpha off -crop 112x143+0+17 +repage "$ESPERADO/forca-sem-topo.png"
-    convert "$FIGURAS/enforcado.png" -alpha off -crop 112x143+0+17 +repage "$ESPERADO/enforcado-sem-topo.png"
-    # Do marcador, só o que fica acima das forcas (linhas 97 a 175 da janela).
-    convert "$FIGURAS/urubu.png" -alpha off -crop 96x79+0+0 +repage "$ESPERADO/urubu-alto.png"
+    # Sob o marcador da coluna da vez, compara-se a forca da primeira linha que ele não cobre para baixo.
+    local sem_topo="${FORCA_L}x$((FORCA_A - SOB_O_MARCADOR))+0+$SOB_O_MARCADOR"
+    convert "$FIGURAS/forca.png" -alpha off -crop "$sem_topo" +repage "$ESPERADO/forca-sem-topo.png"
+    convert "$FIGURAS/enforcado.png" -alpha off -crop "$sem_topo" +repage "$ESPERADO/enforcado-sem-topo.png"
+    # Do marcador, só o que fica acima das forcas.
+    convert "$FIGURAS/urubu.png" -alpha off -crop "${MARCA_L}x$ACIMA_DA_FORCA+0+0" +repage "$ESPERADO/urubu-alto.png"
     convert "$FIGURAS/letras.png" -alpha off "$ESPERADO/letras.png"
     local estagio
     for estagio in 0 1 2 3 4 5 6 7 8; do
-        # Quarto quadro (x = 1 + 49·3) da linha do estágio na folha de quadros: o que fica na caixa no fim.
-        convert "$FIGURAS/bonecos.png" -alpha off -crop "48x96+148+$((1 + 97 * estagio))" +repage \
+        # O último quadro da linha do estágio na folha de quadros: o que fica na caixa no fim.
+        convert "$FIGURAS/bonecos.png" -alpha off \
+            -crop "${QUADRO_L}x$QUADRO_A+$ULTIMO_QUADRO_X+$((GRADE + ENTRE_ESTAGIOS * estagio))" +repage \
             "$ESPERADO/boneco-$estagio.png"
     done
 }
 
 numero_da_letra() { printf '%d' $(($(printf '%d' "'$1") - 64)); }
 
-# A faixa de letras (128,16) como deve estar com as letras dadas em cinza claro: a célula da letra n
-# ocupa x 16(n−1) a 16n−1 da figura, e só os pixels pretos dela mudam.
+# A faixa de letras como deve estar com as letras dadas em cinza claro: a célula da letra n ocupa
+# x 16(n−1) a 16n−1 da figura, e só os pixels pretos dela mudam.
 faixa_com_cinza() {
     local letras=$1 saida="$ESPERADO/faixa-$1.png" n i
     local args=()
     for ((i = 0; i < ${#letras}; i++)); do
         n=$(numero_da_letra "${letras:i:1}")
-        args+=(-region "16x19+$((16 * (n - 1)))+0" -fill "rgb($CINZA_CLARO)" -opaque black +region)
+        args+=(-region "${LARGURA_DA_LETRA}x$LETRAS_A+$((LARGURA_DA_LETRA * (n - 1)))+0" -fill "rgb($CINZA_CLARO)"
+            -opaque black +region)
     done
     convert "$ESPERADO/letras.png" "${args[@]}" "$saida"
     printf '%s' "$saida"
 }
 
 faixa_com() {
-    regiao_igual faixa 128 16 416 19 "$(faixa_com_cinza "$1")"
+    regiao_igual faixa "$LETRAS_X" "$LETRAS_Y" "$LETRAS_L" "$LETRAS_A" "$(faixa_com_cinza "$1")"
 }
 
-# Um duplo clique no meio do desenho da letra: célula x 128+16(n−1) a +15, desenho nas linhas 19 a 32.
+# Um duplo clique no meio do desenho da letra, que fica nas colunas 1 a 10 da célula e nas linhas 3 a 16.
 duplo_clique_na_letra() {
     local n
     n=$(numero_da_letra "$1")
-    clicar_duas_vezes $((128 + 16 * (n - 1) + 6)) 26
+    clicar_duas_vezes $((FAIXA_X + LARGURA_DA_LETRA * (n - 1) + 6)) $((FAIXA_Y + 10))
 }
 
-# Forca i em (32+112i, 176), 112 × 160.
-forca_em() { regiao_igual "forca$1" $((32 + COLUNA * $1)) 176 112 160 "$ESPERADO/forca.png"; }
-forca_sob_o_marcador() { regiao_igual "forca$1" $((32 + COLUNA * $1)) 193 112 143 "$ESPERADO/forca-sem-topo.png"; }
-enforcado_em() { regiao_igual "enforcado$1" $((32 + COLUNA * $1)) 193 112 143 "$ESPERADO/enforcado-sem-topo.png"; }
-coluna_vazia() { toda_da_cor $((32 + COLUNA * $1)) 176 112 160 "$BRANCO"; }
+# Forca da coluna i, e o enforcado no mesmo lugar.
+forca_x() { printf '%d' $((FORCA_X + COLUNA * $1)); }
+forca_em() { regiao_igual "forca$1" "$(forca_x "$1")" "$FORCA_Y" "$FORCA_L" "$FORCA_A" "$ESPERADO/forca.png"; }
+forca_sob_o_marcador() {
+    regiao_igual "forca$1" "$(forca_x "$1")" $((FORCA_Y + SOB_O_MARCADOR)) "$FORCA_L" $((FORCA_A - SOB_O_MARCADOR)) \
+        "$ESPERADO/forca-sem-topo.png"
+}
+enforcado_em() {
+    regiao_igual "enforcado$1" "$(forca_x "$1")" $((FORCA_Y + SOB_O_MARCADOR)) "$FORCA_L" $((FORCA_A - SOB_O_MARCADOR)) \
+        "$ESPERADO/enforcado-sem-topo.png"
+}
+coluna_vazia() { toda_da_cor "$(forca_x "$1")" "$FORCA_Y" "$FORCA_L" "$FORCA_A" "$BRANCO"; }
 
-# Caixa do boneco i em (57+112i, 207), 48 × 120; o quadro vai no topo, e o do vencedor 20 linhas abaixo.
+# Caixa do boneco da coluna i; o quadro vai no topo, e o do vencedor mais abaixo, sob linhas brancas.
 boneco_em() {
-    local i=$1 estagio=$2 x=$((57 + COLUNA * $1))
+    local i=$1 estagio=$2 x=$((BONECO_X + COLUNA * $1))
     if [ "$estagio" -eq 8 ]; then
-        toda_da_cor "$x" 207 48 20 "$BRANCO" && regiao_igual "boneco$i" "$x" 227 48 96 "$ESPERADO/boneco-8.png"
+        toda_da_cor "$x" "$BONECO_Y" "$QUADRO_L" "$DESLOCAMENTO_DO_VENCEDOR" "$BRANCO" &&
+            regiao_igual "boneco$i" "$x" $((BONECO_Y + DESLOCAMENTO_DO_VENCEDOR)) "$QUADRO_L" "$QUADRO_A" \
+                "$ESPERADO/boneco-8.png"
     else
-        regiao_igual "boneco$i" "$x" 207 48 96 "$ESPERADO/boneco-$estagio.png"
+        regiao_igual "boneco$i" "$x" "$BONECO_Y" "$QUADRO_L" "$QUADRO_A" "$ESPERADO/boneco-$estagio.png"
     fi
 }
-caixa_em_branco() { toda_da_cor $((57 + COLUNA * $1)) 207 48 120 "$BRANCO"; }
+caixa_em_branco() { toda_da_cor $((BONECO_X + COLUNA * $1)) "$BONECO_Y" "$BONECO_L" "$BONECO_A" "$BRANCO"; }
 caixa_desenhada() {
     caixa_em_branco "$1" && { MOTIVO="a caixa do boneco $1 está toda branca"; return 1; }
     return 0
 }
 
-# Marcador (urubu) em (60+112i, 97).
-marcador_em() { regiao_igual "marcador$1" $((60 + COLUNA * $1)) 97 96 79 "$ESPERADO/urubu-alto.png"; }
+# O marcador (urubu) sobre a coluna i, na parte acima da forca.
+marcador_em() {
+    regiao_igual "marcador$1" $((MARCA_X + COLUNA * $1)) "$MARCA_Y" "$MARCA_L" "$ACIMA_DA_FORCA" "$ESPERADO/urubu-alto.png"
+}
 
 # Qual coluna tem o marcador na foto de agora.
 jogador_da_vez() {
@@ -85,17 +102,20 @@ jogador_da_vez() {
     return 1
 }
 
-# Label5, a mensagem, em (144,48) 481 × 17, texto azul em negrito.
-mensagem_azul() { ha_cor 144 48 481 17 "$AZUL" 30; }
-sem_mensagem() { toda_da_cor 144 48 481 16 "$BRANCO"; }
+# A mensagem, texto azul em negrito; sem ela, branco até a linha antes da palavra.
+mensagem_azul() { ha_cor "$MENSAGEM_X" "$MENSAGEM_Y" "$MENSAGEM_L" "$MENSAGEM_A" "$AZUL" 30; }
+sem_mensagem() { toda_da_cor "$MENSAGEM_X" "$MENSAGEM_Y" "$MENSAGEM_L" $((MENSAGEM_A - 1)) "$BRANCO"; }
 
-# Label3, a contagem, em (302,375): algarismos azul-marinho.
-contagem_visivel() { ha_cor 302 375 35 49 "$MARINHO" 30; }
+# O número da contagem, em algarismos azul-marinho, até a borda direita do quadrado afundado.
+contagem_visivel() {
+    ha_cor "$CONTAGEM_X" "$CONTAGEM_Y" $((QUADRADO_DA_CONTAGEM_X + QUADRADO_DA_CONTAGEM_L - CONTAGEM_X)) "$CONTAGEM_A" \
+        "$MARINHO" 30
+}
 
-# Command3 (Jogar) em (432,392) 65 × 25; à esquerda de x 437 pode aparecer o pisca da pista.
+# O botão Jogar; nos seus 5 pixels da esquerda pode aparecer o pisca da pista.
 jogar_escondido() {
     local n
-    recortar 437 392 60 25 "$PASTA/recorte-jogar.png"
+    recortar $((JOGAR_X + 5)) "$JOGAR_Y" $((JOGAR_L - 5)) "$JOGAR_A" "$PASTA/recorte-jogar.png"
     n=$(convert "$PASTA/recorte-jogar.png" -format '%k' info:)
     MOTIVO="a região do botão Jogar tem $n cores"
     [ "$n" -eq 1 ]
@@ -105,17 +125,17 @@ jogar_visivel() {
     return 0
 }
 
-# Text1(i), a caixa do nome, em (40+112i, 344) 105 × 19.
-clicar_no_nome() { clicar $((40 + COLUNA * $1 + 50)) 353; }
+# A caixa do nome da coluna i, clicada no meio.
+clicar_no_nome() { clicar $((NOME_X + COLUNA * $1 + 50)) $((NOME_Y + 9)); }
 
-# Label4, a palavra, em (248,64) 289 × 25, fonte monoespaçada de 16 pixels por letra: por casa, "#" se há
-# tinta nas linhas 64 a 74 (letra revelada), "-" se só na altura do traço (linhas 77 a 79), " " se vazia.
+# A palavra revelada, fonte monoespaçada de 16 pixels por letra: por casa, "#" se há tinta nas 11 linhas
+# de cima (letra revelada), "-" se só na altura do traço (linhas 13 a 15), " " se vazia.
 tinta() {
     convert "$PASTA/recorte-palavra.png" -crop "16x$3+$1+$2" +repage -fx 'r<0.5' -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 padrao_da_palavra() {
     local casas=$1 i x padrao=""
-    recortar 248 64 289 25 "$PASTA/recorte-palavra.png"
+    recortar "$PALAVRA_X" "$PALAVRA_Y" "$PALAVRA_L" "$PALAVRA_A" "$PASTA/recorte-palavra.png"
     for ((i = 0; i < casas; i++)); do
         x=$((16 * i))
         if [ "$(tinta "$x" 0 11)" -gt 0 ]; then
@@ -145,19 +165,20 @@ errar() {
     esperar_ver 10 "o estágio $estagio na caixa da coluna $coluna depois da letra $letra" boneco_em "$coluna" "$estagio"
 }
 
-# Text2, a entrada da palavra, em (16,424) 209 × 19: habilitada, o fundo fica branco. O Alt+D do Qt clica
-# o botão só uns 100 ms depois (animateClick): teclas antes disso iriam para o botão.
-entrada_aberta() { pixel_e 150 433 "$BRANCO"; }
+# A caixa da palavra: habilitada, o fundo fica branco, também à direita de onde chega a palavra. O Alt+D
+# do Qt clica o botão só uns 100 ms depois (animateClick): teclas antes disso iriam para o botão.
+entrada_aberta() { pixel_e $((CAIXA_DA_PALAVRA_X + 134)) $((CAIXA_DA_PALAVRA_Y + 9)) "$BRANCO"; }
 abrir_entrada() {
     teclar alt+d
     esperar_ver 5 "a entrada da palavra aberta" entrada_aberta
 }
 
-# Command2 (Continuar) em (144,392) 81 × 25: guarda-se seu aspecto desabilitado antes do primeiro jogo,
-# para saber depois se está habilitado (decisão, palavra ganha) ou não (escolha de letra, animação).
-guardar_continuar_desabilitado() { recortar 144 392 81 25 "$ESPERADO/continuar-desabilitado.png"; }
-continuar_desabilitado() { regiao_igual continuar 144 392 81 25 "$ESPERADO/continuar-desabilitado.png"; }
-continuar_habilitado() { regiao_diferente continuar 144 392 81 25 "$ESPERADO/continuar-desabilitado.png"; }
+# O Continuar: guarda-se seu aspecto desabilitado antes do primeiro jogo, para saber depois se está
+# habilitado (decisão, palavra ganha) ou não (escolha de letra, animação).
+continuar=("$CONTINUAR_X" "$CONTINUAR_Y" "$CONTINUAR_L" "$CONTINUAR_A")
+guardar_continuar_desabilitado() { recortar "${continuar[@]}" "$ESPERADO/continuar-desabilitado.png"; }
+continuar_desabilitado() { regiao_igual continuar "${continuar[@]}" "$ESPERADO/continuar-desabilitado.png"; }
+continuar_habilitado() { regiao_diferente continuar "${continuar[@]}" "$ESPERADO/continuar-desabilitado.png"; }
 
 # Depois do A de Bia (coluna B) na primeira palavra, CASA, tudo pelo teclado: a palavra digitada errada,
 # um erro de Ana (coluna A), o C com Continuar, outro erro de Ana e o S que completa, até o Return que
@@ -198,7 +219,7 @@ da_segunda_palavra_a_coroa() {
     esperar_vez "$b"
     teclar a
     esperar_ver 5 "-A-A" palavra_mostra "-#-#"
-    # Palavra certa, digitada em minúsculas: mensagem azul em (144,48) e a folha vira, a caixa fica branca.
+    # Palavra certa, digitada em minúsculas: a mensagem azul, e a folha vira, a caixa fica branca.
     abrir_entrada
     digitar casa
     teclar Return

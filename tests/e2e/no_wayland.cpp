@@ -72,11 +72,11 @@ TEST(NoWayland, aberturaEmTelaCheiaJogoSempreMaximizadoEOJogoAndaPorTeclasECliqu
     const auto area = areaDeTrabalhoDoSistema();
 
     Form1 abertura(Ambiente{tempo, aleatorio, bipe, *area, anunciador, raiz / "Nomes.dat", raiz / "Zelvo"});
-    abertura.Load();
+    abertura.carregar();
     area->mostrarSemBordaForaDaBarra(abertura);
     esperarEmTelaCheia(abertura);
 
-    QTest::keyClick(abertura.Command1(), Qt::Key_Return);
+    QTest::keyClick(abertura.botaoOk(), Qt::Key_Return);
     Form2* jogo = janelaDoJogo();
     ASSERT_NE(jogo, nullptr);
     // A janela morre antes do tempo e do bipe de que depende.
@@ -87,13 +87,13 @@ TEST(NoWayland, aberturaEmTelaCheiaJogoSempreMaximizadoEOJogoAndaPorTeclasECliqu
     EXPECT_TRUE(QTest::qWaitFor([&] { return !abertura.isVisible(); }, EsperaMs));
 
     // Uma tecla só: sem assento, a janela nunca fica ativa, e a caixa sem foco volta o cursor ao começo.
-    QTest::keyClick(jogo->Text1(1), 'B');
-    EXPECT_EQ(jogo->Text1(1)->text(), "B");
-    QTest::mouseClick(jogo->Command3(), Qt::LeftButton);
     const Controles& c = jogo->controles();
-    ASSERT_TRUE(c.Picture1->isVisible());
-    QTest::keyClick(c.Picture1, Qt::Key_C);
-    EXPECT_TRUE(c.Label4->Caption().startsWith('C')) << c.Label4->Caption().toStdString();
+    QTest::keyClick(c.caixasDeNome[1], 'B');
+    EXPECT_EQ(c.caixasDeNome[1]->text(), "B");
+    QTest::mouseClick(c.botaoJogar, Qt::LeftButton);
+    ASSERT_TRUE(c.faixaDeLetras->isVisible());
+    QTest::keyClick(c.faixaDeLetras, Qt::Key_C);
+    EXPECT_TRUE(c.palavraRevelada->caption().startsWith('C')) << c.palavraRevelada->caption().toStdString();
 
     // O que o botão de maximizar desenhado pelo Qt pede: o compositor tira o estado, e a janela pede para
     // voltar a ele, do mesmo tamanho.

@@ -10,19 +10,18 @@ preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 
 abrir_jogo
-# O OK da abertura em (264,400) 65 × 25, por clique.
-clicar 296 412
+# O OK da abertura, por clique.
+clicar $((OK_X + OK_L / 2)) $((OK_Y + OK_A / 2))
 esperar_janela_nova
 esperar_ver 10 "a forca da coluna 2" forca_em 2
 conferir "o arquivo de nomes não foi criado em branco" conferir_nomes_gravados "$PASTA_DO_JOGO/Nomes.dat"
 
-# Ana na caixa 0, clicada; Bia na caixa 2, focada por um clique na forca 2 (em 144,176 112 × 160).
+# Ana na caixa 0, clicada; Bia na caixa 2, focada por um clique na forca 2.
 clicar_no_nome 0
 digitar Ana
-clicar $((32 + 2 * COLUNA + 56)) 260
+clicar $((FORCA_X + 2 * COLUNA + 56)) $((FORCA_Y + 84))
 digitar Bia
-# Jogar em (432,392) 65 × 25.
-clicar 464 404
+clicar $((JOGAR_X + JOGAR_L / 2)) $((JOGAR_Y + JOGAR_A / 2))
 esperar_ver 10 "o começo: faixa preta, palavra ----, colunas 1, 3 e 4 vazias" \
     eval 'jogar_escondido && faixa_com "" && palavra_mostra "----" && coluna_vazia 1 && coluna_vazia 3 && coluna_vazia 4'
 conferir_nomes_gravados "$PASTA_DO_JOGO/Nomes.dat" "Ana" "" "Bia" "" ""

@@ -10,13 +10,13 @@ preparar_pasta_do_jogo
 gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Moradia|Teto"
 gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "Ana"
 
-# A região olhada: os três quadros, (376,400), (384,416) e (392,408), 44 × 44, com quatro pixels de painel
-# em volta e até a linha 459, abaixo da moldura; à direita para em x 431, antes da caixa da pista.
-REGIAO_X=372
-REGIAO_Y=396
-REGIAO_L=60
-REGIAO_A=64
-CANTOS_DOS_QUADROS=("392 408" "384 416" "376 400")
+# A região olhada: os três quadros, com quatro pixels de painel em volta e até a linha 459, abaixo da
+# moldura; à direita para antes da caixa da pista.
+REGIAO_X=$((PISCA2_X - 4))
+REGIAO_Y=$((PISCA2_Y - 4))
+REGIAO_L=$((CAIXA_DA_PISTA_X - REGIAO_X))
+REGIAO_A=$((AREA_A - REGIAO_Y))
+CANTOS_DOS_QUADROS=("$PISCA0_X $PISCA0_Y" "$PISCA1_X $PISCA1_Y" "$PISCA2_X $PISCA2_Y")
 
 # Máscara de cada quadro na região: branca onde a figura do quadro é amarela.
 for q in 0 1 2; do
@@ -39,10 +39,10 @@ teclar Return
 esperar_janela_nova
 esperar_ver 10 "a forca da coluna 0" forca_em 0
 conferir "a janela não abriu maximizada pelo openbox" [ "$LARGURA" -gt 1000 ]
-# Cinco Tabs do Text1(0) chegam ao slider; Home o leva a 0, um tique por segundo.
-recortar 280 432 73 17 "$ESPERADO/slider-em-3.png"
+# Cinco Tabs da primeira caixa de nome chegam ao slider; Home o leva a 0, um tique por segundo.
+recortar "$VELOCIDADE_X" "$VELOCIDADE_Y" "$VELOCIDADE_L" "$VELOCIDADE_A" "$ESPERADO/slider-em-3.png"
 teclar Tab Tab Tab Tab Tab Home
-esperar_ver 5 "o slider sair do 3" regiao_diferente slider 280 432 73 17 "$ESPERADO/slider-em-3.png"
+esperar_ver 5 "o slider sair do 3" regiao_diferente slider "$VELOCIDADE_X" "$VELOCIDADE_Y" "$VELOCIDADE_L" "$VELOCIDADE_A" "$ESPERADO/slider-em-3.png"
 teclar alt+j
 esperar_ver 5 "a vez de Ana" eval 'marcador_em 0 && contagem_visivel'
 esperar_ver 40 "a seta da pista piscar" ha_cor "$REGIAO_X" "$REGIAO_Y" "$REGIAO_L" "$REGIAO_A" 255,255,0 50

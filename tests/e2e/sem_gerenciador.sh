@@ -16,7 +16,7 @@ cobre_a_tela() {
 
 abrir_jogo
 conferir "a abertura não cobre a tela" cobre_a_tela "a abertura"
-esperar_ver 10 "a abertura azul-marinho" eval 'pixel_e 799 599 "$MARINHO" && ha_cor 264 400 65 25 0,0,0 10'
+esperar_ver 10 "a abertura azul-marinho" eval 'pixel_e 799 599 "$MARINHO" && ha_cor "$OK_X" "$OK_Y" "$OK_L" "$OK_A" 0,0,0 10'
 teclar Return
 esperar_janela_nova
 conferir "a janela do jogo não cobre a tela" cobre_a_tela "a janela do jogo"
@@ -28,12 +28,12 @@ esperar_ver 10 "o painel de baixo inteiro" eval 'forca_em 0 && pixel_e 300 458 0
 fundo=$(cor_em 700 500)
 conferir "além do leiaute há outra coisa que o fundo" eval 'pixel_e 799 599 "$fundo" && pixel_e 20 590 "$fundo"'
 
-# O slider (280,432) 73 × 17, no 3: um clique no trilho (y 436), à direita do cursor, o leva adiante.
-recortar 280 432 73 17 "$ESPERADO/slider-em-3.png"
-clicar 345 436
-esperar_ver 5 "o slider andar com o clique" regiao_diferente slider 280 432 73 17 "$ESPERADO/slider-em-3.png"
+# O slider, no 3: um clique no trilho, à direita do cursor, o leva adiante.
+recortar "$VELOCIDADE_X" "$VELOCIDADE_Y" "$VELOCIDADE_L" "$VELOCIDADE_A" "$ESPERADO/slider-em-3.png"
+clicar $((VELOCIDADE_X + 65)) $((VELOCIDADE_Y + 4))
+esperar_ver 5 "o slider andar com o clique" regiao_diferente slider "$VELOCIDADE_X" "$VELOCIDADE_Y" "$VELOCIDADE_L" "$VELOCIDADE_A" "$ESPERADO/slider-em-3.png"
 
-# A caixa da palavra (16,424), embaixo de tudo: uma partida de um jogador com a letra certa a abre.
+# A caixa da palavra, embaixo de tudo: uma partida de um jogador com a letra certa a abre.
 teclar alt+j
 esperar_vez 0
 teclar c

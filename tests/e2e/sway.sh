@@ -105,8 +105,8 @@ abertura_em_tela_cheia() {
 }
 aguardar 20 "a abertura em tela cheia na árvore do sway" abertura_em_tela_cheia
 esperar_ver 10 "a abertura azul-marinho de canto a canto, com o título e o OK" eval \
-    'toda_da_cor 0 0 1280 4 "$MARINHO" && pixel_e 1279 1023 "$MARINHO" && ha_cor 160 8 320 200 0,0,0 200 &&
-        ha_cor 264 400 65 25 0,0,0 10'
+    'toda_da_cor 0 0 1280 4 "$MARINHO" && pixel_e 1279 1023 "$MARINHO" && ha_cor "$TITULO_X" "$TITULO_Y" "$TITULO_L" "$TITULO_A" 0,0,0 200 &&
+        ha_cor "$OK_X" "$OK_Y" "$OK_L" "$OK_A" 0,0,0 10'
 guardar_foto abertura
 
 teclar Return

@@ -17,11 +17,11 @@ esperar_ver 10 "a forca da coluna 0" forca_em 0
 diga "janela do jogo: área cliente em ($ORIGEM_X,$ORIGEM_Y), ${LARGURA}x$ALTURA"
 conferir "a janela não abriu maximizada pelo openbox" [ "$LARGURA" -gt 1000 ]
 
-# Slider1 em (280,432) 73 × 17, começando em 3; o foco está em Text1(0), e cinco Tabs chegam ao slider
-# (as quatro outras caixas de nome; botões e caixas desabilitados ficam de fora).
-recortar 280 432 73 17 "$ESPERADO/slider-em-3.png"
+# O slider começa em 3; o foco está na primeira caixa de nome, e cinco Tabs chegam ao slider (as quatro
+# outras caixas de nome; botões e caixas desabilitados ficam de fora).
+recortar "$VELOCIDADE_X" "$VELOCIDADE_Y" "$VELOCIDADE_L" "$VELOCIDADE_A" "$ESPERADO/slider-em-3.png"
 teclar Tab Tab Tab Tab Tab Home
-esperar_ver 5 "o slider sair do 3" regiao_diferente slider 280 432 73 17 "$ESPERADO/slider-em-3.png"
+esperar_ver 5 "o slider sair do 3" regiao_diferente slider "$VELOCIDADE_X" "$VELOCIDADE_Y" "$VELOCIDADE_L" "$VELOCIDADE_A" "$ESPERADO/slider-em-3.png"
 
 teclar alt+j
 inicio=$(agora_ms)

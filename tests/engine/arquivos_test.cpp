@@ -1,11 +1,10 @@
-// Os arquivos vistos do jogo: um sorteio por Jogar, o motivo de não haver palavra e nomes lidos como a caixa os grava.
-#include "mesa.h"
+// Os arquivos vistos do jogo: um sorteio por Jogar, o motivo de não haver palavra e os nomes lidos e gravados.
+#include "mesasemjanela.h"
 
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
+#include "bytes.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -14,12 +13,12 @@ namespace {
 // Jogar sorteia a primeira palavra uma vez só: num arquivo grande e estragado, cada sorteio é uma varredura.
 TEST(ArquivosNoJogo, jogarSorteiaAPrimeiraPalavraUmaVezSo)
 {
-    Mesa mesa({{"CASA", "CASA"}}, {"Ana", "", "", "", ""});
+    MesaSemJanela mesa({{"CASA", "CASA"}}, {"Ana", "", "", "", ""});
     mesa.abrir();
     const int antes = mesa.aleatorio.sementes;
     mesa.jogar();
     EXPECT_EQ(mesa.aleatorio.sementes - antes, 1);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+    EXPECT_EQ(mesa.e().padrao, "----");
 }
 
 // O aviso diz o que há de errado com o arquivo de palavras, não um "faltando ou danificado" para tudo.
@@ -35,15 +34,16 @@ TEST(ArquivosNoJogo, avisoDeFaltaDePalavraDizOMotivo)
         {[](const std::filesystem::path& a) { gravarPalavras(a, {{"casa", "casa"}}); }, "nenhuma palavra jogável"},
     };
     for (const auto& caso : casos) {
-        Mesa mesa({}, {"Ana", "", "", "", ""});
+        MesaSemJanela mesa({}, {"Ana", "", "", "", ""});
         caso.criar(mesa.arquivoDePalavras());
         mesa.abrir();
         mesa.jogar();
-        ASSERT_EQ(mesa.faltasDePalavras.size(), 1) << caso.motivo;
-        const std::string aviso = mesa.faltasDePalavras[0].toStdString();
+        ASSERT_EQ(mesa.vista.faltasDePalavras.size(), 1) << caso.motivo;
+        const std::string aviso = mesa.vista.faltasDePalavras[0].toStdString();
         EXPECT_NE(aviso.find(mesa.arquivoDePalavras().string() + ": "), std::string::npos) << aviso;
         EXPECT_NE(aviso.find(caso.motivo), std::string::npos) << aviso;
-        EXPECT_TRUE(mesa.c().Command3->isVisible());
+        EXPECT_EQ(aviso.find("As palavras são as suas"), std::string::npos) << aviso;
+        EXPECT_EQ(mesa.e().fase, Fase::Preparo);
     }
 }
 
@@ -63,13 +63,12 @@ TEST(ArquivosNoJogo, bancoDoJogadorEstragadoDizComoVoltarAoInstalado)
         {"pasta", [](const std::filesystem::path& a) { std::filesystem::create_directory(a); }},
     };
     for (const auto& caso : casos) {
-        Mesa mesa({}, {"Ana", "", "", "", ""});
-        mesa.palavrasInstaladas = "/usr/lib/games/zelvo/Zelvo";
+        MesaSemJanela mesa({}, {"Ana", "", "", "", ""});
         caso.criar(mesa.arquivoDePalavras());
-        mesa.abrir();
+        mesa.abrir(true);
         mesa.jogar();
-        ASSERT_EQ(mesa.faltasDePalavras.size(), 1) << caso.caso;
-        const std::string aviso = mesa.faltasDePalavras[0].toStdString();
+        ASSERT_EQ(mesa.vista.faltasDePalavras.size(), 1) << caso.caso;
+        const std::string aviso = mesa.vista.faltasDePalavras[0].toStdString();
         EXPECT_NE(aviso.find("As palavras são as suas, de " + mesa.arquivoDePalavras().string()
                              + ": para voltar às instaladas, apague ou renomeie esse arquivo."),
                   std::string::npos)
@@ -78,22 +77,17 @@ TEST(ArquivosNoJogo, bancoDoJogadorEstragadoDizComoVoltarAoInstalado)
     }
 }
 
-// Um nome lido com controles mostra brancos no lugar deles; editado, o que se vê é o que se grava,
-// e o que o arquivo não guarda continua recusado.
-TEST(ArquivosNoJogo, nomeLidoComControlesMostraOQueSeraGravado)
+// Os controles que cabem num byte viram brancos na leitura, e o byte sem caractere some: o nome lido é o
+// que se grava de volta.
+TEST(ArquivosNoJogo, nomeLidoComControlesVoltaAoArquivoComoFoiLido)
 {
-    Mesa mesa;
+    MesaSemJanela mesa;
     std::string bytes = registroDeNomes({"", "Bia", "", "", ""});
     bytes.replace(0, 4, std::string("A\x01n\x81", 4));
     gravarBytes(mesa.arquivoDeNomes(), bytes);
     mesa.abrir();
-    CaixaDeTexto* caixa = mesa.c().Text1[0];
-    EXPECT_EQ(caixa->text(), "A n");
-    caixa->setFocus();
-    caixa->end(false);
-    caixa->insert("Ł中Ω");
-    QTest::keyClicks(caixa, "a");
-    EXPECT_EQ(caixa->text(), "A na");
+    EXPECT_EQ(mesa.e().nomes[0], "A n");
+    mesa.escreverNome(0, "A na");
     mesa.jogar();
     EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"A na", "Bia", "", "", ""}));
 }

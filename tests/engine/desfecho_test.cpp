@@ -1,182 +1,149 @@
-// A animação do boneco e o que vem depois dela: vez passada, enforcado, vencedor e fim de jogo.
-#include "mesa.h"
+// A animação do boneco e o que vem depois dela: vez passada, palavra ganha, enforcado, vencedor e fim de jogo.
+#include "mesasemjanela.h"
 
-#include "engine/folhadequadros.h"
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/temporizador.h"
-#include "platform/travadeentrada.h"
 
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-QImage celula(const Mesa& mesa, int estagio, int quadro)
+const double Quadro = Regras::MilissegundosPorQuadro / 1000.0;
+
+using Q = VistaGravada::Quadro;
+
+// Os quadros que a vista desenhou, do estágio dado, para o jogador dado: 0, 1, 2 e 3.
+std::vector<Q> osQuatro(int jogador, int estagio)
 {
-    return mesa.c().Picture2->copy(FolhaDeQuadros::quadro(estagio, quadro)).convertToFormat(QImage::Format_RGB32);
+    std::vector<Q> quadros;
+    quadros.reserve(Regras::QuadrosDaAnimacao);
+    for (int quadro = 0; quadro < Regras::QuadrosDaAnimacao; ++quadro)
+        quadros.push_back({jogador, estagio, quadro});
+    return quadros;
 }
 
-QImage recorte(const QImage& caixa, int y = 0)
-{
-    return caixa.copy(0, y, FolhaDeQuadros::LarguraDoQuadro, FolhaDeQuadros::AlturaDoQuadro)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-bool todoBranco(const QImage& imagem)
-{
-    for (int y = 0; y < imagem.height(); ++y)
-        for (int x = 0; x < imagem.width(); ++x)
-            if ((imagem.pixel(x, y) | 0xFF000000) != 0xFFFFFFFF)
-                return false;
-    return true;
-}
-
-// Uma partida já no jogador 0, com a palavra dada e os estágios dados.
-void preparar(Mesa& mesa, std::array<std::uint8_t, 5> erros)
+// Uma partida já na vez do jogador 0, com os estágios dados.
+void preparar(MesaSemJanela& mesa, std::array<int, Regras::Jogadores> erros)
 {
     mesa.naVezDe(0);
-    for (int jogador = 0; jogador < 5; ++jogador)
+    for (int jogador = 0; jogador < Regras::Jogadores; ++jogador)
         mesa.comErros(jogador, erros[jogador]);
 }
 
-void errarLetra(Mesa& mesa)
+// Um erro do estágio 2 ao 3: os quadros da linha 3 um a cada tique da animação, o relógio da vez parado
+// e a janela travada desde a letra, e a vez passa depois do quarto.
+TEST(Animacao, erroDesenhaOsQuadrosDoNovoEstagioUmPorTiqueEDepoisPassaAVez)
 {
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
-}
-
-// Um erro do estágio 2 ao 3: os quadros da linha 3 a cada 600 ms, a janela travada
-// durante cada passo, e só o quarto quadro fica no desenho mantido.
-TEST(Animacao, erroMostraOsQuatroQuadrosDoNovoEstagioEGuardaSoOUltimo)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     preparar(mesa, {2, 0, 0, 0, 0});
-    CaixaDeFiguras* caixa = mesa.c().Picture3[0];
-    caixa->PaintPicture(*mesa.c().Picture2, FolhaDeQuadros::quadro(2, 3), 0, 0);
-    const QImage anterior = recorte(caixa->desenhoMantido());
-
-    errarLetra(mesa);
-    ASSERT_EQ(mesa.p().Erros[0], 3);
-    mesa.avancar(0.59);
-    EXPECT_EQ(recorte(caixa->desenhoNaTela()), anterior);
-    for (int quadro = 0; quadro < 3; ++quadro) {
-        mesa.avancar(0.6 - (quadro == 0 ? 0.59 : 0));
-        EXPECT_EQ(recorte(caixa->desenhoNaTela()), celula(mesa, 3, quadro)) << quadro;
-        EXPECT_EQ(recorte(caixa->desenhoMantido()), anterior) << quadro;
-        EXPECT_FALSE(mesa.c().Form2->isEnabled());
-        caixa->repaint();  // repintura de fora durante o passo mostra o estágio anterior
-        EXPECT_EQ(recorte(caixa->grab().toImage()), anterior) << quadro;
-        mesa.avancar(0.0);
+    mesa.teclar(U'Z');
+    ASSERT_EQ(mesa.e().erros[0], 3);
+    mesa.avancar(Quadro - 0.01);
+    EXPECT_TRUE(mesa.vista.quadros.empty());
+    for (int quadro = 0; quadro < Regras::QuadrosDaAnimacao - 1; ++quadro) {
+        mesa.avancar(quadro == 0 ? 0.01 : Quadro);
+        EXPECT_EQ(mesa.vista.quadros.back(), (Q{0, 3, quadro}));
+        EXPECT_EQ(mesa.e().fase, Fase::Animacao);
+        EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
     }
-    mesa.avancar(0.6);
-    EXPECT_EQ(recorte(caixa->desenhoMantido()), celula(mesa, 3, 3));
-    caixa->repaint();
-    EXPECT_EQ(recorte(caixa->grab().toImage()), celula(mesa, 3, 3));
-    EXPECT_FALSE(mesa.c().Timer2->Enabled());
-    EXPECT_TRUE(mesa.c().Form2->isEnabled());
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    mesa.avancar(Quadro);
+    EXPECT_EQ(mesa.vista.quadros, osQuatro(0, 3));
+    EXPECT_FALSE(mesa.p().relogioDaAnimacao().isEnabled());
+    EXPECT_EQ(mesa.e().jogadorAtual, 1);
+    EXPECT_EQ(mesa.e().fase, Fase::Escolha);
 
-    // A animação seguinte, de outro jogador, recomeça do primeiro quadro e chega ao quarto.
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Y);
-    mesa.avancar(0.6);
-    EXPECT_EQ(recorte(mesa.c().Picture3[1]->desenhoNaTela()), celula(mesa, 1, 0));
-    mesa.avancar(1.8);
-    EXPECT_EQ(recorte(mesa.c().Picture3[1]->desenhoMantido()), celula(mesa, 1, 3));
+    // A animação seguinte, de outro jogador, recomeça do primeiro quadro.
+    mesa.vista.quadros.clear();
+    mesa.teclar(U'Y');
+    mesa.animar();
+    EXPECT_EQ(mesa.vista.quadros, osQuatro(1, 1));
 }
 
 // Palavra errada confirmada com a contagem no fim: o relógio para já, e o estouro que viria
 // antes do primeiro quadro não cobra um segundo erro.
 TEST(Animacao, palavraErradaNoFimDaContagemCustaUmErroSo)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
     mesa.comErros(0, 5);
     mesa.ultimoSegundo();
-    mesa.c().Text2->setText("XXXX");
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
-    EXPECT_FALSE(mesa.c().Timer1->Enabled());
-    mesa.avancar(4);
-    EXPECT_EQ(mesa.p().Erros[0], 6);
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
+    mesa.digitar("XXXX");
+    mesa.enter();
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
+    mesa.avancar(Regras::milissegundosPorTique(Regras::VelocidadeInicial) / 1000.0);
+    EXPECT_EQ(mesa.e().erros[0], 6);
+    EXPECT_EQ(mesa.e().jogadorAtual, 1);
 }
 
-TEST(Animacao, palavraCertaApagaOBonecoEDeixaACaixaEmBranco)
+// A palavra certa anima o estágio 0, a folha que vira, e espera o Continuar com o foco nele.
+TEST(Animacao, palavraCertaAnimaOEstagioZeroEEsperaOContinuar)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    preparar(mesa, {5, 0, 0, 0, 0});
-    CaixaDeFiguras* caixa = mesa.c().Picture3[0];
-    caixa->PaintPicture(*mesa.c().Picture2, FolhaDeQuadros::quadro(5, 3), 0, 0);
-    mesa.c().Text2->setEnabled(true);
-    mesa.c().Text2->setText("CASA");
-    mesa.p().ConferirPalavra();
-    mesa.avancar(0.6);
-    EXPECT_EQ(recorte(caixa->desenhoNaTela()), celula(mesa, 0, 0));  // da linha 0, a partir de y 1
-    mesa.avancar(1.8);
-    EXPECT_TRUE(todoBranco(caixa->desenhoMantido()));
-    EXPECT_TRUE(mesa.p().FimDaRodada);
-    EXPECT_TRUE(mesa.c().Command2->isEnabled() && mesa.c().Command2->hasFocus());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.c().Timer2->Enabled());
-    EXPECT_TRUE(mesa.c().Form2->isEnabled());
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    mesa.digitando(0);
+    mesa.comErros(0, 5);
+    mesa.digitar("CASA");
+    mesa.enter();
+    mesa.animar();
+    EXPECT_EQ(mesa.vista.quadros, osQuatro(0, 0));
+    EXPECT_EQ(mesa.e().fase, Fase::PalavraGanha);
+    EXPECT_EQ(mesa.vista.focos.back(), Fase::PalavraGanha);
+    EXPECT_FALSE(mesa.p().relogioDaAnimacao().isEnabled());
 }
 
 TEST(Desfecho, jogadorSozinhoEnforcadoPerdeComAPalavraExibida)
 {
-    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"ana", "", "", "", ""});
-    preparar(mesa, {6, 0, 0, 0, 0});
-    errarLetra(mesa);
-    mesa.avancar(2.4);
-    EXPECT_FALSE(mesa.c().Picture3[0]->isVisible());
-    EXPECT_TRUE(mesa.c().Image2[0]->Visible());
-    EXPECT_TRUE(mesa.c().Label5->Visible());
-    EXPECT_EQ(mesa.c().Label5->Caption(), "Você Perdeu, ana !!! A palavra era, AÇÃO !");
-    EXPECT_TRUE(mesa.c().Command3->isVisible());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled() || mesa.c().Timer1->Enabled() || mesa.c().Timer2->Enabled());
-    EXPECT_TRUE(mesa.c().Form2->isEnabled());
+    MesaSemJanela mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"ana", "", "", "", ""});
+    preparar(mesa, {Regras::EstagioEnforcado - 1, 0, 0, 0, 0});
+    mesa.teclar(U'Z');
+    mesa.animar();
+    EXPECT_FALSE(mesa.e().bonecoVisivel[0]);
+    EXPECT_TRUE(mesa.e().eliminado[0]);
+    EXPECT_TRUE(mesa.e().mensagemVisivel);
+    EXPECT_EQ(mesa.e().mensagem, "Você Perdeu, ana !!! A palavra era, AÇÃO !");
+    EXPECT_EQ(mesa.e().fase, Fase::FimDeJogo);
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled() || mesa.p().relogioDaAnimacao().isEnabled());
 }
 
 TEST(Desfecho, comTresJogadoresUmEnforcadoOJogoSegueSemMensagem)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "Caio", "", ""});
-    preparar(mesa, {6, 0, 0, 0, 0});
-    errarLetra(mesa);
-    mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.c().Image2[0]->Visible());
-    EXPECT_FALSE(mesa.c().Label5->Visible());
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    mesa.p().ProximoJogador();
-    mesa.p().ProximoJogador();
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);  // o enforcado não joga mais
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "Caio", "", ""});
+    preparar(mesa, {Regras::EstagioEnforcado - 1, 0, 0, 0, 0});
+    mesa.teclar(U'Z');
+    mesa.animar();
+    EXPECT_TRUE(mesa.e().eliminado[0]);
+    EXPECT_FALSE(mesa.e().mensagemVisivel);
+    EXPECT_EQ(mesa.e().jogadorAtual, 1);
+    EXPECT_EQ(mesa.e().fase, Fase::Escolha);
+    mesa.teclar(U'Y');
+    mesa.animar();
+    EXPECT_EQ(mesa.e().jogadorAtual, 2);
+    mesa.teclar(U'X');
+    mesa.animar();
+    EXPECT_EQ(mesa.e().jogadorAtual, 1);  // o enforcado não joga mais
 }
 
-// O último que sobra ganha a coroa, desenhada 20 pixels abaixo numa caixa limpa (nada do boneco
-// que ela guardava aparece acima da coroa), e o jogo acaba.
+// O último que sobra ganha a coroa numa caixa apagada, e o jogo acaba depois dela.
 TEST(Desfecho, comDoisJogadoresOQueSobraVenceComCoroaEOJogoAcaba)
 {
-    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"Ana", "bia", "", "", ""});
-    preparar(mesa, {6, 4, 0, 0, 0});
-    CaixaDeFiguras* caixa = mesa.c().Picture3[1];
-    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
-    ASSERT_FALSE(todoBranco(caixa->desenhoMantido().copy(0, 0, 48, 20)));
-    errarLetra(mesa);
-    mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.c().Image2[0]->Visible());
-    EXPECT_EQ(mesa.c().Label5->Caption(), "Você Venceu, BIA !!! A palavra era, AÇÃO !");
-    EXPECT_TRUE(mesa.c().Label5->Visible());
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
-    EXPECT_EQ(mesa.p().Erros[1], 8);
-    EXPECT_TRUE(caixa->isVisible());
-    for (int quadro = 0; quadro < 4; ++quadro) {
-        mesa.avancar(0.6);
-        EXPECT_EQ(recorte(caixa->desenhoNaTela(), 20), celula(mesa, 8, quadro)) << quadro;
-        EXPECT_TRUE(todoBranco(caixa->desenhoNaTela().copy(0, 0, 48, 20))) << quadro;
-    }
-    EXPECT_TRUE(mesa.c().Command3->isVisible());
-    EXPECT_TRUE(mesa.c().Form2->isEnabled());
-    EXPECT_FALSE(mesa.c().Timer2->Enabled() || mesa.c().Picture1->isEnabled());
+    MesaSemJanela mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"Ana", "bia", "", "", ""});
+    preparar(mesa, {Regras::EstagioEnforcado - 1, 4, 0, 0, 0});
+    mesa.teclar(U'Z');
+    mesa.animar();
+    EXPECT_TRUE(mesa.e().eliminado[0]);
+    EXPECT_EQ(mesa.e().mensagem, "Você Venceu, BIA !!! A palavra era, AÇÃO !");
+    EXPECT_TRUE(mesa.e().mensagemVisivel);
+    EXPECT_EQ(mesa.e().jogadorAtual, 1);
+    EXPECT_EQ(mesa.e().erros[1], Regras::EstagioVencedor);
+    EXPECT_EQ(mesa.vista.apagados.back(), 1);
+    EXPECT_TRUE(mesa.e().bonecoVisivel[1]);
+    EXPECT_EQ(mesa.e().fase, Fase::Animacao);
+    EXPECT_EQ(mesa.e().colunaDaMarca, 0);  // a marca fica onde a vez começou
+    mesa.vista.quadros.clear();
+    mesa.animar();
+    EXPECT_EQ(mesa.vista.quadros, osQuatro(1, Regras::EstagioVencedor));
+    EXPECT_EQ(mesa.e().fase, Fase::FimDeJogo);
+    EXPECT_FALSE(mesa.p().relogioDaAnimacao().isEnabled());
 }
 
 }

@@ -1,171 +1,163 @@
-// Fluxo do jogo: quem joga, começo de jogo, passagem da vez e palavra nova.
-#include "mesa.h"
+// Fluxo do jogo: quem joga, começo de jogo, passagem da vez e palavra nova, na partida sozinha.
+#include "mesasemjanela.h"
 
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
+#include "bytes.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/temporizador.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QSlider>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-std::vector<int> vezes(Partida& p, int quantas)
+// Quem joga em cada uma das vezes seguidas, cada vez passada por uma letra errada (Z, Y, X…) e a sua animação.
+std::vector<int> vezes(MesaSemJanela& mesa, int quantas)
 {
-    std::vector<int> jogadores{p.JogadorAtual};
+    std::vector<int> jogadores{mesa.e().jogadorAtual};
     for (int i = 1; i < quantas; ++i) {
-        p.ProximoJogador();
-        jogadores.push_back(p.JogadorAtual);
+        mesa.teclar(U'Z' - i + 1);
+        mesa.animar();
+        jogadores.push_back(mesa.e().jogadorAtual);
     }
     return jogadores;
 }
 
-// O primeiro jogador é sorteado do relógio na carga: cada uma das cinco colunas sai com a mesma chance.
+// O primeiro jogador é sorteado do relógio na carga: cada uma das colunas sai com a mesma chance.
 TEST(Fluxo, primeiroJogadorSorteadoDoRelogioPodeSerQualquerColuna)
 {
-    Mesa mesa;
+    MesaSemJanela mesa;
     mesa.abrir();
     const int vezes = 1000;
-    std::array<int, 5> sorteados{};
+    std::array<int, Regras::Jogadores> sorteados{};
     for (int i = 0; i < vezes; ++i) {
         mesa.tempo.avancar(0.37);
-        mesa.p().SortearPrimeiroJogador();
-        ++sorteados.at(mesa.p().JogadorAtual);
+        mesa.p().sortearPrimeiroJogador();
+        ++sorteados.at(mesa.e().jogadorAtual);
     }
-    for (int jogador = 0; jogador < 5; ++jogador)
-        EXPECT_NEAR(sorteados[jogador], vezes / 5.0, vezes / 5.0 * 0.3) << jogador;
+    const double esperado = double(vezes) / Regras::Jogadores;
+    for (int jogador = 0; jogador < Regras::Jogadores; ++jogador)
+        EXPECT_NEAR(sorteados[jogador], esperado, esperado * 0.3) << jogador;
 }
 
 TEST(Fluxo, comNomesSoNasCaixasUmETresAsOutrasColunasSomemEAVezAlterna)
 {
-    Mesa mesa({{"CASA", "CASA"}}, {"", "Bia", "", "Davi", ""});
+    MesaSemJanela mesa({{"CASA", "CASA"}}, {"", "Bia", "", "Davi", ""});
     mesa.abrir();
     mesa.jogar();
-    for (int i : {0, 2, 4}) {
-        EXPECT_FALSE(mesa.c().Text1[i]->isVisible()) << i;
-        EXPECT_FALSE(mesa.c().Image1[i]->Visible()) << i;
-    }
-    const auto jogadores = vezes(mesa.p(), 4);
+    for (int i : {0, 2, 4})
+        EXPECT_TRUE(mesa.e().colunaEscondida[i]) << i;
+    const auto jogadores = vezes(mesa, 4);
     EXPECT_TRUE((jogadores == std::vector<int>{1, 3, 1, 3}) || (jogadores == std::vector<int>{3, 1, 3, 1}));
-    EXPECT_EQ(mesa.c().Image7->Left(), mesa.p().JogadorAtual * 112 + 60);
+    EXPECT_EQ(mesa.e().colunaDaMarca, mesa.e().jogadorAtual);
 }
 
 TEST(Fluxo, nomeSoDeBrancosContaComoJogador)
 {
-    Mesa mesa({{"CASA", "CASA"}}, {"", "", "", "", ""});
+    MesaSemJanela mesa({{"CASA", "CASA"}}, {"", "", "", "", ""});
     mesa.abrir();
-    EXPECT_FALSE(mesa.c().Command3->isEnabled());
-    mesa.c().Text1[2]->setText("   ");
-    EXPECT_TRUE(mesa.c().Command3->isEnabled());
-    EXPECT_EQ(mesa.p().NumJogadores, 1);
+    EXPECT_EQ(mesa.e().numJogadores, 0);
+    mesa.escreverNome(2, "   ");
+    EXPECT_EQ(mesa.e().numJogadores, 1);
     mesa.jogar();
-    EXPECT_TRUE(mesa.p().Ativo[2]);
-    EXPECT_EQ(mesa.p().JogadorAtual, 2);
+    EXPECT_TRUE(mesa.e().ativo[2]);
+    EXPECT_EQ(mesa.e().jogadorAtual, 2);
 }
 
 TEST(Fluxo, comecoDeJogoEntraNaEscolhaDeLetraComTracosEMarcador)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}});
     mesa.abrir();
     mesa.jogar();
-    const Controles& c = mesa.c();
-    EXPECT_FALSE(c.Command3->isVisible());
-    EXPECT_TRUE(c.Picture1->isVisible() && c.Picture1->isEnabled() && c.Picture1->hasFocus());
-    EXPECT_TRUE(c.Timer1->Enabled());
-    EXPECT_FALSE(c.Command1->isEnabled() || c.Command2->isEnabled());
-    EXPECT_FALSE(c.Slider1->isEnabled());
-    EXPECT_TRUE(c.Text1[0]->Locked() && c.Text1[1]->Locked());
-    EXPECT_EQ(c.Label4->Caption(), "----");
-    EXPECT_TRUE(c.Label4->Visible());
-    EXPECT_TRUE(c.Image7->Visible());
-    EXPECT_EQ(c.Label3->Caption(), "9");
-    EXPECT_TRUE(c.Label3->Visible());
-    EXPECT_FALSE(c.Label6->Visible());
-    for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(c.Image1[i]->Enabled()) << i;  // a forca não leva mais ao nome
+    const Estado& e = mesa.e();
+    EXPECT_EQ(e.fase, Fase::Escolha);
+    EXPECT_EQ(mesa.vista.focos.back(), Fase::Escolha);
+    EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
+    EXPECT_TRUE(e.primeiroJogoComecou);
+    EXPECT_TRUE(e.nomeTrancado[0] && e.nomeTrancado[1]);
+    EXPECT_FALSE(e.nomeTrancado[2]);
+    EXPECT_EQ(e.padrao, "----");
+    EXPECT_TRUE(e.padraoVisivel);
+    EXPECT_TRUE(e.marcaVisivel);
+    EXPECT_EQ(e.contagemNaTela, Regras::ContagemDaVez);
+    EXPECT_TRUE(e.contagemVisivel);
+    EXPECT_FALSE(e.respostaVisivel);
+    EXPECT_FALSE(e.forcasLevamAoNome);
     EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"Ana", "Bia", "", "", ""}));
 }
 
-// O segundo jogo não traz de volta colunas escondidas nem destrava nomes e velocidade,
-// começa pelo jogador seguinte ao último que jogou, e nenhum boneco do jogo anterior fica na caixa.
+// O segundo jogo não traz de volta colunas escondidas nem destrava nomes e velocidade, começa pelo
+// jogador seguinte ao último que jogou, e apaga os bonecos do jogo anterior.
 TEST(Fluxo, segundoJogoMantemOElencoEContinuaDoJogadorSeguinte)
 {
-    Mesa mesa({{"CASA", "CASA"}}, {"Ana", "", "Caio", "Duda", ""});
+    MesaSemJanela mesa({{"CASA", "CASA"}}, {"Ana", "", "Caio", "Duda", ""});
     mesa.abrir();
     mesa.jogar();
     mesa.jogadorDaVez(2);
-    CaixaDeFiguras* caixa = mesa.c().Picture3[2];
-    caixa->PaintPicture(*mesa.c().Picture2, QRect(148, 97 * 4 + 1, 48, 96), 0, 0);
-    mesa.p().FimDeJogo();
-    EXPECT_TRUE(mesa.c().Command3->isVisible());
+    mesa.fimDeJogo();
+    EXPECT_EQ(mesa.e().fase, Fase::FimDeJogo);
+    mesa.vista.apagados.clear();
     mesa.jogar();
-    QImage branca(caixa->desenhoMantido().size(), QImage::Format_RGB32);
-    branca.fill(Qt::white);
-    EXPECT_EQ(caixa->desenhoMantido().convertToFormat(QImage::Format_RGB32), branca);
-    EXPECT_EQ(mesa.p().JogadorAtual, 3);
-    EXPECT_FALSE(mesa.c().Text1[1]->isVisible());
-    EXPECT_TRUE(mesa.c().Text1[0]->Locked());
-    EXPECT_FALSE(mesa.c().Slider1->isEnabled());
+    EXPECT_EQ(mesa.vista.apagados, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(mesa.e().jogadorAtual, 3);
+    EXPECT_TRUE(mesa.e().colunaEscondida[1]);
+    EXPECT_TRUE(mesa.e().nomeTrancado[0]);
+    EXPECT_TRUE(mesa.e().primeiroJogoComecou);
 }
 
 // Sem o arquivo de palavras no meio do jogo, a palavra seguinte não vem: aviso e fim de jogo.
 TEST(Fluxo, arquivoDePalavrasSumidoNoMeioDoJogoAvisaEAcabaOJogo)
 {
-    Mesa mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
     mesa.naVezDe(0);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
-    mesa.c().Command2->click();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
-    ASSERT_TRUE(mesa.p().FimDaRodada);
+    mesa.teclar(U'O');
+    mesa.continuar();
+    mesa.teclar(U'V');
+    ASSERT_EQ(mesa.e().fase, Fase::PalavraGanha);
     std::filesystem::remove(mesa.arquivoDePalavras());
-    mesa.c().Command2->click();
-    ASSERT_EQ(mesa.faltasDePalavras.size(), 1);
-    EXPECT_TRUE(mesa.c().Command3->isVisible());
-    EXPECT_FALSE(mesa.c().Timer1->Enabled() || mesa.c().Picture1->isEnabled());
+    mesa.continuar();
+    ASSERT_EQ(mesa.vista.faltasDePalavras.size(), 1);
+    EXPECT_EQ(mesa.e().fase, Fase::FimDeJogo);
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
 }
 
 TEST(Fluxo, depoisDaPalavraGanhaAVezDaNovaPalavraEhDoSeguinte)
 {
-    Mesa mesa({{"CASA", "CASA"}}, {"Ana", "Bia", "Caio", "", ""});
+    MesaSemJanela mesa({{"CASA", "CASA"}}, {"Ana", "Bia", "Caio", "", ""});
     mesa.abrir();
     mesa.jogar();
     mesa.jogadorDaVez(1);
     mesa.palavraCompleta();
-    mesa.c().Command2->click();
-    EXPECT_EQ(mesa.p().JogadorAtual, 2);
-    EXPECT_FALSE(mesa.p().FimDaRodada);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
+    mesa.vista.restauracoes = 0;
+    mesa.continuar();
+    EXPECT_EQ(mesa.e().jogadorAtual, 2);
+    EXPECT_EQ(mesa.e().fase, Fase::Escolha);
+    EXPECT_EQ(mesa.e().padrao, "----");
+    EXPECT_EQ(mesa.vista.restauracoes, 1);  // a faixa volta toda ao preto
 }
 
 TEST(Fluxo, modoRevelarMostraAPalavraSimplesACadaPalavraNova)
 {
-    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}});
+    MesaSemJanela mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}});
     mesa.abrir();
-    mesa.revelandoAResposta();
+    mesa.p().setMostrarResposta(true);
     mesa.jogar();
-    EXPECT_TRUE(mesa.c().Label6->Visible());
-    EXPECT_EQ(mesa.c().Label6->Caption(), "ACAO");
+    EXPECT_TRUE(mesa.e().respostaVisivel);
+    EXPECT_EQ(mesa.e().resposta, "ACAO");
 }
 
-// Sem palavra jogável, Jogar avisa, grava os nomes e deixa a janela como estava.
+// Sem palavra jogável, Jogar avisa, grava os nomes e deixa tudo como estava.
 TEST(Fluxo, semPalavraJogavelOJogoNaoComecaMasOsNomesSaoGravados)
 {
     for (const std::vector<Palavra>& palavras : {std::vector<Palavra>{}, std::vector<Palavra>{{"casa", "casa"}}}) {
-        Mesa mesa(palavras, {"", "", "", "", ""});
+        MesaSemJanela mesa(palavras, {"", "", "", "", ""});
         mesa.abrir();
-        mesa.c().Text1[0]->setText("Ana");
+        mesa.escreverNome(0, "Ana");
         mesa.jogar();
-        ASSERT_EQ(mesa.faltasDePalavras.size(), 1);
-        EXPECT_TRUE(mesa.faltasDePalavras[0].contains(QString::fromStdString(mesa.arquivoDePalavras().string())));
-        EXPECT_TRUE(mesa.c().Command3->isVisible());
-        EXPECT_FALSE(mesa.c().Picture1->isVisible());
-        EXPECT_TRUE(mesa.c().Slider1->isEnabled());
-        EXPECT_FALSE(mesa.c().Text1[0]->Locked());
+        ASSERT_EQ(mesa.vista.faltasDePalavras.size(), 1);
+        EXPECT_TRUE(mesa.vista.faltasDePalavras[0].contains(QString::fromStdString(mesa.arquivoDePalavras().string())));
+        EXPECT_EQ(mesa.e().fase, Fase::Preparo);
+        EXPECT_FALSE(mesa.e().primeiroJogoComecou);
+        EXPECT_FALSE(mesa.e().nomeTrancado[0]);
         EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"Ana", "", "", "", ""}));
         EXPECT_EQ(palavras.empty(), !std::filesystem::exists(mesa.arquivoDePalavras()));
     }
@@ -173,43 +165,30 @@ TEST(Fluxo, semPalavraJogavelOJogoNaoComecaMasOsNomesSaoGravados)
 
 TEST(Fluxo, falhaAoGravarOsNomesAvisaComOCaminhoENaoComecaOJogo)
 {
-    Mesa mesa;
+    MesaSemJanela mesa;
     mesa.abrir();
     const std::string antes = lerBytes(mesa.arquivoDeNomes());
     std::filesystem::permissions(mesa.arquivoDeNomes(), std::filesystem::perms::owner_read);
-    mesa.c().Text1[2]->setText("Caio");
+    mesa.escreverNome(2, "Caio");
     mesa.jogar();
-    ASSERT_EQ(mesa.falhasDeNomes.size(), 1);
-    EXPECT_TRUE(mesa.falhasDeNomes[0].contains(QString::fromStdString(mesa.arquivoDeNomes().string())));
-    EXPECT_TRUE(mesa.falhasDeNomes[0].contains("protegido contra gravação")) << mesa.falhasDeNomes[0].toStdString();
-    EXPECT_TRUE(mesa.falhasDeNomes[0].endsWith("O jogo vai fechar.")) << mesa.falhasDeNomes[0].toStdString();
+    ASSERT_EQ(mesa.vista.falhasDeNomes.size(), 1);
+    const QString& falha = mesa.vista.falhasDeNomes[0];
+    EXPECT_TRUE(falha.contains(QString::fromStdString(mesa.arquivoDeNomes().string())));
+    EXPECT_TRUE(falha.contains("protegido contra gravação")) << falha.toStdString();
+    EXPECT_TRUE(falha.endsWith("O jogo vai fechar.")) << falha.toStdString();
     EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), antes);
-    EXPECT_FALSE(mesa.c().Label4->Visible());
+    EXPECT_FALSE(mesa.e().padraoVisivel);
 }
 
 TEST(Fluxo, arquivoDeNomesIlegivelNaCargaEhUmaFalhaComOCaminho)
 {
-    Mesa mesa;
+    MesaSemJanela mesa;
     std::filesystem::remove(mesa.arquivoDeNomes());
     std::filesystem::create_directory(mesa.arquivoDeNomes());
     mesa.abrir();
-    ASSERT_EQ(mesa.falhasDeNomes.size(), 1);
-    EXPECT_TRUE(mesa.falhasDeNomes[0].contains(QString::fromStdString(mesa.arquivoDeNomes().string())));
-}
-
-TEST(Fluxo, caixaDeNomeRecusaComBipeOCaractereQueOArquivoNaoGuarda)
-{
-    Mesa mesa;
-    mesa.abrir();
-    mesa.c().Text1[2]->setFocus();
-    QTest::keyClicks(mesa.c().Text1[2], "Z");
-    QKeyEvent agudo(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, "é");
-    QApplication::sendEvent(mesa.c().Text1[2], &agudo);
-    EXPECT_EQ(mesa.c().Text1[2]->text(), "Zé");
-    EXPECT_EQ(mesa.bipe.toques, 0);
-    mesa.c().Text1[2]->insert("ŵ");
-    EXPECT_EQ(mesa.c().Text1[2]->text(), "Zé");
-    EXPECT_EQ(mesa.bipe.toques, 1);
+    ASSERT_EQ(mesa.vista.falhasDeNomes.size(), 1);
+    EXPECT_TRUE(mesa.vista.falhasDeNomes[0].contains(QString::fromStdString(mesa.arquivoDeNomes().string())));
+    EXPECT_TRUE(mesa.vista.falas.isEmpty());  // a preparação não é dita
 }
 
 }

@@ -1,300 +1,159 @@
-// A faixa de letras e o palpite de uma letra.
-#include "mesa.h"
+// O palpite de uma letra: a tecla que vira letra, a letra usada, as posições reveladas e o erro.
+#include "mesasemjanela.h"
 
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/temporizador.h"
 
-#include <QApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace {
 
-constexpr QRgb Preto = 0xFF000000;
-constexpr QRgb CinzaClaro = 0xFFC0C0C0;
-
-// Quantos pixels da célula da letra (1 a 26) têm a cor dada na faixa.
-int pixelsDaLetra(const Mesa& mesa, int letra, QRgb cor)
-{
-    int n = 0;
-    for (int x = 16 * (letra - 1); x < 16 * letra; ++x)
-        for (int y = 0; y < 19; ++y)
-            n += mesa.c().Picture1->Point(x, y) == cor;
-    return n;
-}
-
-void tecla(QWidget* alvo, const QString& texto, Qt::Key codigo = Qt::Key_unknown)
-{
-    QKeyEvent evento(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
-    QApplication::sendEvent(alvo, &evento);
-}
-
-struct Celula {
-    double x;
-    char letra;
+struct Tecla {
+    const char* caso;
+    char32_t tecla;
+    int letra;  // 0: recusada com bipe
 };
 
-void PrintTo(const Celula& celula, std::ostream* saida)
+void PrintTo(const Tecla& tecla, std::ostream* saida)
 {
-    *saida << "x " << celula.x << " escolhe " << celula.letra;
+    *saida << tecla.caso;
 }
 
-class PosicaoDoMouse : public ::testing::TestWithParam<Celula> {};
+class TeclaNaFaixa : public ::testing::TestWithParam<Tecla> {};
 
-TEST_P(PosicaoDoMouse, escolheALetraDaCelulaSobOMouse)
+// A tecla escolhe a sua letra, maiúscula ou não; o que não é de A a Z bipa e não muda nada.
+TEST_P(TeclaNaFaixa, escolheASuaLetraOuBipa)
 {
-    Mesa mesa(std::vector<Palavra>{{"ZZZZ", "ZZZZ"}});
-    mesa.abrir();
-    mesa.jogar();
-    mesa.p().Picture1_MouseMove(GetParam().x);
-    mesa.p().Picture1_DblClick();
-    EXPECT_EQ(mesa.p().LetraEscolhida, GetParam().letra - 'A' + 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Bordas, PosicaoDoMouse,
-                         ::testing::Values(Celula{0, 'A'}, Celula{15, 'A'}, Celula{14.5, 'A'}, Celula{15.5, 'B'},
-                                           Celula{16, 'B'}, Celula{31, 'B'}, Celula{32, 'C'}, Celula{399, 'Y'},
-                                           Celula{400, 'Z'}, Celula{415, 'Z'}, Celula{416, 'Z'}, Celula{-3, 'A'}));
-
-TEST(FaixaDeLetras, duploCliqueDeVerdadeEscolheALetraSobOMouseEmQualquerAltura)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    QMouseEvent movimento(QEvent::MouseMove, QPointF(16 * 2 + 5, 23), QPointF(), Qt::NoButton, {}, {});
-    QApplication::sendEvent(mesa.c().Picture1, &movimento);
-    QTest::mouseDClick(mesa.c().Picture1, Qt::LeftButton, {}, QPoint(16 * 2 + 5, 23));
-    EXPECT_EQ(mesa.p().LetraEscolhida, 3);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "C---");
-}
-
-// Uma tecla escolhe a sua letra onde quer que esteja o mouse, que segue valendo no duplo clique.
-TEST(FaixaDeLetras, teclaEscolheASuaLetraEOMouseSegueValendo)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    mesa.p().Picture1_MouseMove(16 * 18 + 2);  // S
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "-A-A");
-    mesa.c().Command2->click();
-    mesa.p().Picture1_DblClick();
-    EXPECT_EQ(mesa.c().Label4->Caption(), "-ASA");
-}
-
-TEST(FaixaDeLetras, teclaQueNaoEhLetraDeAaZBipaENaoMudaNada)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_1);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Return);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Backspace);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Space);
-    tecla(mesa.c().Picture1, "é", Qt::Key_Eacute);
-    tecla(mesa.c().Picture1, "ç", Qt::Key_Ccedilla);
-    tecla(mesa.c().Picture1, "😀", Qt::Key_unknown);
-    tecla(mesa.c().Picture1, "\x7f", Qt::Key_Delete);  // não digita nada: nem é tecla da faixa, nem bipa
-    // A tecla morta compõe o ã pelo método de entrada, que o entrega confirmado.
-    QInputMethodEvent composto;
-    composto.setCommitString("ã");
-    QApplication::sendEvent(mesa.c().Picture1, &composto);
-    // Os vizinhos de A a Z na tabela ASCII, dos dois lados.
-    const QString vizinhos = "@[\\]^_`{";
-    QTest::keyClicks(mesa.c().Picture1, vizinhos);
-    EXPECT_EQ(mesa.bipe.toques, 8 + vizinhos.size());
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
-    for (int letra = 1; letra <= 26; ++letra)
-        EXPECT_TRUE(mesa.p().LetraLivre[letra]);
-}
-
-TEST(FaixaDeLetras, letraConfirmadaPorMetodoDeEntradaEscolheComoATecla)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    QInputMethodEvent confirmado;
-    confirmado.setCommitString("s");
-    QApplication::sendEvent(mesa.c().Picture1, &confirmado);
-    EXPECT_FALSE(mesa.p().LetraLivre['S' - 64]);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "--S-");
-    EXPECT_EQ(mesa.bipe.toques, 0);
-}
-
-// Um texto confirmado de várias letras escolhe só a primeira: depois dela a faixa está desabilitada.
-TEST(FaixaDeLetras, textoConfirmadoDeDuasLetrasEscolheSoAPrimeira)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    QInputMethodEvent confirmado;
-    confirmado.setCommitString("sc");
-    QApplication::sendEvent(mesa.c().Picture1, &confirmado);
-    EXPECT_FALSE(mesa.p().LetraLivre['S' - 64]);
-    EXPECT_TRUE(mesa.p().LetraLivre['C' - 64]);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "--S-");
-}
-
-// Só o duplo clique do botão esquerdo escolhe; Super com uma letra é atalho do sistema, não letra.
-TEST(FaixaDeLetras, duploCliqueDoutroBotaoESuperComLetraNaoEscolhem)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    mesa.p().Picture1_MouseMove(16 * 2 + 5);
-    QTest::mouseDClick(mesa.c().Picture1, Qt::RightButton, {}, QPoint(16 * 2 + 5, 10));
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A, Qt::MetaModifier);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    EXPECT_EQ(mesa.c().Label4->Caption(), "----");
-    for (int letra = 1; letra <= 26; ++letra)
-        EXPECT_TRUE(mesa.p().LetraLivre[letra]) << static_cast<char>('A' + letra - 1);
-    EXPECT_EQ(mesa.bipe.toques, 0);
-}
-
-TEST(FaixaDeLetras, letraJaUsadaBipaEAFaixaContinuaHabilitadaComORelogioCorrendo)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "", "", "", ""});
-    mesa.abrir();
-    mesa.jogar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
-    mesa.c().Command2->click();  // passa a vez: com um só jogador, volta para ele
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
-    EXPECT_EQ(mesa.bipe.toques, 1);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    EXPECT_TRUE(mesa.c().Timer1->Enabled());
-    mesa.processar();
-    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
-}
-
-TEST(FaixaDeLetras, letraEscolhidaFicaCinzaInteiraSemTocarAsVizinhas)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    const int pretosDoL = pixelsDaLetra(mesa, 12, Preto);
-    const int pretosDoK = pixelsDaLetra(mesa, 11, Preto);
-    const int pretosDoM = pixelsDaLetra(mesa, 13, Preto);
-    ASSERT_GT(pretosDoL, 0);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_L);
-    EXPECT_EQ(pixelsDaLetra(mesa, 12, Preto), 0);
-    EXPECT_EQ(pixelsDaLetra(mesa, 12, CinzaClaro), pretosDoL);
-    EXPECT_EQ(pixelsDaLetra(mesa, 11, Preto), pretosDoK);
-    EXPECT_EQ(pixelsDaLetra(mesa, 13, Preto), pretosDoM);
-    EXPECT_EQ(pixelsDaLetra(mesa, 11, CinzaClaro) + pixelsDaLetra(mesa, 13, CinzaClaro), 0);
-}
-
-TEST(FaixaDeLetras, letrasCinzentasVoltamAoPretoNaPalavraSeguinte)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    for (Qt::Key k : {Qt::Key_C, Qt::Key_A, Qt::Key_S}) {
-        QTest::keyClick(mesa.c().Picture1, k);
-        if (mesa.c().Command1->isEnabled())
-            mesa.c().Command2->click();
+    MesaSemJanela mesa(std::vector<Palavra>{{"ZZZZ", "ZZZZ"}});
+    mesa.naVezDe(0);
+    mesa.teclar(GetParam().tecla);
+    if (GetParam().letra) {
+        EXPECT_EQ(mesa.e().letraEscolhida, GetParam().letra);
+        EXPECT_FALSE(mesa.e().letraLivre[GetParam().letra]);
+        EXPECT_EQ(mesa.vista.riscadas, std::vector<int>{GetParam().letra});
+        EXPECT_EQ(mesa.vista.bipes, 0);
+        return;
     }
-    ASSERT_TRUE(mesa.p().FimDaRodada);
-    mesa.c().Command2->click();
-    for (int letra : {1, 3, 19}) {
-        EXPECT_EQ(pixelsDaLetra(mesa, letra, CinzaClaro), 0) << letra;
-        EXPECT_TRUE(mesa.p().LetraLivre[letra]) << letra;
+    EXPECT_EQ(mesa.vista.bipes, 1);
+    EXPECT_EQ(mesa.vista.falas.last(), "Só letras de A a Z.");
+    EXPECT_EQ(mesa.e().fase, Fase::Escolha);
+    EXPECT_TRUE(mesa.vista.riscadas.empty());
+    for (int letra = 1; letra <= Regras::Letras; ++letra)
+        EXPECT_TRUE(mesa.e().letraLivre[letra]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bordas, TeclaNaFaixa,
+    ::testing::Values(Tecla{"maiusculaA", U'A', 1}, Tecla{"minusculaA", U'a', 1}, Tecla{"maiusculaZ", U'Z', 26},
+                      Tecla{"minusculaZ", U'z', 26}, Tecla{"arrobaAntesDoA", U'@', 0},
+                      Tecla{"colcheteDepoisDoZ", U'[', 0}, Tecla{"crase", U'`', 0}, Tecla{"chave", U'{', 0},
+                      Tecla{"algarismo", U'1', 0}, Tecla{"enter", U'\r', 0}, Tecla{"backspace", U'\b', 0},
+                      Tecla{"espaco", U' ', 0}, Tecla{"eAgudo", U'é', 0}, Tecla{"cCedilha", U'ç', 0},
+                      Tecla{"emoji", U'😀', 0}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+TEST(FaixaDeLetras, letraJaUsadaBipaEAEscolhaContinuaComORelogioCorrendo)
+{
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "", "", "", ""});
+    mesa.naVezDe(0);
+    mesa.teclar(U'C');
+    mesa.continuar();  // passa a vez: com um só jogador, volta para ele
+    mesa.vista.focos.clear();
+    mesa.teclar(U'C');
+    EXPECT_EQ(mesa.vista.bipes, 1);
+    EXPECT_EQ(mesa.vista.falas.last(), "Letra C já foi usada.");
+    EXPECT_EQ(mesa.e().fase, Fase::Escolha);
+    EXPECT_EQ(mesa.vista.focos, std::vector<Fase>{Fase::Escolha});  // o foco volta à faixa
+    EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
+    EXPECT_EQ(mesa.vista.riscadas, std::vector<int>{3});
+}
+
+TEST(FaixaDeLetras, letrasUsadasVoltamALivresNaPalavraSeguinte)
+{
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.naVezDe(0);
+    for (char32_t letra : {U'C', U'A', U'S'}) {
+        mesa.teclar(letra);
+        if (mesa.e().fase == Fase::Decisao)
+            mesa.continuar();
     }
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "C---");
+    ASSERT_EQ(mesa.e().fase, Fase::PalavraGanha);
+    mesa.vista.restauracoes = 0;
+    mesa.continuar();
+    EXPECT_EQ(mesa.vista.restauracoes, 1);
+    for (int letra : {1, 3, 19})
+        EXPECT_TRUE(mesa.e().letraLivre[letra]) << letra;
+    mesa.teclar(U'C');
+    EXPECT_EQ(mesa.e().padrao, "C---");
 }
 
 TEST(PalpiteDeLetra, letraCertaMostraTodasAsPosicoesELevaADecisao)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    const auto jogador = mesa.p().JogadorAtual;
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "-A-A");
-    EXPECT_EQ(mesa.p().Acertos, 2);
-    EXPECT_TRUE(mesa.p().Mudou);
-    EXPECT_TRUE(mesa.c().Command1->isEnabled() && mesa.c().Command2->isEnabled());
-    EXPECT_TRUE(mesa.c().Command1->hasFocus());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled());
-    EXPECT_TRUE(mesa.c().Timer1->Enabled());
-    EXPECT_EQ(mesa.p().Erros[jogador], 0);
-    mesa.c().Command2->click();
-    EXPECT_NE(mesa.p().JogadorAtual, jogador);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.naVezDe(0);
+    mesa.teclar(U'A');
+    EXPECT_EQ(mesa.e().padrao, "-A-A");
+    EXPECT_EQ(mesa.e().acertos, 2);
+    EXPECT_EQ(mesa.e().fase, Fase::Decisao);
+    EXPECT_EQ(mesa.vista.focos.back(), Fase::Decisao);  // o foco no Digitar
+    EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
+    EXPECT_EQ(mesa.e().erros[0], 0);
+    mesa.continuar();
+    EXPECT_EQ(mesa.e().jogadorAtual, 1);
+    EXPECT_EQ(mesa.e().fase, Fase::Escolha);
 }
 
 TEST(PalpiteDeLetra, posicoesReveladasVemDaFormaExibida)
 {
-    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}});
-    mesa.abrir();
-    mesa.jogar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_C);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "-Ç--");
-    mesa.c().Command2->click();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "AÇÃ-");
+    MesaSemJanela mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}});
+    mesa.naVezDe(0);
+    mesa.teclar(U'C');
+    EXPECT_EQ(mesa.e().padrao, "-Ç--");
+    mesa.continuar();
+    mesa.teclar(U'A');
+    EXPECT_EQ(mesa.e().padrao, "AÇÃ-");
 }
 
 TEST(PalpiteDeLetra, letraQueCompletaAPalavraGanhaAPalavraSemMudarOEstagio)
 {
-    Mesa mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
-    mesa.abrir();
-    mesa.jogar();
+    MesaSemJanela mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
+    mesa.naVezDe(0);
     mesa.comErros(0, 3);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
-    mesa.c().Command2->click();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "OVO");
-    EXPECT_TRUE(mesa.p().FimDaRodada);
-    EXPECT_TRUE(mesa.c().Command2->isEnabled() && mesa.c().Command2->hasFocus());
-    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Picture1->isEnabled());
-    EXPECT_FALSE(mesa.c().Timer1->Enabled());
-    EXPECT_EQ(mesa.p().Erros[0], 3);
+    mesa.teclar(U'O');
+    mesa.continuar();
+    mesa.teclar(U'V');
+    EXPECT_EQ(mesa.e().padrao, "OVO");
+    EXPECT_EQ(mesa.e().fase, Fase::PalavraGanha);
+    EXPECT_EQ(mesa.vista.focos.back(), Fase::PalavraGanha);  // o foco no Continuar
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
+    EXPECT_EQ(mesa.e().erros[0], 3);
 }
 
 // Uma exibição com "-" onde a palavra tem letra: essa letra não muda o que se vê, e a vez passa
 // sem decisão e sem erro.
 TEST(PalpiteDeLetra, letraCertaQueNaoMudaOPadraoPassaAVez)
 {
-    Mesa mesa(std::vector<Palavra>{{"AB", "A-"}});
+    MesaSemJanela mesa(std::vector<Palavra>{{"AB", "A-"}});
     mesa.naVezDe(0);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_B);
-    EXPECT_EQ(mesa.c().Label4->Caption(), "--");
-    EXPECT_FALSE(mesa.p().Mudou);
-    EXPECT_EQ(mesa.p().Erros[0], 0);
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
-    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
+    mesa.teclar(U'B');
+    EXPECT_EQ(mesa.e().padrao, "--");
+    EXPECT_EQ(mesa.e().erros[0], 0);
+    EXPECT_EQ(mesa.e().jogadorAtual, 1);
+    EXPECT_EQ(mesa.e().fase, Fase::Escolha);
 }
 
 TEST(PalpiteDeLetra, letraErradaSobeUmEstagioEComecaAAnimacao)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}});
-    mesa.abrir();
-    mesa.jogar();
-    const auto jogador = mesa.p().JogadorAtual;
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
-    EXPECT_EQ(mesa.p().Erros[jogador], 1);
-    EXPECT_TRUE(mesa.c().Timer2->Enabled());
-    EXPECT_TRUE(mesa.c().Picture3[jogador]->isVisible());
-    EXPECT_FALSE(mesa.c().Timer1->Enabled());
-}
-
-TEST(FaixaDeLetras, cliqueNumaCaixaDeNomeDeixaOFocoNaFaixa)
-{
-    Mesa mesa;
-    mesa.abrir();
-    mesa.jogar();
-    QTest::mouseClick(mesa.c().Text1[1], Qt::LeftButton);
-    mesa.processar();
-    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}});
+    mesa.naVezDe(0);
+    mesa.teclar(U'Z');
+    EXPECT_EQ(mesa.e().erros[0], 1);
+    EXPECT_EQ(mesa.e().fase, Fase::Animacao);
+    EXPECT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
+    EXPECT_TRUE(mesa.e().bonecoVisivel[0]);
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
 }
 
 }

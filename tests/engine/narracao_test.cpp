@@ -1,13 +1,10 @@
-// O que o leitor de tela diz a cada lance: uma fala por evento, tirada do estado do jogo.
-#include "mesa.h"
+// O que o leitor de tela diz a cada lance, tirado só do estado da partida: as frases, na ordem, com até
+// quando cada uma vale. Como elas se juntam numa fala por evento é do anunciador (tests/ui/fala_test.cpp).
+#include "mesasemjanela.h"
 
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -16,36 +13,23 @@ namespace {
 const std::array<std::string, 5> AnaEBia{"Ana", "Bia", "", "", ""};
 const std::vector<Palavra> Casa{{"CASA", "CASA", "Lar", "Lar", "Lar"}};
 
-void tecla(Mesa& mesa, Qt::Key k)
+void tiques(MesaSemJanela& mesa, int quantos)
 {
-    QTest::keyClick(mesa.c().Picture1, k);
-    mesa.processar();
+    for (int i = 0; i < quantos; ++i)
+        mesa.avancar(Regras::milissegundosPorTique(Regras::VelocidadeInicial) / 1000.0);
 }
 
-void continuar(Mesa& mesa)
+void digitarAPalavra(MesaSemJanela& mesa, const QString& palavra)
 {
-    mesa.c().Command2->click();
-    mesa.processar();
-}
-
-void digitar(Mesa& mesa, const QString& palavra)
-{
-    mesa.c().Command1->click();
-    QTest::keyClicks(mesa.c().Text2, palavra);
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
-    mesa.processar();
-}
-
-// A animação de um estágio: quatro quadros de 600 ms.
-void animar(Mesa& mesa)
-{
-    mesa.avancar(2.5);
+    mesa.digitarPalavra();
+    mesa.digitar(palavra);
+    mesa.enter();
 }
 
 struct Lances {
     const char* nome;
-    std::function<void(Mesa&)> jogar;
-    QStringList falas;
+    std::function<void(MesaSemJanela&)> jogar;
+    QStringList frases;
     std::array<std::string, 5> nomes = AnaEBia;
     std::vector<Palavra> palavras = Casa;
 };
@@ -55,205 +39,190 @@ void PrintTo(const Lances& caso, std::ostream* saida)
     *saida << caso.nome;
 }
 
-class FalaDoLance : public ::testing::TestWithParam<Lances> {};
+class FrasesDoLance : public ::testing::TestWithParam<Lances> {};
 
-// Cada lance começa na vez de Ana (coluna 0), numa palavra nova, com as falas do começo já ouvidas.
-TEST_P(FalaDoLance, dizOQueMudouNumaFalaSoPorEvento)
+// Cada lance começa na vez de Ana (coluna 0), numa palavra nova, com as frases do começo já ditas.
+TEST_P(FrasesDoLance, dizemOQueMudou)
 {
     const Lances& caso = GetParam();
-    Mesa mesa(caso.palavras, caso.nomes);
-    mesa.abrir();
-    mesa.primeiroJogador(0);
-    mesa.jogar();
-    mesa.processar();
-    mesa.anunciador.falas.clear();
+    MesaSemJanela mesa(caso.palavras, caso.nomes);
+    mesa.naVezDe(0);
+    mesa.vista.falas.clear();
     caso.jogar(mesa);
-    mesa.processar();
-    EXPECT_EQ(mesa.anunciador.falas, caso.falas);
+    EXPECT_EQ(mesa.vista.falas, caso.frases);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Jogo, FalaDoLance,
-    ::testing::Values(
-        Lances{"letraCertaSoletraAPalavraComOsTracos", [](Mesa& m) { tecla(m, Qt::Key_A); },
-               {"Letra A, certa. traço, A, traço, A."}},
-        Lances{"letraCertaDizAFormaExibida", [](Mesa& m) { tecla(m, Qt::Key_C); },
-               {"Letra C, certa. traço, Ç, traço, traço."}, AnaEBia, {{"ACAO", "AÇÃO"}}},
-        Lances{"letraQueCompletaDizAPalavra", [](Mesa& m) { tecla(m, Qt::Key_O); },
-               {"Letra O, certa. Palavra completa, OVOS."}, AnaEBia, {{"OOOO", "OVOS"}}},
-        Lances{"letraErradaDizOsErrosEDepoisAVez",
-               [](Mesa& m) {
-                   tecla(m, Qt::Key_Z);
-                   animar(m);
-               },
-               {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
-        Lances{"errosNoPlural",
-               [](Mesa& m) {
-                   m.comErros(0, 3);
-                   tecla(m, Qt::Key_Z);
-               },
-               {"Letra Z, errada. Ana, 4 erros de 7."}},
-        Lances{"letraUsadaAlemDoBipe",
-               [](Mesa& m) {
-                   tecla(m, Qt::Key_A);
-                   continuar(m);
-                   tecla(m, Qt::Key_A);
-               },
-               {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
-        Lances{"teclaQueNaoELetra", [](Mesa& m) { tecla(m, Qt::Key_1); }, {"Só letras de A a Z."}},
-        Lances{"altDEscolhendoDizOQueFazer",
-               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_D, Qt::AltModifier); },
-               {"Alt+D não vale agora. Tecle uma letra."}},
-        Lances{"altComLetraSemTeclaDeAcesso",
-               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_X, Qt::AltModifier); },
-               {"Alt+X não é atalho."}},
-        Lances{"altComEspacoDizONomeDaTecla",
-               [](Mesa& m) { QTest::keyClick(m.c().Picture1, Qt::Key_Space, Qt::AltModifier); },
-               {"Alt+Espaço não é atalho."}},
-        Lances{"letraDuranteAAnimacaoPedeEspera",
-               [](Mesa& m) {
-                   tecla(m, Qt::Key_Z);
-                   tecla(m, Qt::Key_A);
-               },
-               {"Letra Z, errada. Ana, 1 erro de 7.", "Espere a animação."}},
-        Lances{"palavraCertaDizAMensagem",
-               [](Mesa& m) {
-                   tecla(m, Qt::Key_A);
-                   m.anunciador.falas.clear();
-                   digitar(m, "casa");
-               },
-               {"Você acertou, ANA, a palavra é CASA."}},
-        Lances{"palavraErradaDizOsErros",
-               [](Mesa& m) {
-                   tecla(m, Qt::Key_A);
-                   m.anunciador.falas.clear();
-                   digitar(m, "CAMA");
-               },
-               {"Palavra errada. Ana, 1 erro de 7."}},
-        Lances{"entradaCheiaDizOTamanho",
-               [](Mesa& m) {
-                   tecla(m, Qt::Key_A);
-                   m.anunciador.falas.clear();
-                   m.c().Command1->click();
-                   QTest::keyClicks(m.c().Text2, "CASAS");
-                   m.processar();
-                   QTest::keyClicks(m.c().Text2, "1");
-               },
-               {"A palavra tem 4 letras.", "Só letras de A a Z."}},
-        Lances{"pistaQuandoAparece",
-               [](Mesa& m) {
-                   m.pistaDevida();
-                   m.avancar(4);
-               },
-               {"Pista, Lar."}},
-        Lances{"contagemSoNoTresENoUm",
-               [](Mesa& m) {
-                   for (int tique = 0; tique < 9; ++tique)
-                       m.avancar(4);
-               },
-               {"Tempo, 3.", "Tempo, 1."}},
-        Lances{"pistaEContagemNoMesmoTiqueNumaFalaSo",
-               [](Mesa& m) {
-                   m.avancar(4 * 5);
-                   m.pistaDevida();
-                   m.avancar(4);
-               },
-               {"Pista, Lar. Tempo, 3."}},
-        Lances{"tempoEsgotadoEscolhendoCustaUmErro",
-               [](Mesa& m) {
-                   m.ultimoSegundo();
-                   m.avancar(4);
-               },
-               {"Tempo esgotado. Ana, 1 erro de 7."}},
-        Lances{"tempoEsgotadoDecidindoPassaAVez",
-               [](Mesa& m) {
-                   tecla(m, Qt::Key_A);
-                   m.anunciador.falas.clear();
-                   m.ultimoSegundo();
-                   m.avancar(4);
-               },
-               {"Tempo esgotado. Vez de Bia."}},
-        Lances{"palavraNovaDepoisDeCompletar",
-               [](Mesa& m) {
-                   tecla(m, Qt::Key_A);
-                   m.anunciador.falas.clear();
-                   digitar(m, "CASA");
-                   animar(m);
-                   continuar(m);
-               },
-               {"Você acertou, ANA, a palavra é CASA.", "Palavra nova, 4 letras. Vez de Bia."}},
-        Lances{"enforcadoComTresJogadoresPassaAVez",
-               [](Mesa& m) {
-                   m.comErros(0, 6);
-                   tecla(m, Qt::Key_Z);
-                   m.anunciador.falas.clear();
-                   animar(m);
-               },
-               {"Ana foi à forca e sai do jogo. Vez de Bia."}, {"Ana", "Bia", "Caio", "", ""}},
-        Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
-               [](Mesa& m) {
-                   m.comErros(0, 6);
-                   tecla(m, Qt::Key_Z);
-                   m.anunciador.falas.clear();
-                   animar(m);
-                   animar(m);
-               },
-               {"Ana foi à forca e sai do jogo. Você Venceu, BIA !!! A palavra era, CASA !",
-                "Fim de jogo. Jogar de novo com Alt+J."}},
-        Lances{"sozinhoNaForcaDizADerrotaEOFim",
-               [](Mesa& m) {
-                   m.comErros(0, 6);
-                   tecla(m, Qt::Key_Z);
-                   m.anunciador.falas.clear();
-                   animar(m);
-               },
-               {"Ana foi à forca. Você Perdeu, Ana !!! A palavra era, CASA ! Fim de jogo. Jogar de novo com Alt+J."},
-               {"Ana", "", "", "", ""}}),
+    Jogo, FrasesDoLance,
+    ::testing::Values(Lances{"letraCertaSoletraAPalavraComOsTracos",
+                             [](MesaSemJanela& m) { m.teclar(U'A'); },
+                             {"Letra A, certa. traço, A, traço, A."}},
+                      Lances{"letraCertaDizAFormaExibida",
+                             [](MesaSemJanela& m) { m.teclar(U'C'); },
+                             {"Letra C, certa. traço, Ç, traço, traço."},
+                             AnaEBia,
+                             {{"ACAO", "AÇÃO"}}},
+                      Lances{"letraQueCompletaDizAPalavra",
+                             [](MesaSemJanela& m) { m.teclar(U'O'); },
+                             {"Letra O, certa. Palavra completa, OVOS."},
+                             AnaEBia,
+                             {{"OOOO", "OVOS"}}},
+                      Lances{"letraErradaDizOsErrosEDepoisAVez",
+                             [](MesaSemJanela& m) {
+                                 m.teclar(U'Z');
+                                 m.animar();
+                             },
+                             {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
+                      Lances{"errosNoPlural",
+                             [](MesaSemJanela& m) {
+                                 m.comErros(0, 3);
+                                 m.teclar(U'Z');
+                             },
+                             {"Letra Z, errada. Ana, 4 erros de 7."}},
+                      Lances{"letraUsada",
+                             [](MesaSemJanela& m) {
+                                 m.teclar(U'A');
+                                 m.continuar();
+                                 m.teclar(U'A');
+                             },
+                             {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
+                      Lances{"teclaQueNaoELetra", [](MesaSemJanela& m) { m.teclar(U'1'); }, {"Só letras de A a Z."}},
+                      Lances{"altDEscolhendoDizOQueFazer",
+                             [](MesaSemJanela& m) { m.p().recusarTecla(u'D'); },
+                             {"Alt+D não vale agora. Tecle uma letra."}},
+                      Lances{"altComLetraSemTeclaDeAcesso",
+                             [](MesaSemJanela& m) { m.p().recusarTecla(u'X'); },
+                             {"Alt+X não é atalho."}},
+                      Lances{"altComEspacoDizONomeDaTecla",
+                             [](MesaSemJanela& m) { m.p().recusarTecla(u' '); },
+                             {"Alt+Espaço não é atalho."}},
+                      Lances{"teclaDuranteAAnimacaoPedeEspera",
+                             [](MesaSemJanela& m) {
+                                 m.teclar(U'Z');
+                                 m.p().recusarTecla(QChar());
+                             },
+                             {"Letra Z, errada. Ana, 1 erro de 7.", "Espere a animação."}},
+                      Lances{"palavraCertaDizAMensagem",
+                             [](MesaSemJanela& m) {
+                                 m.teclar(U'A');
+                                 m.vista.falas.clear();
+                                 digitarAPalavra(m, "casa");
+                             },
+                             {"Você acertou, ANA, a palavra é CASA."}},
+                      Lances{"palavraErradaDizOsErros",
+                             [](MesaSemJanela& m) {
+                                 m.teclar(U'A');
+                                 m.vista.falas.clear();
+                                 digitarAPalavra(m, "CAMA");
+                             },
+                             {"Palavra errada. Ana, 1 erro de 7."}},
+                      Lances{"entradaCheiaDizOTamanho",
+                             [](MesaSemJanela& m) {
+                                 m.teclar(U'A');
+                                 m.vista.falas.clear();
+                                 m.digitarPalavra();
+                                 m.digitar("CASAS1");
+                             },
+                             {"A palavra tem 4 letras.", "Só letras de A a Z."}},
+                      Lances{"pistaQuandoAparece",
+                             [](MesaSemJanela& m) {
+                                 m.pistaDevida();
+                                 tiques(m, 1);
+                             },
+                             {"Pista, Lar."}},
+                      Lances{"contagemSoNoTresENoUm",
+                             [](MesaSemJanela& m) { tiques(m, Regras::ContagemDaVez); },
+                             {"Tempo, 3.", "Tempo, 1."}},
+                      Lances{"pistaEContagemNoMesmoTique",
+                             [](MesaSemJanela& m) {
+                                 tiques(m, Regras::ContagemDaVez - 4);
+                                 m.pistaDevida();
+                                 tiques(m, 1);
+                             },
+                             {"Pista, Lar.", "Tempo, 3."}},
+                      Lances{"tempoEsgotadoEscolhendoCustaUmErro",
+                             [](MesaSemJanela& m) {
+                                 m.ultimoSegundo();
+                                 tiques(m, 1);
+                             },
+                             {"Tempo esgotado. Ana, 1 erro de 7."}},
+                      Lances{"tempoEsgotadoDecidindoPassaAVez",
+                             [](MesaSemJanela& m) {
+                                 m.teclar(U'A');
+                                 m.vista.falas.clear();
+                                 m.ultimoSegundo();
+                                 tiques(m, 1);
+                             },
+                             {"Tempo esgotado.", "Vez de Bia."}},
+                      Lances{"palavraNovaDepoisDeCompletar",
+                             [](MesaSemJanela& m) {
+                                 m.teclar(U'A');
+                                 m.vista.falas.clear();
+                                 digitarAPalavra(m, "CASA");
+                                 m.animar();
+                                 m.continuar();
+                             },
+                             {"Você acertou, ANA, a palavra é CASA.", "Palavra nova, 4 letras.", "Vez de Bia."}},
+                      Lances{"enforcadoComTresJogadoresPassaAVez",
+                             [](MesaSemJanela& m) {
+                                 m.comErros(0, Regras::EstagioEnforcado - 1);
+                                 m.teclar(U'Z');
+                                 m.vista.falas.clear();
+                                 m.animar();
+                             },
+                             {"Ana foi à forca e sai do jogo.", "Vez de Bia."},
+                             {"Ana", "Bia", "Caio", "", ""}},
+                      Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
+                             [](MesaSemJanela& m) {
+                                 m.comErros(0, Regras::EstagioEnforcado - 1);
+                                 m.teclar(U'Z');
+                                 m.vista.falas.clear();
+                                 m.animar();
+                                 m.animar();
+                             },
+                             {"Ana foi à forca e sai do jogo.", "Você Venceu, BIA !!! A palavra era, CASA !",
+                              "Fim de jogo. Jogar de novo com Alt+J."}},
+                      Lances{"sozinhoNaForcaDizADerrotaEOFim",
+                             [](MesaSemJanela& m) {
+                                 m.comErros(0, Regras::EstagioEnforcado - 1);
+                                 m.teclar(U'Z');
+                                 m.vista.falas.clear();
+                                 m.animar();
+                             },
+                             {"Ana foi à forca.", "Você Perdeu, Ana !!! A palavra era, CASA !",
+                              "Fim de jogo. Jogar de novo com Alt+J."},
+                             {"Ana", "", "", "", ""}},
+                      Lances{"nomeRecusadoDizPorQue",
+                             [](MesaSemJanela& m) { m.p().recusarNome(); },
+                             {"O nome não aceita esse caractere."}}),
     [](const ::testing::TestParamInfo<Lances>& info) { return std::string(info.param.nome); });
 
-// O começo junta numa fala só o jogo, a palavra e a vez; um nome só de espaços vira o número da coluna.
-TEST(Narracao, comecoDoJogoNumaFalaSo)
+// O começo diz o jogo, a palavra e a vez; um nome só de espaços vira o número da coluna.
+TEST(Narracao, comecoDoJogoDizQuemJogaAPalavraEAVez)
 {
-    Mesa mesa(Casa, {"", "Bia", "Caio", "", ""});
+    MesaSemJanela mesa(Casa, {"", "Bia", "Caio", "", ""});
     mesa.abrir();
-    mesa.c().Text1[0]->setText("   ");
+    mesa.escreverNome(0, "   ");
     mesa.primeiroJogador(0);
-    mesa.anunciador.falas.clear();
+    mesa.vista.falas.clear();
     mesa.jogar();
-    mesa.processar();
-    EXPECT_EQ(mesa.anunciador.falas,
-              QStringList{"Jogo novo, com jogador 1, Bia e Caio. Palavra nova, 4 letras. Vez de jogador 1."});
+    EXPECT_EQ(mesa.vista.falas,
+              (QStringList{"Jogo novo, com jogador 1, Bia e Caio.", "Palavra nova, 4 letras.", "Vez de jogador 1."}));
 }
 
-// O caractere que o arquivo de nomes não guarda é recusado com o bipe e o motivo.
-TEST(Narracao, nomeRecusadoDizPorQue)
-{
-    Mesa mesa(Casa, AnaEBia);
-    mesa.abrir();
-    mesa.c().Text1[2]->setFocus();
-    mesa.anunciador.falas.clear();
-    const int bipes = mesa.bipe.toques;
-    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Ł"));
-    QApplication::sendEvent(mesa.c().Text1[2], &tecla);
-    mesa.processar();
-    EXPECT_EQ(mesa.c().Text1[2]->text(), QString());
-    EXPECT_EQ(mesa.bipe.toques, bipes + 1);
-    EXPECT_EQ(mesa.anunciador.falas, QStringList{"O nome não aceita esse caractere."});
-}
-
-// Ao abrir, uma vez, a situação e a tecla que a repete, depois do que o foco diz.
+// Ao abrir, uma vez, a situação e a tecla que a repete.
 TEST(Narracao, janelaAbertaDizComoJogarUmaVez)
 {
-    Mesa mesa(Casa, AnaEBia);
+    MesaSemJanela mesa(Casa, AnaEBia);
     mesa.abrir();
     mesa.avancar(10);
-    EXPECT_EQ(mesa.anunciador.falas,
+    EXPECT_EQ(mesa.vista.falas,
               QStringList{"Jogadores, Ana e Bia. Velocidade 3. Jogar com Alt+J. F2 repete a situação."});
 }
 
 struct Situacao {
     const char* nome;
-    std::function<void(Mesa&)> preparar;
+    std::function<void(MesaSemJanela&)> preparar;
     QString fala;
 };
 
@@ -264,113 +233,114 @@ void PrintTo(const Situacao& caso, std::ostream* saida)
 
 class SituacaoAPedido : public ::testing::TestWithParam<Situacao> {};
 
-// F2, de onde estiver o foco, diz tudo o que se vê; não muda nada no jogo.
+const QString TempoDoComeco = QString("Tempo, %1.").arg(Regras::ContagemDaVez);
+
+// F2 diz tudo o que se vê, e não muda nada no jogo.
 TEST_P(SituacaoAPedido, F2DizOQueATelaMostra)
 {
-    Mesa mesa(Casa, AnaEBia);
+    MesaSemJanela mesa(Casa, AnaEBia);
     mesa.abrir();
     mesa.primeiroJogador(0);
     GetParam().preparar(mesa);
-    mesa.processar();
-    mesa.anunciador.falas.clear();
-    QWidget* foco = QApplication::focusWidget();
-    ASSERT_NE(foco, nullptr);
-    QTest::keyClick(foco, Qt::Key_F2);
-    mesa.processar();
-    EXPECT_EQ(mesa.anunciador.falas, QStringList{GetParam().fala});
-    EXPECT_EQ(QApplication::focusWidget(), foco);
+    mesa.vista.falas.clear();
+    const Fase antes = mesa.e().fase;
+    mesa.p().repetirSituacao();
+    EXPECT_EQ(mesa.vista.falas, QStringList{GetParam().fala});
+    EXPECT_EQ(mesa.e().fase, antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fases, SituacaoAPedido,
     ::testing::Values(
-        Situacao{"antesDoJogo", [](Mesa&) {}, "Jogadores, Ana e Bia. Velocidade 3. Jogar com Alt+J."},
+        Situacao{"antesDoJogo", [](MesaSemJanela&) {}, "Jogadores, Ana e Bia. Velocidade 3. Jogar com Alt+J."},
         Situacao{"semNomes",
-                 [](Mesa& m) {
-                     m.c().Text1[0]->clear();
-                     m.c().Text1[1]->clear();
+                 [](MesaSemJanela& m) {
+                     m.escreverNome(0, "");
+                     m.escreverNome(1, "");
                  },
                  "Escreva o nome de um jogador. Velocidade 3. Jogar com Alt+J."},
-        Situacao{"comecoDoJogo", [](Mesa& m) { m.jogar(); },
+        Situacao{"comecoDoJogo", [](MesaSemJanela& m) { m.jogar(); },
                  "Vez de Ana. Palavra, traço, traço, traço, traço. Nenhuma letra usada. Erros de 7, Ana 0, Bia 0. "
-                 "Tempo, 9. Tecle uma letra."},
+                     + TempoDoComeco + " Tecle uma letra."},
         Situacao{"escolhendo",
-                 [](Mesa& m) {
+                 [](MesaSemJanela& m) {
                      m.jogar();
-                     tecla(m, Qt::Key_Z);
-                     animar(m);
+                     m.teclar(U'Z');
+                     m.animar();
                  },
                  "Vez de Bia. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
-                 "Tempo, 9. Tecle uma letra."},
+                     + TempoDoComeco + " Tecle uma letra."},
         Situacao{"decidindo",
-                 [](Mesa& m) {
+                 [](MesaSemJanela& m) {
                      m.jogar();
-                     tecla(m, Qt::Key_Z);
-                     animar(m);
-                     tecla(m, Qt::Key_A);
+                     m.teclar(U'Z');
+                     m.animar();
+                     m.teclar(U'A');
                      m.pistaDevida();
-                     m.avancar(4);
+                     tiques(m, 1);
                  },
                  "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1, Bia 0. "
-                 "Pista, Lar. Tempo, 8. Digitar a palavra com Alt+D, ou passar a vez com Alt+C."},
+                     "Pista, Lar. "
+                     + QString("Tempo, %1.").arg(Regras::ContagemDaVez - 1)
+                     + " Digitar a palavra com Alt+D, ou passar a vez com Alt+C."},
         Situacao{"digitando",
-                 [](Mesa& m) {
+                 [](MesaSemJanela& m) {
                      m.jogar();
-                     tecla(m, Qt::Key_A);
-                     m.c().Command1->click();
+                     m.teclar(U'A');
+                     m.digitarPalavra();
                  },
                  "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
-                 "Tempo, 9. Digite a palavra e tecle Enter."},
+                     + TempoDoComeco + " Digite a palavra e tecle Enter."},
         Situacao{"palavraCompleta",
-                 [](Mesa& m) {
+                 [](MesaSemJanela& m) {
                      m.jogar();
-                     tecla(m, Qt::Key_A);
-                     continuar(m);
-                     tecla(m, Qt::Key_C);
-                     continuar(m);
-                     tecla(m, Qt::Key_S);
+                     m.teclar(U'A');
+                     m.continuar();
+                     m.teclar(U'C');
+                     m.continuar();
+                     m.teclar(U'S');
                  },
                  "Vez de Ana. Palavra completa, CASA. Letras usadas, A, C e S. Erros de 7, Ana 0, Bia 0. "
                  "Continuar com Alt+C."},
         Situacao{"palavraDigitadaCerta",
-                 [](Mesa& m) {
+                 [](MesaSemJanela& m) {
                      m.jogar();
-                     tecla(m, Qt::Key_A);
-                     digitar(m, "CASA");
-                     animar(m);
+                     m.teclar(U'A');
+                     digitarAPalavra(m, "CASA");
+                     m.animar();
                  },
                  "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
                  "Continuar com Alt+C."},
         Situacao{"animandoOAcerto",
-                 [](Mesa& m) {
+                 [](MesaSemJanela& m) {
                      m.jogar();
-                     tecla(m, Qt::Key_A);
-                     digitar(m, "CASA");
+                     m.teclar(U'A');
+                     digitarAPalavra(m, "CASA");
                  },
                  "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
                  "Espere a animação."},
         Situacao{"animandoOErro",
-                 [](Mesa& m) {
+                 [](MesaSemJanela& m) {
                      m.jogar();
-                     tecla(m, Qt::Key_Z);
+                     m.teclar(U'Z');
                  },
                  "Vez de Ana. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
                  "Espere a animação."},
         Situacao{"animandoOVencedor",
-                 [](Mesa& m) {
+                 [](MesaSemJanela& m) {
                      m.jogar();
-                     m.p().Erros[0] = 6;
-                     tecla(m, Qt::Key_Z);
-                     animar(m);
+                     m.comErros(0, Regras::EstagioEnforcado - 1);
+                     m.teclar(U'Z');
+                     m.animar();
                  },
                  "Você Venceu, BIA !!! A palavra era, CASA ! Espere a animação."},
         Situacao{"fimDeJogo",
-                 [](Mesa& m) {
+                 [](MesaSemJanela& m) {
                      m.jogar();
-                     m.comErros(0, 6);
-                     tecla(m, Qt::Key_Z);
-                     animar(m);
-                     animar(m);
+                     m.comErros(0, Regras::EstagioEnforcado - 1);
+                     m.teclar(U'Z');
+                     m.animar();
+                     m.animar();
                  },
                  "Você Venceu, BIA !!! A palavra era, CASA ! Fim de jogo. Jogar de novo com Alt+J."}),
     [](const ::testing::TestParamInfo<Situacao>& info) { return std::string(info.param.nome); });
@@ -378,40 +348,34 @@ INSTANTIATE_TEST_SUITE_P(
 // Cada forca se descreve pelo estágio do seu jogador: sem jogador, erros, forca e vitória.
 TEST(EstagioDaForca, dizQuemEstaEmCadaColunaNoFimDoJogo)
 {
-    Mesa mesa(Casa, AnaEBia);
+    MesaSemJanela mesa(Casa, AnaEBia);
     mesa.naVezDe(0);
-    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 0 erros de 7.");
+    EXPECT_EQ(mesa.p().estagio(0), "Ana, 0 erros de 7.");
     mesa.comErros(0, 1);
-    EXPECT_EQ(mesa.p().Estagio(0), "Ana, 1 erro de 7.");
-    mesa.comErros(0, 6);
-    tecla(mesa, Qt::Key_Z);
-    animar(mesa);
-    animar(mesa);
-    EXPECT_EQ(mesa.p().Estagio(0), "Ana foi à forca.");
-    EXPECT_EQ(mesa.p().Estagio(1), "Bia venceu.");
-    EXPECT_EQ(mesa.p().Estagio(2), "Sem jogador.");
+    EXPECT_EQ(mesa.p().estagio(0), "Ana, 1 erro de 7.");
+    mesa.comErros(0, Regras::EstagioEnforcado - 1);
+    mesa.teclar(U'Z');
+    mesa.animar();
+    mesa.animar();
+    EXPECT_EQ(mesa.p().estagio(0), "Ana foi à forca.");
+    EXPECT_EQ(mesa.p().estagio(1), "Bia venceu.");
+    EXPECT_EQ(mesa.p().estagio(2), "Sem jogador.");
 }
 
 // Cada frase diz até quando vale: a vez, a situação do F2 e a contagem podem cair antes de ditas; o resto não.
 TEST(Narracao, cadaFraseDizAteQuandoVale)
 {
-    Mesa mesa(Casa, AnaEBia);
+    MesaSemJanela mesa(Casa, AnaEBia);
     mesa.abrir();
-    mesa.processar();
-    mesa.anunciador.assuntos.clear();
+    mesa.vista.assuntos.clear();
     mesa.primeiroJogador(0);
     mesa.jogar();
-    mesa.processar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_F2);
-    mesa.processar();
-    for (int tique = 0; tique < 6; ++tique)
-        mesa.avancar(4);
-    tecla(mesa, Qt::Key_Z);
-    EXPECT_EQ(mesa.anunciador.falas.last(), "Letra Z, errada. Ana, 1 erro de 7.");
-    EXPECT_EQ(mesa.anunciador.assuntos, (std::vector<std::vector<Assunto>>{{Assunto::Lance, Assunto::Lance, Assunto::Vez},
-                                                                         {Assunto::Situacao},
-                                                                         {Assunto::Contagem},
-                                                                         {Assunto::Lance}}));
+    mesa.p().repetirSituacao();
+    tiques(mesa, Regras::ContagemDaVez - 3);
+    mesa.teclar(U'Z');
+    EXPECT_EQ(mesa.vista.falas.last(), "Letra Z, errada. Ana, 1 erro de 7.");
+    EXPECT_EQ(mesa.vista.assuntos, (std::vector<Assunto>{Assunto::Lance, Assunto::Lance, Assunto::Vez,
+                                                         Assunto::Situacao, Assunto::Contagem, Assunto::Lance}));
 }
 
 }

@@ -1,67 +1,59 @@
-// A palavra inteira digitada: a caixa que só aceita o que cabe, o erro da palavra errada e o acerto.
-#include "mesa.h"
+// A palavra inteira digitada: a contagem nova, o que a caixa aceita, o erro da palavra errada e o acerto.
+#include "mesasemjanela.h"
 
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/temporizador.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QSet>
-#include <QSlider>
-#include <QTest>
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 
+const double Tique = Regras::milissegundosPorTique(Regras::VelocidadeInicial) / 1000.0;
+
 // A letra que revela posições não mexe na contagem, e o tique seguinte vem um intervalo inteiro
-// depois dela; o botão de digitar recomeça a contagem em 9.
+// depois dela; o botão de digitar recomeça a contagem.
 TEST(PalavraInteira, letraQueRevelaSegueAContagemEDigitarDaNovaContagem)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.naVezDe(0);
-    mesa.avancar(10);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    ASSERT_TRUE(mesa.c().Command1->isEnabled());
-    EXPECT_EQ(mesa.p().Contagem, 7);
-    mesa.avancar(3.9);
-    EXPECT_EQ(mesa.c().Label3->Caption(), "7");
+    mesa.avancar(2.5 * Tique);
+    mesa.teclar(U'A');
+    ASSERT_EQ(mesa.e().fase, Fase::Decisao);
+    EXPECT_EQ(mesa.e().contagem, Regras::ContagemDaVez - 2);
+    mesa.avancar(Tique - 0.1);
+    EXPECT_EQ(mesa.e().contagemNaTela, Regras::ContagemDaVez - 2);
     mesa.avancar(0.1);
-    EXPECT_EQ(mesa.c().Label3->Caption(), "6");
-    mesa.c().Command1->click();
-    mesa.processar();
-    EXPECT_EQ(mesa.p().Contagem, 9);
-    EXPECT_EQ(mesa.c().Label3->Caption(), "9");
-    EXPECT_TRUE(mesa.c().Text2->isEnabled() && mesa.c().Text2->hasFocus());
-    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
-    EXPECT_TRUE(mesa.c().Timer1->Enabled());
+    EXPECT_EQ(mesa.e().contagemNaTela, Regras::ContagemDaVez - 3);
+    mesa.digitarPalavra();
+    EXPECT_EQ(mesa.e().contagem, Regras::ContagemDaVez);
+    EXPECT_EQ(mesa.e().contagemNaTela, Regras::ContagemDaVez);
+    EXPECT_EQ(mesa.e().fase, Fase::Digitacao);
+    EXPECT_EQ(mesa.vista.focos.back(), Fase::Digitacao);  // o foco na caixa da palavra
+    EXPECT_TRUE(mesa.p().relogioDaVez().isEnabled());
 }
 
-TEST(PalavraInteira, caixaAceitaSoLetrasEmMaiusculasAteOTamanhoDaPalavra)
+// Só maiúsculas de A a Z, até o tamanho da palavra; a caixa as entrega já em maiúscula. Backspace passa.
+TEST(PalavraInteira, caixaAceitaSoLetrasDeAaZAteOTamanhoDaPalavra)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    CaixaDeTexto* caixa = mesa.c().Text2;
-    QTest::keyClicks(caixa, "c1a ");
-    QKeyEvent agudo(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, "é");
-    QApplication::sendEvent(caixa, &agudo);
-    EXPECT_EQ(caixa->text(), "CA");
-    EXPECT_EQ(mesa.bipe.toques, 3);
+    mesa.digitar("c1a é");
+    EXPECT_EQ(mesa.e().palavraDigitada, "CA");
+    EXPECT_EQ(mesa.vista.bipes, 3);
+    EXPECT_EQ(mesa.vista.falas.last(), "Só letras de A a Z.");
     // Os vizinhos de A a Z na tabela ASCII, dos dois lados.
     const QString vizinhos = "@[\\]^_`{";
-    QTest::keyClicks(caixa, vizinhos);
-    EXPECT_EQ(caixa->text(), "CA");
-    EXPECT_EQ(mesa.bipe.toques, 3 + vizinhos.size());
-    QTest::keyClicks(caixa, "sax");
-    EXPECT_EQ(caixa->text(), "CASA");
-    EXPECT_EQ(mesa.bipe.toques, 4 + vizinhos.size());
-    QTest::keyClick(caixa, Qt::Key_Backspace);
-    EXPECT_EQ(caixa->text(), "CAS");
-    QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);  // colar também é recusado
-    EXPECT_EQ(caixa->text(), "CAS");
+    mesa.digitar(vizinhos);
+    EXPECT_EQ(mesa.e().palavraDigitada, "CA");
+    EXPECT_EQ(mesa.vista.bipes, 3 + vizinhos.size());
+    mesa.digitar("sax");
+    EXPECT_EQ(mesa.e().palavraDigitada, "CASA");
+    EXPECT_EQ(mesa.vista.bipes, 4 + vizinhos.size());
+    EXPECT_EQ(mesa.vista.falas.last(), "A palavra tem 4 letras.");
+    EXPECT_FALSE(mesa.p().teclaNaPalavra(U'\b'));
+    EXPECT_TRUE(mesa.p().cabeNaCaixaDaPalavra("CAS"));
+    EXPECT_FALSE(mesa.p().cabeNaCaixaDaPalavra("CASAS"));
 }
 
 // Uma palavra errada, vazia ou não, é um erro, e a caixa fica vazia para a próxima vez.
@@ -69,15 +61,15 @@ class PalavraErrada : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PalavraErrada, contaUmErroELimpaACaixa)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    QTest::keyClicks(mesa.c().Text2, GetParam());
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
-    EXPECT_EQ(mesa.p().Erros[0], 1);
-    EXPECT_EQ(mesa.c().Text2->text(), "");
-    EXPECT_FALSE(mesa.c().Text2->isEnabled());
-    EXPECT_TRUE(mesa.c().Timer2->Enabled());
-    EXPECT_FALSE(mesa.c().Label5->Visible());
+    mesa.digitar(GetParam());
+    mesa.enter();
+    EXPECT_EQ(mesa.e().erros[0], 1);
+    EXPECT_EQ(mesa.e().palavraDigitada, "");
+    EXPECT_EQ(mesa.e().fase, Fase::Animacao);
+    EXPECT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
+    EXPECT_FALSE(mesa.e().mensagemVisivel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, PalavraErrada, ::testing::Values("", "CAS", "CAMA"));
@@ -85,29 +77,20 @@ INSTANTIATE_TEST_SUITE_P(Casos, PalavraErrada, ::testing::Values("", "CAS", "CAM
 // A mensagem mostra a palavra como se escreve, com acentos, e não a forma simples.
 TEST(PalavraInteira, palavraCertaVoltaAoEstagioZeroComONomeEmMaiusculas)
 {
-    Mesa mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"ana", "Bia", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"ACAO", "AÇÃO"}}, {"ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    mesa.comErros(0, 6);
-    QTest::keyClicks(mesa.c().Text2, "acao");
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
-    EXPECT_EQ(mesa.p().Erros[0], 0);
-    EXPECT_EQ(mesa.c().Text2->text(), "");
-    EXPECT_FALSE(mesa.c().Timer1->Enabled());
-    EXPECT_EQ(mesa.c().Label5->Caption(), "Você acertou, ANA, a palavra é AÇÃO.");
-    EXPECT_TRUE(mesa.c().Label5->Visible());
-    mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.p().FimDaRodada);
-    mesa.c().Command2->click();
-    EXPECT_FALSE(mesa.c().Label5->Visible());  // a mensagem não fica para a palavra seguinte
-}
-
-TEST(PalavraInteira, caixaDeDigitacaoGuardaOFocoEnquantoHabilitada)
-{
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
-    mesa.digitando(0);
-    mesa.c().Text1[1]->setFocus();
-    mesa.processar();
-    EXPECT_TRUE(mesa.c().Text2->hasFocus());
+    mesa.comErros(0, Regras::EstagioEnforcado - 1);
+    mesa.digitar("acao");
+    mesa.enter();
+    EXPECT_EQ(mesa.e().erros[0], 0);
+    EXPECT_EQ(mesa.e().palavraDigitada, "");
+    EXPECT_FALSE(mesa.p().relogioDaVez().isEnabled());
+    EXPECT_EQ(mesa.e().mensagem, "Você acertou, ANA, a palavra é AÇÃO.");
+    EXPECT_TRUE(mesa.e().mensagemVisivel);
+    mesa.animar();
+    EXPECT_EQ(mesa.e().fase, Fase::PalavraGanha);
+    mesa.continuar();
+    EXPECT_FALSE(mesa.e().mensagemVisivel);  // a mensagem não fica para a palavra seguinte
 }
 
 }

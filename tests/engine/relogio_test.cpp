@@ -1,81 +1,81 @@
-// O relógio da vez com seus estouros e as pistas que ele faz aparecer.
-#include "mesa.h"
+// O relógio da vez com seus estouros, a velocidade e as pistas que o relógio faz aparecer.
+#include "mesasemjanela.h"
 
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/temporizador.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QSet>
-#include <QSlider>
-#include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace {
 
-// Com a velocidade 3, um tique a cada 4 s: 9 … 0 e o erro no tique seguinte, 40 s ao todo.
-TEST(Relogio, quemNaoEscolheLetraVeAContagemDescerEErraAosQuarentaSegundos)
+const double Tique = Regras::milissegundosPorTique(Regras::VelocidadeInicial) / 1000.0;
+// Da contagem inteira ao estouro: um tique por número e mais um.
+const double Vez = (Regras::ContagemDaVez + 1) * Tique;
+
+// Um tique por número da contagem até o 0, e o erro no tique seguinte.
+TEST(Relogio, quemNaoEscolheLetraVeAContagemDescerEErraNoTiqueDepoisDoZero)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.naVezDe(0);
-    for (int esperado = 8; esperado >= 0; --esperado) {
-        mesa.avancar(3.999);
-        EXPECT_EQ(mesa.c().Label3->Caption(), QString::number(esperado + 1));
+    for (int esperado = Regras::ContagemDaVez - 1; esperado >= 0; --esperado) {
+        mesa.avancar(Tique - 0.001);
+        EXPECT_EQ(mesa.e().contagemNaTela, esperado + 1);
         mesa.avancar(0.001);
-        EXPECT_EQ(mesa.c().Label3->Caption(), QString::number(esperado));
+        EXPECT_EQ(mesa.e().contagemNaTela, esperado);
     }
-    EXPECT_EQ(mesa.p().Erros[0], 0);
-    mesa.avancar(4);
-    EXPECT_EQ(mesa.p().Erros[0], 1);
-    EXPECT_EQ(mesa.c().Label3->Caption(), "0");
-    EXPECT_TRUE(mesa.c().Timer2->Enabled());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled());
+    EXPECT_EQ(mesa.e().erros[0], 0);
+    mesa.avancar(Tique);
+    EXPECT_EQ(mesa.e().erros[0], 1);
+    EXPECT_EQ(mesa.e().contagemNaTela, 0);  // o relógio fica no 0
+    EXPECT_EQ(mesa.e().fase, Fase::Animacao);
+    EXPECT_EQ(mesa.vista.falas.last(), "Tempo esgotado. Ana, 1 erro de 7.");
 }
 
 TEST(Relogio, estouroDuranteADecisaoPassaAVezSemPenalidade)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.decidindo(0);
-    mesa.avancar(40);
-    EXPECT_EQ(mesa.p().Erros[0], 0);
-    EXPECT_EQ(mesa.p().JogadorAtual, 1);
-    EXPECT_FALSE(mesa.c().Command1->isEnabled() || mesa.c().Command2->isEnabled());
-    EXPECT_EQ(mesa.c().Label3->Caption(), "9");
+    mesa.avancar(Vez);
+    EXPECT_EQ(mesa.e().erros[0], 0);
+    EXPECT_EQ(mesa.e().jogadorAtual, 1);
+    EXPECT_EQ(mesa.e().fase, Fase::Escolha);
+    EXPECT_EQ(mesa.e().contagemNaTela, Regras::ContagemDaVez);
 }
 
 TEST(Relogio, estouroDuranteADigitacaoEhErroELimpaACaixa)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
-    QTest::keyClicks(mesa.c().Text2, "CA");
-    mesa.avancar(40);
-    EXPECT_EQ(mesa.p().Erros[0], 1);
-    EXPECT_EQ(mesa.c().Text2->text(), "");
-    EXPECT_FALSE(mesa.c().Text2->isEnabled());
+    mesa.digitar("CA");
+    mesa.avancar(Vez);
+    EXPECT_EQ(mesa.e().erros[0], 1);
+    EXPECT_EQ(mesa.e().palavraDigitada, "");
+    EXPECT_EQ(mesa.e().fase, Fase::Animacao);
 }
 
-TEST(Relogio, controleDeslizanteMudaOIntervaloSoAntesDoPrimeiroJogo)
+// A velocidade marca o tique da vez; depois do primeiro jogo a janela não deixa mais mudá-la.
+TEST(Relogio, velocidadeMudaOTiqueDaVez)
 {
-    Mesa mesa;
+    MesaSemJanela mesa;
     mesa.abrir();
-    mesa.c().Slider1->setFocus();
-    QTest::keyClick(mesa.c().Slider1, Qt::Key_Home);
-    EXPECT_EQ(mesa.c().Slider1->value(), 0);
-    EXPECT_EQ(mesa.c().Timer1->Interval(), 1000);
-    QTest::keyClick(mesa.c().Slider1, Qt::Key_PageUp);
-    EXPECT_EQ(mesa.c().Timer1->Interval(), 6000);
+    EXPECT_EQ(mesa.p().relogioDaVez().interval(), Regras::milissegundosPorTique(Regras::VelocidadeInicial));
+    mesa.p().mudarVelocidade(Regras::VelocidadeMinima);
+    EXPECT_EQ(mesa.p().relogioDaVez().interval(), Regras::milissegundosPorTique(Regras::VelocidadeMinima));
+    mesa.p().mudarVelocidade(Regras::VelocidadeMaxima);
+    EXPECT_EQ(mesa.e().velocidade, Regras::VelocidadeMaxima);
+    EXPECT_EQ(mesa.p().relogioDaVez().interval(), Regras::milissegundosPorTique(Regras::VelocidadeMaxima));
     mesa.jogar();
-    EXPECT_FALSE(mesa.c().Slider1->isEnabled());
+    EXPECT_TRUE(mesa.e().primeiroJogoComecou);
 }
 
 struct HoraDaPista {
     const char* caso;
     double inicio;      // o relógio no clique em Jogar
-    int primeiraPista;  // a hora marcada para a primeira pista, inteira
+    int primeiraPista;  // a hora marcada para a primeira pista, inteira, na velocidade 3
 };
 
 void PrintTo(const HoraDaPista& caso, std::ostream* saida)
@@ -85,31 +85,34 @@ void PrintTo(const HoraDaPista& caso, std::ostream* saida)
 
 class PrimeiraPista : public ::testing::TestWithParam<HoraDaPista> {};
 
-// A pista vem no primeiro tique depois da hora marcada; a seguinte, value × 20 + 20 s depois
+// A pista vem no primeiro tique depois da hora marcada; a seguinte, o intervalo entre pistas depois
 // desse tique, arredondado ao inteiro mais próximo (meio vai ao par). O relógio segue contando
-// depois da meia-noite.
+// depois da meia-noite. Na velocidade 3 as pistas vêm a cada 80 s: a tabela diz as horas que dão.
 TEST_P(PrimeiraPista, apareceNoPrimeiroTiqueDepoisDaHoraEReagendaDali)
 {
     const double inicio = GetParam().inicio;
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA", "Pista A", "Pista B", "Pista C"}}, {"Ana", "", "", "", ""});
+    const int entrePistas = Regras::segundosEntrePistas(Regras::VelocidadeInicial);
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA", "Pista A", "Pista B", "Pista C"}},
+                       {"Ana", "", "", "", ""});
     mesa.tempo.avancar(inicio - mesa.tempo.agora());
     mesa.naVezDe(0);
-    EXPECT_EQ(mesa.p().HoraPista, GetParam().primeiraPista);
-    EXPECT_FALSE(mesa.c().Text3->isEnabled());
+    const int primeira = GetParam().primeiraPista;
+    EXPECT_EQ(mesa.e().horaPista, primeira);
+    EXPECT_FALSE(mesa.e().pistaJaApareceu);
     const QStringList pistas{"Pista A", "Pista B", "Pista C"};
     // Um jogador só: ele deixa cada vez estourar, e o relógio volta a correr depois da animação.
     double antes = mesa.tempo.agora();
-    while (mesa.c().Text3->text().isEmpty() && mesa.tempo.agora() < inicio + 300) {
+    while (mesa.e().pistaMostrada.isEmpty() && mesa.tempo.agora() < inicio + 4 * entrePistas) {
         antes = mesa.tempo.agora();
         mesa.avancar(0.5);
     }
-    const double tique = mesa.p().PiscarAte - 5;
-    EXPECT_GT(tique, GetParam().primeiraPista);
+    const double tique = mesa.e().piscarAte - Regras::SegundosPiscando;
+    EXPECT_GT(tique, primeira);
     EXPECT_GT(tique, antes);
-    EXPECT_TRUE(pistas.contains(mesa.c().Text3->text()));
-    EXPECT_TRUE(mesa.c().Text3->isEnabled() && mesa.c().Text3->Locked());
-    EXPECT_EQ(mesa.p().HoraPista, static_cast<int>(std::nearbyint(tique + 80)));
-    EXPECT_TRUE(mesa.c().Timer3->Enabled());
+    EXPECT_TRUE(pistas.contains(mesa.e().pistaMostrada));
+    EXPECT_TRUE(mesa.e().pistaJaApareceu);
+    EXPECT_EQ(mesa.e().horaPista, static_cast<int>(std::nearbyint(tique + entrePistas)));
+    EXPECT_TRUE(mesa.p().relogioDoPisca().isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Relogios, PrimeiraPista,
@@ -123,13 +126,14 @@ INSTANTIATE_TEST_SUITE_P(Relogios, PrimeiraPista,
 // Cada pista é sorteada entre as três da palavra: em trinta pistas, as três aparecem.
 TEST(Pistas, sorteioMostraAsTresPistasDaPalavra)
 {
-    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA", "Pista A", "Pista B", "Pista C"}}, {"Ana", "", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"CASA", "CASA", "Pista A", "Pista B", "Pista C"}},
+                       {"Ana", "", "", "", ""});
     mesa.naVezDe(0);
     QSet<QString> vistas;
     for (int i = 0; i < 30; ++i) {
         mesa.pistaDevida();
-        mesa.avancar(4);
-        vistas.insert(mesa.c().Text3->text());
+        mesa.avancar(Tique);
+        vistas.insert(mesa.e().pistaMostrada);
     }
     EXPECT_EQ(vistas, (QSet<QString>{"Pista A", "Pista B", "Pista C"}));
 }
@@ -137,55 +141,57 @@ TEST(Pistas, sorteioMostraAsTresPistasDaPalavra)
 // O tique que cai exatamente na hora marcada ainda não mostra a pista; o seguinte mostra.
 TEST(Pistas, tiqueNaHoraExataEsperaOProximo)
 {
-    Mesa mesa;
+    MesaSemJanela mesa;
     mesa.naVezDe(0);
-    mesa.pistaMarcadaPara(4);
-    mesa.avancar(4);
-    EXPECT_EQ(mesa.c().Text3->text(), "");
-    mesa.avancar(4);
-    EXPECT_NE(mesa.c().Text3->text(), "");
+    mesa.pistaMarcadaPara(Tique);
+    mesa.avancar(Tique);
+    EXPECT_EQ(mesa.e().pistaMostrada, "");
+    mesa.avancar(Tique);
+    EXPECT_NE(mesa.e().pistaMostrada, "");
 }
 
 // A palavra nova apaga a pista da anterior, mas a caixa segue habilitada e a hora da próxima
 // pista não muda: o agendamento corre de palavra em palavra.
 TEST(Pistas, palavraNovaApagaAPistaSemMudarAHoraDaProxima)
 {
-    Mesa mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
+    MesaSemJanela mesa(std::vector<Palavra>{{"OVO", "OVO"}}, {"Ana", "", "", "", ""});
     mesa.naVezDe(0);
     mesa.pistaMarcadaPara(0);
-    mesa.avancar(4);
-    ASSERT_NE(mesa.c().Text3->text(), "");
-    const auto horaPista = mesa.p().HoraPista;
+    mesa.avancar(Tique);
+    ASSERT_NE(mesa.e().pistaMostrada, "");
+    const auto horaPista = mesa.e().horaPista;
     mesa.avancar(1);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_O);
-    mesa.c().Command2->click();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_V);
-    ASSERT_TRUE(mesa.p().FimDaRodada);
-    mesa.c().Command2->click();
-    EXPECT_EQ(mesa.c().Label4->Caption(), "---");
-    EXPECT_EQ(mesa.c().Text3->text(), "");
-    EXPECT_TRUE(mesa.c().Text3->isEnabled());
-    EXPECT_EQ(mesa.p().HoraPista, horaPista);
+    mesa.teclar(U'O');
+    mesa.continuar();
+    mesa.teclar(U'V');
+    ASSERT_EQ(mesa.e().fase, Fase::PalavraGanha);
+    mesa.continuar();
+    EXPECT_EQ(mesa.e().padrao, "---");
+    EXPECT_EQ(mesa.e().pistaMostrada, "");
+    EXPECT_TRUE(mesa.e().pistaJaApareceu);
+    EXPECT_EQ(mesa.e().horaPista, horaPista);
 }
 
-TEST(Pistas, setaPiscaNaOrdemDoisUmZeroPorCincoSegundosEContinuaDeOndeParou)
+// A seta pisca meio segundo em cada quadro, do último ao primeiro, pelo tempo do pisca, e continua de onde parou.
+TEST(Pistas, setaPiscaDoUltimoQuadroAoPrimeiroEContinuaDeOndeParou)
 {
-    Mesa mesa;
+    MesaSemJanela mesa;
     mesa.abrir();
-    mesa.piscando(5);
+    mesa.piscando(Regras::SegundosPiscando);
+    const double passo = Regras::MilissegundosDoPisca / 1000.0;
     QString ordem;
     for (int i = 0; i < 12; ++i) {
-        mesa.avancar(0.5);
-        for (int q = 0; q < 3; ++q)
-            if (mesa.c().Image3[q]->Visible())
-                ordem += QString::number(q);
+        mesa.avancar(passo);
+        if (mesa.e().piscaVisivel)
+            ordem += QString::number(mesa.e().quadroPisca);
     }
     EXPECT_EQ(ordem, "2102102102");
-    EXPECT_FALSE(mesa.c().Timer3->Enabled());
-    mesa.piscando(5);
+    EXPECT_FALSE(mesa.p().relogioDoPisca().isEnabled());
+    mesa.piscando(Regras::SegundosPiscando);
     // O tique que encerrou a piscada já avançou o quadro para 1: a próxima começa no 0.
-    mesa.avancar(0.5);
-    EXPECT_TRUE(mesa.c().Image3[0]->Visible());
+    mesa.avancar(passo);
+    EXPECT_TRUE(mesa.e().piscaVisivel);
+    EXPECT_EQ(mesa.e().quadroPisca, 0);
 }
 
 }

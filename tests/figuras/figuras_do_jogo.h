@@ -1,8 +1,8 @@
 // Leitura das figuras gravadas e recortes delas, para os testes das figuras do jogo.
 #pragma once
 
-#include "engine/folhadequadros.h"
 #include "tools/figuras/paleta.h"
+#include "ui/folhadequadros.h"
 
 #include <QImage>
 #include <QString>

@@ -1,176 +1,155 @@
-// Faixa de letras, fase, jogador da vez, jogo sempre com saída e arquivo de nomes.
+// A fase e os relógios, os jogadores, a palavra, a contagem, o vencedor e o jogo sempre com saída.
 #include "invariantes.h"
 
-#include "mesa.h"
-#include "engine/folhadequadros.h"
-#include "platform/caixadefiguras.h"
-#include "platform/caixadetexto.h"
-#include "platform/controlesleves.h"
+#include "engine/partida.h"
 #include "platform/temporizador.h"
-#include "platform/travadeentrada.h"
 
-#include <QPushButton>
-#include <filesystem>
+#include <sstream>
 
 namespace {
 
-constexpr QRgb Preto = 0xFF000000;
-constexpr QRgb CinzaClaro = 0xFFC0C0C0;
-
-// A letra fica cinza exatamente quando foi usada na palavra: nenhum preto sobra nela, e
-// uma letra livre não tem cinza algum.
-std::string conferirFaixa(Mesa& mesa)
+bool vezCorrendo(Fase fase)
 {
-    const CaixaDeFiguras* faixa = mesa.c().Picture1;
-    for (int letra = 1; letra <= 26; ++letra) {
-        int pretos = 0, cinzas = 0;
-        for (int x = 16 * (letra - 1); x < 16 * letra; ++x)
-            for (int y = 0; y < 25; ++y) {
-                pretos += faixa->Point(x, y) == Preto;
-                cinzas += faixa->Point(x, y) == CinzaClaro;
-            }
-        const bool usada = !mesa.p().LetraLivre[letra];
-        if (usada ? (pretos > 0 || cinzas == 0) : (cinzas > 0 || pretos == 0))
-            return std::string("a letra ") + char('A' + letra - 1) + (usada ? " foi usada" : " está livre")
-                   + " mas tem " + std::to_string(pretos) + " pixels pretos e " + std::to_string(cinzas)
-                   + " cinzas";
-    }
+    return fase == Fase::Escolha || fase == Fase::Decisao || fase == Fase::Digitacao;
+}
+
+// O relógio da vez corre exatamente quando alguém tem a vez; o da animação, exatamente na animação. Sem
+// relógio correndo, alguém tem de poder mexer: escrever um nome, Jogar ou Continuar.
+std::string conferirRelogios(const Partida& p)
+{
+    const Estado& e = p.estado();
+    if (p.relogioDaVez().isEnabled() != vezCorrendo(e.fase))
+        return std::string("o relógio da vez ") + (p.relogioDaVez().isEnabled() ? "corre" : "está parado") + " na "
+               + nomeDaFase(e.fase);
+    if (p.relogioDaAnimacao().isEnabled() != (e.fase == Fase::Animacao))
+        return std::string("o relógio da animação ") + (p.relogioDaAnimacao().isEnabled() ? "corre" : "está parado")
+               + " na " + nomeDaFase(e.fase);
+    if (e.fase == Fase::FimDeJogo && e.numJogadores == 0)
+        return "o jogo acabou sem ninguém para jogar de novo";
     return {};
 }
 
-// Só o vencedor chega ao estágio 8, e só quem está pendurado na forca tem o estágio 7.
-std::string conferirJogadores(Mesa& mesa, Fase fase)
+// Só o vencedor chega ao estágio 8, e só quem foi à forca está fora do jogo.
+std::string conferirJogadores(const Partida& p)
 {
-    const Partida& p = mesa.p();
-    const Controles& c = mesa.c();
-    const int atual = p.JogadorAtual;
+    const Estado& e = p.estado();
+    const int atual = e.jogadorAtual;
+    const bool animando = e.fase == Fase::Animacao;
     int vivos = 0;
-    for (int i = 0; i < 5; ++i) {
-        if (!p.Ativo[i])
+    for (int i = 0; i < Regras::Jogadores; ++i) {
+        const std::string quem = "o jogador " + std::to_string(i);
+        if (e.erros[i] < 0 || e.erros[i] > Regras::EstagioVencedor)
+            return quem + " está no estágio " + std::to_string(e.erros[i]);
+        if (!e.ativo[i]) {
+            if (e.eliminado[i])
+                return quem + ", que não joga, foi à forca";
             continue;
-        if (p.Erros[i] == 8 && i != atual)
-            return "o jogador " + std::to_string(i) + " tem o estágio 8 sem ser o da vez";
-        const bool enforcado = p.Erros[i] == 7 && !(i == atual && fase == Fase::Animacao);
-        if (enforcado != c.Image2[i]->Visible())
-            return "o jogador " + std::to_string(i) + " tem o estágio " + std::to_string(p.Erros[i])
-                   + (c.Image2[i]->Visible() ? " com" : " sem") + " a figura de enforcado";
-        vivos += p.Erros[i] < 7 && i != atual;
+        }
+        if (e.erros[i] == Regras::EstagioVencedor && i != atual)
+            return quem + " tem o estágio do vencedor sem ser o da vez";
+        const bool enforcado = e.erros[i] == Regras::EstagioEnforcado && !(i == atual && animando);
+        if (enforcado != e.eliminado[i])
+            return quem + " tem o estágio " + std::to_string(e.erros[i]) + (e.eliminado[i] ? " e" : " e não")
+                   + " está fora do jogo";
+        vivos += e.erros[i] < Regras::EstagioEnforcado && i != atual;
     }
-    if (fase == Fase::Preparo || fase == Fase::FimDeJogo)
+    if (e.fase == Fase::Preparo || e.fase == Fase::FimDeJogo)
         return {};
-    if (!p.Ativo[atual])
+    if (!e.ativo[atual])
         return "o jogador da vez, " + std::to_string(atual) + ", não joga";
-    const int limite = fase == Fase::Animacao ? 7 : 6;
-    if (p.Erros[atual] <= limite || (fase == Fase::Animacao && p.Erros[atual] == 8 && vivos == 0))
+    const int limite = animando ? Regras::EstagioEnforcado : Regras::EstagioEnforcado - 1;
+    if (e.erros[atual] <= limite || (animando && e.erros[atual] == Regras::EstagioVencedor && vivos == 0))
         return {};
-    return "o jogador da vez, " + std::to_string(atual) + ", está no estágio " + std::to_string(p.Erros[atual])
-           + " na " + nomeDaFase(fase);
+    return "o jogador da vez, " + std::to_string(atual) + ", está no estágio " + std::to_string(e.erros[atual])
+           + " na " + nomeDaFase(e.fase);
 }
 
-// O padrão mostra a exibição exatamente onde a letra da posição já foi usada, e os acertos
-// contam essas posições.
-std::string conferirPadrao(Mesa& mesa)
+// Quem tem a vez tem a marca sobre a sua coluna.
+std::string conferirMarca(const Estado& e)
 {
-    const Partida& p = mesa.p();
-    const QString& padrao = mesa.c().Label4->Caption();
-    if (!mesa.c().Label4->Visible() || p.Palavra.isEmpty())
+    if (vezCorrendo(e.fase) && (!e.marcaVisivel || e.colunaDaMarca != e.jogadorAtual))
+        return "a marca não está sobre a coluna do jogador da vez, " + std::to_string(e.jogadorAtual);
+    return {};
+}
+
+// O padrão mostra a exibição exatamente onde a letra da posição já foi usada, e os acertos contam essas
+// posições.
+std::string conferirPadrao(const Estado& e)
+{
+    if (!e.padraoVisivel || e.palavra.isEmpty())
         return {};
-    if (padrao.size() != p.Palavra.size())
-        return "o padrão " + padrao.toStdString() + " não tem o tamanho da palavra " + p.Palavra.toStdString();
+    if (e.padrao.size() != e.palavra.size())
+        return "o padrão " + e.padrao.toStdString() + " não tem o tamanho da palavra " + e.palavra.toStdString();
     int reveladas = 0;
-    for (qsizetype i = 0; i < padrao.size(); ++i) {
-        const bool usada = !p.LetraLivre[p.Palavra[i].unicode() - 64];
+    for (qsizetype i = 0; i < e.padrao.size(); ++i) {
+        const bool usada = !e.letraLivre[e.palavra[i].unicode() - u'A' + 1];
         reveladas += usada;
-        if (padrao[i] != (usada ? p.PalavraExibida[i] : QChar('-')))
-            return "o padrão " + padrao.toStdString() + " não bate com as letras usadas de " + p.Palavra.toStdString();
+        if (e.padrao[i] != (usada ? e.palavraExibida[i] : QChar('-')))
+            return "o padrão " + e.padrao.toStdString() + " não bate com as letras usadas de "
+                   + e.palavra.toStdString();
     }
-    if (reveladas != p.Acertos)
-        return "o padrão tem " + std::to_string(reveladas) + " posições reveladas e Acertos é "
-               + std::to_string(p.Acertos);
+    if (reveladas != e.acertos)
+        return "o padrão tem " + std::to_string(reveladas) + " posições reveladas e os acertos são "
+               + std::to_string(e.acertos);
     return {};
 }
 
-std::string conferirContagem(Mesa& mesa)
+std::string conferirContagem(const Estado& e)
 {
-    const Partida& p = mesa.p();
-    const Rotulo* numero = mesa.c().Label3;
-    if (p.Contagem < -1 || p.Contagem > 9)
-        return "a contagem está em " + std::to_string(p.Contagem);
-    const QString& legenda = numero->Caption();
-    if (numero->Visible() && (legenda.size() != 1 || legenda[0] < '0' || legenda[0] > '9'))
-        return "o relógio mostra " + legenda.toStdString();
+    if (e.contagem < -1 || e.contagem > Regras::ContagemDaVez)
+        return "a contagem está em " + std::to_string(e.contagem);
+    if (e.contagemVisivel && (e.contagemNaTela < 0 || e.contagemNaTela > Regras::ContagemDaVez))
+        return "o relógio mostra " + std::to_string(e.contagemNaTela);
     return {};
 }
 
-// Ao fim de um jogo com vencedor: a coroa numa caixa limpa, 20 pixels abaixo, e a mensagem com o nome.
-// O quadro que fica com o vencedor é o último do estágio 8 da folha.
-std::string conferirVencedor(Mesa& mesa)
+// O vencedor tem a mensagem com o seu nome em maiúsculas.
+std::string conferirVencedor(const Estado& e)
 {
-    const Partida& p = mesa.p();
-    const Controles& c = mesa.c();
-    const int vencedor = p.JogadorAtual;
-    if (p.Erros[vencedor] != 8)
+    const int vencedor = e.jogadorAtual;
+    if (e.erros[vencedor] != Regras::EstagioVencedor)
         return {};
-    const QString& mensagem = c.Label5->Caption();
-    if (!c.Label5->Visible() || !mensagem.startsWith("Você Venceu, " + c.Text1[vencedor]->text().toUpper() + " "))
-        return "o vencedor " + std::to_string(vencedor) + " não tem a mensagem: " + mensagem.toStdString();
-    if (c.Timer2->Enabled())
-        return {};
-    const QImage& caixa = c.Picture3[vencedor]->desenhoMantido();
-    const QImage coroa = c.Picture2->copy(FolhaDeQuadros::quadro(8, 3));
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < caixa.width(); ++x)
-            if (caixa.pixel(x, y) != 0xFFFFFFFF)
-                return "sobrou desenho acima da coroa do vencedor";
-    if (caixa.copy(0, 20, coroa.width(), coroa.height()).convertToFormat(coroa.format()) != coroa)
-        return "a caixa do vencedor não mostra a coroa";
+    if (!e.mensagemVisivel || !e.mensagem.startsWith("Você Venceu, " + e.nomes[vencedor].toUpper() + " "))
+        return "o vencedor " + std::to_string(vencedor) + " não tem a mensagem: " + e.mensagem.toStdString();
     return {};
 }
 
-// Sem relógio correndo, alguém tem de poder mexer: um botão, a faixa ou uma caixa de texto.
-std::string conferirSaida(Mesa& mesa)
-{
-    const Controles& c = mesa.c();
-    if (c.Timer1->Enabled() || c.Timer2->Enabled())
-        return {};
-    if (!c.Form2->isEnabled())
-        return "a janela está travada sem relógio correndo";
-    for (const QPushButton* botao : {c.Command1, c.Command2, c.Command3})
-        if (botao->isVisible() && botao->isEnabled())
-            return {};
-    if (c.Picture1->isEnabled() || c.Text2->isEnabled())
-        return {};
-    for (const CaixaDeTexto* nome : c.Text1)
-        if (nome->isVisible() && nome->isEnabled() && !nome->Locked())
-            return {};
-    return "o jogo parou: nenhum relógio corre e nenhum controle aceita entrada";
 }
 
-}
-
-Conferencia conferirInvariantes(Mesa& mesa)
+const char* nomeDaFase(Fase fase)
 {
-    const std::vector<Fase> fases = fasesQueCabem(mesa);
-    if (fases.size() != 1) {
-        std::string nomes;
-        for (Fase f : fases)
-            nomes += std::string(" ") + nomeDaFase(f);
-        return {(fases.empty() ? "os controles não cabem em fase alguma" : "os controles cabem em mais de uma fase:"
-                                                                                + nomes)
-                    + " [" + retratoDosControles(mesa) + "]"};
+    switch (fase) {
+    case Fase::Preparo: return "preparo";
+    case Fase::Escolha: return "escolha";
+    case Fase::Decisao: return "decisão";
+    case Fase::Digitacao: return "digitação";
+    case Fase::Animacao: return "animação";
+    case Fase::PalavraGanha: return "palavra ganha";
+    case Fase::FimDeJogo: return "fim de jogo";
     }
-    Conferencia conferencia{{}, fases.front()};
-    const auto falhar = [&](const std::string& motivo) {
-        conferencia.falha = motivo + " [" + retratoDosControles(mesa) + "]";
-        return conferencia;
-    };
-    if (mesa.c().Picture1->isVisible())
-        if (std::string motivo = conferirFaixa(mesa); !motivo.empty())
-            return falhar(motivo);
-    if (std::string motivo = conferirJogadores(mesa, conferencia.fase); !motivo.empty())
-        return falhar(motivo);
-    for (const auto conferir : {conferirSaida, conferirPadrao, conferirContagem, conferirVencedor})
-        if (std::string motivo = conferir(mesa); !motivo.empty())
-            return falhar(motivo);
-    return conferencia;
+    return "?";
+}
+
+std::string conferirInvariantes(const Partida& partida)
+{
+    const Estado& e = partida.estado();
+    for (const std::string& motivo : {conferirRelogios(partida), conferirJogadores(partida), conferirMarca(e),
+                                      conferirPadrao(e), conferirContagem(e), conferirVencedor(e)})
+        if (!motivo.empty())
+            return motivo + " [" + retratoDoEstado(partida) + "]";
+    return {};
+}
+
+std::string retratoDoEstado(const Partida& partida)
+{
+    const Estado& e = partida.estado();
+    const auto sn = [](bool b) { return b ? "s" : "n"; };
+    std::ostringstream s;
+    s << "fase=" << nomeDaFase(e.fase) << " relogioDaVez=" << sn(partida.relogioDaVez().isEnabled())
+      << " relogioDaAnimacao=" << sn(partida.relogioDaAnimacao().isEnabled()) << " jogador=" << e.jogadorAtual
+      << " contagem=" << e.contagem << " palavra=" << e.palavra.toStdString() << " padrao=" << e.padrao.toStdString()
+      << " erros=";
+    for (int i = 0; i < Regras::Jogadores; ++i)
+        s << e.erros[i] << (e.ativo[i] ? "" : "x") << (i < Regras::Jogadores - 1 ? "," : "");
+    return s.str();
 }

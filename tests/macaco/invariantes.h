@@ -1,16 +1,17 @@
-// O que tem de valer depois de cada evento, seja qual for a sequência que levou até ali.
+// O que tem de valer no estado de uma partida depois de cada evento, seja qual for a sequência que levou
+// até ali: o macaco (com a janela) e as partidas inteiras (sem ela) conferem o mesmo.
 #pragma once
 
-#include "fases.h"
+#include "engine/estado.h"
 
 #include <string>
 
-class Mesa;
+class Partida;
 
-struct Conferencia {
-    std::string falha;  // vazio quando tudo vale
-    Fase fase = Fase::Preparo;
-};
+const char* nomeDaFase(Fase fase);
 
-// O retrato de agora: fase única, faixa, jogadores, saída, padrão, contagem e vencedor.
-Conferencia conferirInvariantes(Mesa& mesa);
+// Vazio quando tudo vale; senão, o que não vale, com o retrato do estado.
+std::string conferirInvariantes(const Partida& partida);
+
+// O estado que decide as fases, numa linha, para a mensagem de falha.
+std::string retratoDoEstado(const Partida& partida);

@@ -3,9 +3,12 @@
 
 #include "data/arquivopalavras.h"
 #include "mesa.h"
-#include "ui/form1.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
+#include "ui/form1.h"
+#include "ui/leiaute.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -34,17 +37,18 @@ QWidget* focoAtual(Mesa& mesa)
 std::string nomeDoControle(Mesa& mesa, const QWidget* w)
 {
     const Controles& c = mesa.c();
-    const std::pair<const QWidget*, const char*> nomes[] = {
-        {c.Command1, "Command1"}, {c.Command2, "Command2"}, {c.Command3, "Command3"}, {c.Picture1, "Picture1"},
-        {c.Text2, "Text2"},       {c.Text3, "Text3"},       {c.Slider1, "Slider1"},   {mesa.janela.get(), "Form2"}};
+    const std::pair<const QWidget*, const char*> nomes[]
+        = {{c.botaoDigitar, "botaoDigitar"},   {c.botaoContinuar, "botaoContinuar"}, {c.botaoJogar, "botaoJogar"},
+           {c.faixaDeLetras, "faixaDeLetras"}, {c.caixaDaPalavra, "caixaDaPalavra"}, {c.caixaDaPista, "caixaDaPista"},
+           {c.velocidade, "velocidade"},       {mesa.janela.get(), "janela"}};
     for (const auto& [controle, nome] : nomes)
         if (w == controle)
             return nome;
-    for (int i = 0; i < 5; ++i) {
-        if (w == c.Text1[i])
-            return "Text1(" + std::to_string(i) + ")";
-        if (w == c.Picture3[i])
-            return "Picture3(" + std::to_string(i) + ")";
+    for (int i = 0; i < Regras::Jogadores; ++i) {
+        if (w == c.caixasDeNome[i])
+            return "caixasDeNome(" + std::to_string(i) + ")";
+        if (w == c.caixasDoBoneco[i])
+            return "caixasDoBoneco(" + std::to_string(i) + ")";
     }
     return w->metaObject()->className();
 }
@@ -121,13 +125,19 @@ std::string Macaco::clicar(bool duplo)
     Form2* janela = mesa_.janela.get();
     const Controles& c = mesa_.c();
     // Metade dos cliques vai a qualquer ponto; a outra, a um dos controles, mais à faixa no duplo.
-    const QRect alvos[] = {c.Command1->geometry(), c.Command2->geometry(), c.Command3->geometry(),
-                           c.Picture1->geometry(), c.Picture1->geometry(), c.Text2->geometry(),
-                           c.Text3->geometry(),    c.Slider1->geometry(),  c.Text1[entre(0, 4)]->geometry(),
-                           QRect(32 + 112 * entre(0, 4), 176, 112, 160)};
+    const QRect alvos[] = {c.botaoDigitar->geometry(),
+                           c.botaoContinuar->geometry(),
+                           c.botaoJogar->geometry(),
+                           c.faixaDeLetras->geometry(),
+                           c.faixaDeLetras->geometry(),
+                           c.caixaDaPalavra->geometry(),
+                           c.caixaDaPista->geometry(),
+                           c.velocidade->geometry(),
+                           c.caixasDeNome[entre(0, Regras::Jogadores - 1)]->geometry(),
+                           Leiaute::naColuna(Leiaute::Forca, entre(0, Regras::Jogadores - 1))};
     QRect area(0, 0, Largura, Altura);
     if (duplo && chance(0.6))
-        area = c.Picture1->geometry();
+        area = c.faixaDeLetras->geometry();
     else if (chance(0.5))
         area = alvos[entre(0, std::size(alvos) - 1)];
     const QPoint ponto(entre(area.left(), area.right()), entre(area.top(), area.bottom()));
@@ -165,7 +175,7 @@ std::string Macaco::teclarLetra()
 {
     char letra = static_cast<char>('A' + entre(0, 25));
     // Um terço das vezes, uma letra da palavra, para que palavras se completem.
-    const QString& palavra = mesa_.p().Palavra;
+    const QString& palavra = mesa_.p().estado().palavra;
     if (!palavra.isEmpty() && chance(0.35))
         letra = palavra.at(entre(0, static_cast<int>(palavra.size()) - 1)).toLatin1();
     if (chance(0.5))
@@ -208,7 +218,7 @@ std::string Macaco::atalho()
     std::string descricao = std::string("Alt+") + char(tecla) + " em " + nomeDoControle(mesa_, foco);
     QTest::keyClick(foco, tecla, Qt::AltModifier);
     const Controles& c = mesa_.c();
-    for (QPushButton* botao : {c.Command1, c.Command2, c.Command3}) {
+    for (QPushButton* botao : {c.botaoDigitar, c.botaoContinuar, c.botaoJogar}) {
         if (!botao->isDown())
             continue;
         descricao += " aperta " + nomeDoControle(mesa_, botao);
@@ -223,23 +233,23 @@ std::string Macaco::atalho()
 std::string Macaco::digitarAPalavra()
 {
     const Controles& c = mesa_.c();
-    if (!c.Text2->isEnabled() || !c.Text2->hasFocus())
+    if (!c.caixaDaPalavra->isEnabled() || !c.caixaDaPalavra->hasFocus())
         return teclarLetra();
-    QString palavra = mesa_.p().Palavra.toLower();
+    QString palavra = mesa_.p().estado().palavra.toLower();
     if (!palavra.isEmpty() && chance(0.3))
         palavra[entre(0, static_cast<int>(palavra.size()) - 1)] = QChar('a' + entre(0, 25));
     for (const QChar letra : std::as_const(palavra))
-        QTest::keyClick(c.Text2, letra.toLatin1());
+        QTest::keyClick(c.caixaDaPalavra, letra.toLatin1());
     const bool confirma = chance(0.7);
     if (confirma)
-        QTest::keyClick(c.Text2, Qt::Key_Return);
+        QTest::keyClick(c.caixaDaPalavra, Qt::Key_Return);
     mesa_.processar();
     return "digita " + palavra.toStdString() + (confirma ? " e Enter" : "");
 }
 
 std::string Macaco::moverBarra()
 {
-    QSlider* barra = mesa_.c().Slider1;
+    QSlider* barra = mesa_.c().velocidade;
     if (!barra->isEnabled())
         return esperar();
     const int valor = entre(0, 10);
@@ -329,14 +339,14 @@ std::string Macaco::recomecar(const std::string& motivo)
     static const char* jeitos[] = {"Enter", "Espaço", "Alt+O", "clique"};
     mesa_.abrirPelaAbertura([&](Form1& abertura) {
         if (escondido)
-            QTest::mouseClick(&abertura, Qt::LeftButton, {}, abertura.pontoEscondido().center());
+            QTest::mouseClick(&abertura, Qt::LeftButton, {}, Leiaute::PontoEscondido.center());
         switch (jeito) {
-        case 0: QTest::keyClick(abertura.Command1(), Qt::Key_Return); break;
-        case 1: QTest::keyClick(abertura.Command1(), Qt::Key_Space); break;
-        case 2: QTest::keyClick(abertura.Command1(), Qt::Key_O, Qt::AltModifier); break;
-        default: QTest::mouseClick(abertura.Command1(), Qt::LeftButton); break;
+        case 0: QTest::keyClick(abertura.botaoOk(), Qt::Key_Return); break;
+        case 1: QTest::keyClick(abertura.botaoOk(), Qt::Key_Space); break;
+        case 2: QTest::keyClick(abertura.botaoOk(), Qt::Key_O, Qt::AltModifier); break;
+        default: QTest::mouseClick(abertura.botaoOk(), Qt::LeftButton); break;
         }
-        vencerTemporizadoresReais(abertura.Command1());
+        vencerTemporizadoresReais(abertura.botaoOk());
     });
     return descricao + "abre pela abertura" + (escondido ? " com a resposta à mostra" : "") + " com " + jeitos[jeito];
 }

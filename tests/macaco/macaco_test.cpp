@@ -1,9 +1,13 @@
-// O macaco no jogo: milhares de eventos ao acaso sobre o banco de palavras de verdade, e os
-// invariantes conferidos a cada um.
+// O macaco no jogo: milhares de eventos ao acaso sobre o banco de palavras de verdade, e a cada um os
+// invariantes do estado, a janela que o mostra e a testemunha que o compara com o anterior.
 #include "invariantes.h"
 #include "macaco.h"
 #include "mesa.h"
+#include "retrato.h"
 #include "testemunha.h"
+
+#include "engine/estado.h"
+#include "engine/partida.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -86,11 +90,14 @@ TEST_P(MacacoNoJogo, nenhumaSequenciaDeEventosQuebraOsInvariantes)
         // O programa de verdade sai depois da mensagem do arquivo de nomes: não há fase a conferir.
         if (!mesa.falhasDeNomes.isEmpty() && macaco.arquivos().nomesQuebrados)
             continue;
-        const Conferencia conferencia = conferirInvariantes(mesa);
-        ASSERT_EQ(conferencia.falha, "") << "depois do evento " << i << "; os últimos eventos:\n" << relato(ultimos);
-        const std::string falha = testemunha.conferir(conferencia.fase, macaco.arquivos(), macaco.recomecou());
+        const Fase fase = mesa.p().estado().fase;
+        ASSERT_EQ(conferirInvariantes(mesa.p()), "") << "depois do evento " << i << "; os últimos eventos:\n"
+                                                     << relato(ultimos);
+        ASSERT_EQ(conferirJanela(mesa), "") << "depois do evento " << i << "; os últimos eventos:\n"
+                                            << relato(ultimos);
+        const std::string falha = testemunha.conferir(fase, macaco.arquivos(), macaco.recomecou());
         ASSERT_EQ(falha, "") << "depois do evento " << i << "; os últimos eventos:\n" << relato(ultimos);
-        ++visitas[conferencia.fase];
+        ++visitas[fase];
     }
     // Um macaco que não chega a todas as fases não prova nada.
     for (Fase fase : {Fase::Preparo, Fase::Escolha, Fase::Decisao, Fase::Digitacao, Fase::Animacao,

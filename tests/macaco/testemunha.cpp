@@ -3,8 +3,11 @@
 
 #include "data/arquivopalavras.h"
 #include "data/windows1252.h"
+#include "invariantes.h"
 #include "macaco.h"
 #include "mesa.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
 #include "platform/temporizador.h"
@@ -40,7 +43,8 @@ PistasDoBanco pistasDoBanco(const std::string& bytes)
 {
     PistasDoBanco pistas;
     for (std::size_t i = 0; i + Arquivos::TamanhoRegPalavra <= bytes.size(); i += Arquivos::TamanhoRegPalavra) {
-        const Arquivos::RegPalavra r = Arquivos::lerRegistro(std::string_view(bytes).substr(i, Arquivos::TamanhoRegPalavra));
+        const Arquivos::RegPalavra r
+            = Arquivos::lerRegistro(std::string_view(bytes).substr(i, Arquivos::TamanhoRegPalavra));
         pistas[doArquivo(r.Palavra)] = {doArquivo(r.Pista1), doArquivo(r.Pista2), doArquivo(r.Pista3)};
     }
     return pistas;
@@ -49,9 +53,14 @@ PistasDoBanco pistasDoBanco(const std::string& bytes)
 Testemunha::Retrato Testemunha::retratar(Fase fase, const EstadoDosArquivos& arquivos) const
 {
     Partida& p = mesa_.p();
-    Retrato r{fase, p.JogadorAtual, {}, p.Contagem, lerNomes(mesa_.arquivoDeNomes()), arquivos.nomesQuebrados};
-    for (int i = 0; i < 5; ++i)
-        r.erros[i] = p.Erros[i];
+    Retrato r{fase,
+              p.estado().jogadorAtual,
+              {},
+              p.estado().contagem,
+              lerNomes(mesa_.arquivoDeNomes()),
+              arquivos.nomesQuebrados};
+    for (int i = 0; i < Regras::Jogadores; ++i)
+        r.erros[i] = p.estado().erros[i];
     return r;
 }
 
@@ -77,7 +86,7 @@ std::string Testemunha::conferir(Fase fase, const EstadoDosArquivos& arquivos, b
     if (falha.empty())
         falha = conferirAvisos(arquivos);
     anterior_ = agora;
-    return falha.empty() ? falha : falha + " [" + retratoDosControles(mesa_) + "]";
+    return falha.empty() ? falha : falha + " [" + retratoDoEstado(mesa_.p()) + "]";
 }
 
 // Um erro sobe o estágio de quem joga em um; só a palavra certa e o jogo novo o zeram; o 8 é
@@ -85,16 +94,16 @@ std::string Testemunha::conferir(Fase fase, const EstadoDosArquivos& arquivos, b
 std::string Testemunha::conferirEstagios(const Retrato& agora) const
 {
     const Retrato& antes = *anterior_;
-    const Controles& c = mesa_.c();
+    const Estado& e = mesa_.p().estado();
     const bool jogoNovo = !emJogo(antes.fase) && emJogo(agora.fase);
-    const bool acertou = c.Label5->Visible() && c.Label5->Caption().startsWith("Você acertou");
-    for (int i = 0; i < 5; ++i) {
+    const bool acertou = e.mensagemVisivel && e.mensagem.startsWith("Você acertou");
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         const int de = antes.erros[i], para = agora.erros[i];
         if (de == para)
             continue;
         const bool erro = para == de + 1 && i == antes.jogador;
         const bool zerou = para == 0 && (jogoNovo || (acertou && i == antes.jogador));
-        const bool venceu = para == 8 && de <= 6 && i == agora.jogador;
+        const bool venceu = para == Regras::EstagioVencedor && de < Regras::EstagioEnforcado && i == agora.jogador;
         if (!erro && !zerou && !venceu)
             return "o estágio do jogador " + std::to_string(i) + " foi de " + std::to_string(de) + " a "
                    + std::to_string(para) + " num evento";
@@ -106,11 +115,11 @@ std::string Testemunha::conferirEstagios(const Retrato& agora) const
 std::string Testemunha::conferirOrdem(const Retrato& agora) const
 {
     const Retrato& antes = *anterior_;
-    if (!emJogo(agora.fase) || agora.jogador == antes.jogador || agora.erros[agora.jogador] == 8)
+    if (!emJogo(agora.fase) || agora.jogador == antes.jogador || agora.erros[agora.jogador] == Regras::EstagioVencedor)
         return {};
     const Partida& p = mesa_.p();
-    for (int k = (antes.jogador + 1) % 5; k != agora.jogador; k = (k + 1) % 5)
-        if (p.Ativo[k] && agora.erros[k] <= 6)
+    for (int k = (antes.jogador + 1) % Regras::Jogadores; k != agora.jogador; k = (k + 1) % Regras::Jogadores)
+        if (p.estado().ativo[k] && agora.erros[k] < Regras::EstagioEnforcado)
             return "a vez foi do jogador " + std::to_string(antes.jogador) + " ao " + std::to_string(agora.jogador)
                    + " pulando o " + std::to_string(k);
     return {};
@@ -126,10 +135,13 @@ std::string Testemunha::conferirDuracaoDaVez(const Retrato& agora)
                                             || agora.contagem > anterior_->contagem));
     if (comecou || !emJogo(agora.fase) || agora.fase == Fase::PalavraGanha)
         inicioDaVez_ = relogio;
-    const double limite = 21 * mesa_.c().Timer1->Interval() / 1000.0 + 6;
+    const double tique = mesa_.p().relogioDaVez().interval() / 1000.0;
+    // As duas contagens inteiras, um tique perdido, e as duas animações com a folga de um quadro.
+    const double animacao = (Regras::QuadrosDaAnimacao + 1) * Regras::MilissegundosPorQuadro / 1000.0;
+    const double limite = (2 * (Regras::ContagemDaVez + 1) + 1) * tique + 2 * animacao;
     if (relogio - inicioDaVez_ > limite)
-        return "a vez do jogador " + std::to_string(agora.jogador) + " já dura " + std::to_string(relogio - inicioDaVez_)
-               + " s";
+        return "a vez do jogador " + std::to_string(agora.jogador) + " já dura "
+               + std::to_string(relogio - inicioDaVez_) + " s";
     return {};
 }
 
@@ -145,11 +157,11 @@ std::string Testemunha::conferirNomes(const Retrato& agora, const EstadoDosArqui
     if (agora.nomes.size() != 160)
         return "o arquivo de nomes tem " + std::to_string(agora.nomes.size()) + " bytes depois de gravado";
     const Controles& c = mesa_.c();
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Regras::Jogadores; ++i) {
         const QString noArquivo = doArquivo(agora.nomes.substr(std::size_t{32} * i, 32));
-        const QString naCaixa = (c.Text1[i]->text() + QString(32, ' ')).left(32);
+        const QString naCaixa = (c.caixasDeNome[i]->text() + QString(32, ' ')).left(32);
         if (noArquivo != naCaixa)
-            return "o nome " + std::to_string(i) + " na caixa é \"" + c.Text1[i]->text().toStdString()
+            return "o nome " + std::to_string(i) + " na caixa é \"" + c.caixasDeNome[i]->text().toStdString()
                    + "\" e no arquivo \"" + noArquivo.toStdString() + "\"";
     }
     return {};
@@ -158,16 +170,17 @@ std::string Testemunha::conferirNomes(const Retrato& agora, const EstadoDosArqui
 std::string Testemunha::conferirPista() const
 {
     const Partida& p = mesa_.p();
-    if (p.Palavra.isEmpty())
+    if (p.estado().palavra.isEmpty())
         return {};
-    const auto pistas = pistas_.find(p.Palavra);
+    const auto pistas = pistas_.find(p.estado().palavra);
     if (pistas == pistas_.end())
-        return "a palavra " + p.Palavra.toStdString() + " não é do banco";
-    if (pistas->second != p.Pistas)
-        return "as pistas em jogo não são as da palavra " + p.Palavra.toStdString();
-    const QString mostrada = mesa_.c().Text3->text();
-    if (!mostrada.isEmpty() && std::find(p.Pistas.begin(), p.Pistas.end(), mostrada) == p.Pistas.end())
-        return "a pista \"" + mostrada.toStdString() + "\" não é da palavra " + p.Palavra.toStdString();
+        return "a palavra " + p.estado().palavra.toStdString() + " não é do banco";
+    if (pistas->second != p.estado().pistas)
+        return "as pistas em jogo não são as da palavra " + p.estado().palavra.toStdString();
+    const QString mostrada = mesa_.p().estado().pistaMostrada;
+    if (!mostrada.isEmpty()
+        && std::find(p.estado().pistas.begin(), p.estado().pistas.end(), mostrada) == p.estado().pistas.end())
+        return "a pista \"" + mostrada.toStdString() + "\" não é da palavra " + p.estado().palavra.toStdString();
     return {};
 }
 
@@ -190,7 +203,8 @@ std::string Testemunha::conferirPasta(const EstadoDosArquivos& arquivos) const
 std::string Testemunha::conferirAvisos(const EstadoDosArquivos& arquivos) const
 {
     if (!mesa_.faltasDePalavras.isEmpty() && !arquivos.palavrasQuebradas)
-        return "a janela avisou de falta de palavras com o arquivo são: " + mesa_.faltasDePalavras.first().toStdString();
+        return "a janela avisou de falta de palavras com o arquivo são: "
+               + mesa_.faltasDePalavras.first().toStdString();
     if (!mesa_.falhasDeNomes.isEmpty() && !arquivos.nomesQuebrados)
         return "a janela avisou de falha no arquivo de nomes são: " + mesa_.falhasDeNomes.first().toStdString();
     std::error_code erro;

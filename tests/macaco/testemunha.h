@@ -1,7 +1,7 @@
 // O que só se confere entre dois eventos: estágios, ordem e duração das vezes, arquivos da pasta.
 #pragma once
 
-#include "fases.h"
+#include "engine/estado.h"
 
 #include <QString>
 #include <array>

@@ -34,18 +34,18 @@ TEST(CaixaDeFiguras, desenhoSoNaTelaSomeNaRepinturaEDesenhoMantidoFica)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
 
     caixa.setAutoRedraw(false);
-    caixa.PaintPicture(quadrado(0xFFFF0000), QRect(0, 0, 4, 4), 2, 2);
+    caixa.copiar(quadrado(0xFFFF0000), QRect(0, 0, 4, 4), 2, 2);
     QCoreApplication::processEvents();  // a pintura pedida pelo próprio desenho mostra o quadro
     EXPECT_EQ(caixa.desenhoNaTela().pixel(3, 3), 0xFFFF0000);
-    EXPECT_EQ(caixa.Point(3, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(caixa.pixel(3, 3), 0xFFFFFFFFu);
     caixa.repaint();  // outra repintura volta ao desenho mantido
     EXPECT_EQ(caixa.grab().toImage().pixel(3, 3), 0xFFFFFFFF);
 
     caixa.setAutoRedraw(true);
-    caixa.PaintPicture(quadrado(0xFF0000FF), QRect(0, 0, 4, 4), 2, 2);
+    caixa.copiar(quadrado(0xFF0000FF), QRect(0, 0, 4, 4), 2, 2);
     caixa.repaint();
     EXPECT_EQ(caixa.grab().toImage().pixel(3, 3), 0xFF0000FF);
-    EXPECT_EQ(caixa.Point(3, 3), 0xFF0000FFu);
+    EXPECT_EQ(caixa.pixel(3, 3), 0xFF0000FFu);
 }
 
 // A cópia é simples: o pixel da origem toma o lugar do destino, transparente ou não, sem misturar.
@@ -56,9 +56,9 @@ TEST(CaixaDeFiguras, copiaSubstituiOsPixelsSemMisturar)
     caixa.limpar();
     QImage transparente(4, 4, QImage::Format_ARGB32);
     transparente.fill(Qt::transparent);
-    caixa.PaintPicture(transparente, QRect(0, 0, 4, 4), 2, 2);
-    EXPECT_EQ(caixa.Point(3, 3), 0xFF000000u);
-    EXPECT_EQ(caixa.Point(1, 1), 0xFFFFFFFFu);
+    caixa.copiar(transparente, QRect(0, 0, 4, 4), 2, 2);
+    EXPECT_EQ(caixa.pixel(3, 3), 0xFF000000u);
+    EXPECT_EQ(caixa.pixel(1, 1), 0xFFFFFFFFu);
 }
 
 // Uma linha pinta as duas pontas e nada além delas, dada de cima para baixo ou de baixo para cima.
@@ -120,7 +120,7 @@ TEST_P(CaixaExposta, quadroSoDaTelaNaoVoltaQuandoAJanelaReaparece)
     for (CaixaDeFiguras* caixa : {&primeira, &segunda}) {
         caixa->limpar();
         caixa->setAutoRedraw(false);
-        caixa->PaintPicture(quadrado(0xFFFF0000), QRect(0, 0, 4, 4), 2, 2);
+        caixa->copiar(quadrado(0xFFFF0000), QRect(0, 0, 4, 4), 2, 2);
     }
     QCoreApplication::processEvents();
     ASSERT_EQ(naTela(3), 0xFFFF0000);
@@ -176,14 +176,21 @@ TEST(TravaDeEntrada, janelaTravadaNaoRecebeCliqueTeclaNemAtalhoENaoFicaCinza)
     EXPECT_EQ(cliques, 2);
 }
 
-TEST(CaixaDeTexto, aTeclaTrocadaEntraNaCaixaEAZeradaEhDescartada)
+// Com maiúsculas, o que chega ao jogo e entra na caixa é a maiúscula; o que o jogo toma não entra.
+TEST(CaixaDeTexto, emMaiusculasATeclaEntraMaiusculaEATomadaPeloJogoNaoEntra)
 {
     CaixaDeTexto caixa;
-    caixa.aoTeclar = [](int& codigo) { codigo = codigo == 'x' ? 0 : QChar(codigo).toUpper().unicode(); };
+    caixa.setMaiusculas(true);
+    QString vistas;
+    caixa.aoTeclar = [&vistas](char32_t caractere) {
+        vistas += QChar(caractere);
+        return caractere == U'X';
+    };
     caixa.show();
     QApplication::setActiveWindow(&caixa);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&caixa));
-    QTest::keyClicks(&caixa, "axb");
+    QTest::keyClicks(&caixa, "axB");
+    EXPECT_EQ(vistas, "AXB");
     EXPECT_EQ(caixa.text(), "AB");
     QTest::keyClick(&caixa, Qt::Key_Backspace);
     EXPECT_EQ(caixa.text(), "A");

@@ -54,7 +54,7 @@ TEST(TempoVirtual, umTiqueQueDesligaOTemporizadorEncerraOsTiques)
     t->setEnabled(true);
     tempo.avancar(10);
     EXPECT_EQ(tiques, 2);
-    EXPECT_FALSE(t->Enabled());
+    EXPECT_FALSE(t->isEnabled());
 }
 
 TEST(TempoVirtual, passaDaMeiaNoiteSemVoltarAZero)

@@ -16,11 +16,11 @@ TEST(Botoes, oOkDaAberturaTemOVisualDosBotoesDoJogo)
     Mesa mesa;
     QImage ok;
     mesa.abrirPelaAbertura([&ok](Form1& abertura) {
-        ASSERT_TRUE(abertura.Command1()->hasFocus());
-        ok = abertura.Command1()->grab().toImage();
-        abertura.Command1()->click();
+        ASSERT_TRUE(abertura.botaoOk()->hasFocus());
+        ok = abertura.botaoOk()->grab().toImage();
+        abertura.botaoOk()->click();
     });
-    QPushButton* jogar = mesa.c().Command3;
+    QPushButton* jogar = mesa.c().botaoJogar;
     jogar->setFocus();
     mesa.processar();
     const QImage doJogo = jogar->grab().toImage();

@@ -60,15 +60,18 @@ TEST(Arvore, palavraTempoMensagemEForcasComNomePapelEEstado)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.abrir();
     Form2* janela = mesa.janela.get();
-    EXPECT_EQ(procurar(janela, "Palavra até agora"), (NaArvore{QAccessible::StaticText, "", "Palavra até agora", false}));
+    EXPECT_EQ(procurar(janela, "Palavra até agora"),
+              (NaArvore{QAccessible::StaticText, "", "Palavra até agora", false}));
     EXPECT_EQ(procurar(janela, "Forca do jogador 3"),
               (NaArvore{QAccessible::Graphic, "Forca do jogador 3", "Sem jogador.", true}));
 
     mesa.primeiroJogador(0);
     mesa.jogar();
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-    EXPECT_EQ(procurar(janela, "Palavra até agora"), (NaArvore{QAccessible::StaticText, "-A-A", "Palavra até agora", true}));
-    EXPECT_EQ(procurar(janela, "Tempo"), (NaArvore{QAccessible::StaticText, "9", "Tempo", true}));
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
+    EXPECT_EQ(procurar(janela, "Palavra até agora"),
+              (NaArvore{QAccessible::StaticText, "-A-A", "Palavra até agora", true}));
+    EXPECT_EQ(procurar(janela, "Tempo"),
+              (NaArvore{QAccessible::StaticText, QString::number(Regras::ContagemDaVez), "Tempo", true}));
     EXPECT_EQ(textoDe(janela, "Palavra até agora"), "-A-A");
     mesa.comErros(1, 2);
     EXPECT_EQ(procurar(janela, "Forca do jogador 2"),
@@ -87,11 +90,11 @@ TEST(Arvore, controlesComFocoTemONomeQueOLeitorDiz)
     const Controles& c = mesa.c();
     std::vector<std::pair<const QWidget*, QString>> nomes;
     for (int i = 0; i < 5; ++i) {
-        nomes.emplace_back(c.Text1[i], QString("Nome do jogador %1").arg(i + 1));
-        nomes.emplace_back(c.Picture3[i], QString("Boneco do jogador %1").arg(i + 1));
+        nomes.emplace_back(c.caixasDeNome[i], QString("Nome do jogador %1").arg(i + 1));
+        nomes.emplace_back(c.caixasDoBoneco[i], QString("Boneco do jogador %1").arg(i + 1));
     }
-    nomes.insert(nomes.end(), {{c.Text2, "Palavra"}, {c.Text3, "Pista"}, {c.Slider1, "Velocidade"},
-                               {c.Picture1, "Faixa de letras"}});
+    nomes.insert(nomes.end(), {{c.caixaDaPalavra, "Palavra"}, {c.caixaDaPista, "Pista"}, {c.velocidade, "Velocidade"},
+                               {c.faixaDeLetras, "Faixa de letras"}});
     for (const auto& [controle, nome] : nomes) {
         QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(controle));
         ASSERT_NE(interface, nullptr) << nome.toStdString();
@@ -117,8 +120,8 @@ TEST(Arvore, caixasDeTextoSeLeemInteiras)
 {
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bruno", "", "", ""});
     mesa.abrir();
-    mesa.c().Text3->setText("Tem portas, janelas e telhado");
-    for (CaixaDeTexto* caixa : {mesa.c().Text1[0], mesa.c().Text1[1], mesa.c().Text3}) {
+    mesa.c().caixaDaPista->setText("Tem portas, janelas e telhado");
+    for (CaixaDeTexto* caixa : {mesa.c().caixasDeNome[0], mesa.c().caixasDeNome[1], mesa.c().caixaDaPista}) {
         const QString inteiro = caixa->text();
         caixa->setEnabled(true);
         caixa->setFocus();

@@ -1,6 +1,8 @@
 // Alt com uma letra é tecla de acesso ou nada: nunca digita numa caixa, em nenhuma fase do jogo.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 
@@ -21,7 +23,7 @@ struct Fase {
 
 void errarLetra(Mesa& mesa)
 {
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Z);
     mesa.processar();
 }
 
@@ -43,11 +45,11 @@ const Fase fases[] = {
     {"fimDeJogo",
      [](Mesa& m) {
          m.naVezDe(0);
-         m.p().Erros[0] = 6;
+         m.comErros(0, 6);
          errarLetra(m);
          m.avancar(2.5);
          m.avancar(2.5);
-         if (!m.c().Command3->isVisible())
+         if (!m.c().botaoJogar->isVisible())
              throw std::logic_error("o jogo não terminou");
      }},
 };
@@ -59,9 +61,9 @@ struct Caixa {
 };
 
 const Caixa caixas[] = {
-    {"nome", [](Mesa& m) { return m.c().Text1[0]; }},
-    {"palavra", [](Mesa& m) { return m.c().Text2; }},
-    {"pista", [](Mesa& m) { return m.c().Text3; }},
+    {"nome", [](Mesa& m) { return m.c().caixasDeNome[0]; }},
+    {"palavra", [](Mesa& m) { return m.c().caixaDaPalavra; }},
+    {"pista", [](Mesa& m) { return m.c().caixaDaPista; }},
 };
 
 const Qt::Key teclas[] = {Qt::Key_J, Qt::Key_D, Qt::Key_C, Qt::Key_X, Qt::Key_Space};
@@ -75,27 +77,28 @@ std::string nomeDaTecla(Qt::Key tecla)
 std::function<bool(Mesa&)> efeitoDoAtalho(const std::string& fase, Qt::Key tecla)
 {
     if (tecla == Qt::Key_J && (fase == "preparacao" || fase == "fimDeJogo"))
-        return [](Mesa& m) { return !m.c().Command3->isVisible() && m.c().Picture1->isEnabled(); };
+        return [](Mesa& m) { return !m.c().botaoJogar->isVisible() && m.c().faixaDeLetras->isEnabled(); };
     if (tecla == Qt::Key_D && fase == "decidindo")
-        return [](Mesa& m) { return m.c().Text2->isEnabled() && m.c().Text2->hasFocus(); };
+        return [](Mesa& m) { return m.c().caixaDaPalavra->isEnabled() && m.c().caixaDaPalavra->hasFocus(); };
     if (tecla == Qt::Key_C && fase == "decidindo")
-        return [](Mesa& m) { return m.p().JogadorAtual == 1 && m.c().Picture1->isEnabled(); };
+        return [](Mesa& m) { return m.p().estado().jogadorAtual == 1 && m.c().faixaDeLetras->isEnabled(); };
     return nullptr;
 }
 
 QStringList textos(Mesa& mesa)
 {
     QStringList t;
-    for (const CaixaDeTexto* nome : mesa.c().Text1)
+    for (const CaixaDeTexto* nome : mesa.c().caixasDeNome)
         t << nome->text();
-    return t << mesa.c().Text2->text() << mesa.c().Text3->text();
+    return t << mesa.c().caixaDaPalavra->text() << mesa.c().caixaDaPista->text();
 }
 
 using Caso = std::tuple<Fase, Caixa, Qt::Key>;
 
 void PrintTo(const Caso& caso, std::ostream* saida)
 {
-    *saida << std::get<0>(caso).nome << ", caixa " << std::get<1>(caso).nome << ", Alt+" << nomeDaTecla(std::get<2>(caso));
+    *saida << std::get<0>(caso).nome << ", caixa " << std::get<1>(caso).nome << ", Alt+"
+           << nomeDaTecla(std::get<2>(caso));
 }
 
 class AltComLetra : public testing::TestWithParam<Caso> {};
@@ -127,7 +130,7 @@ std::string nomeDoCaso(const testing::TestParamInfo<Caso>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(FasesCaixasETeclas, AltComLetra,
-                         testing::Combine(testing::ValuesIn(fases), testing::ValuesIn(caixas), testing::ValuesIn(teclas)),
+                         testing::Combine(testing::ValuesIn(fases), testing::ValuesIn(caixas),
+                                          testing::ValuesIn(teclas)),
                          nomeDoCaso);
-
 }

@@ -40,18 +40,18 @@ void PrintTo(const Gesto& caso, std::ostream* saida)
     *saida << caso.nome;
 }
 
-CaixaDeTexto* nome0(Mesa& m) { return m.c().Text1[0]; }
-CaixaDeTexto* nome1(Mesa& m) { return m.c().Text1[1]; }
-CaixaDeTexto* pista(Mesa& m) { return m.c().Text3; }
+CaixaDeTexto* nome0(Mesa& m) { return m.c().caixasDeNome[0]; }
+CaixaDeTexto* nome1(Mesa& m) { return m.c().caixasDeNome[1]; }
+CaixaDeTexto* pista(Mesa& m) { return m.c().caixaDaPista; }
 
 void naVez(Mesa& m) { m.naVezDe(0); }
 
 void comUmaPista(Mesa& m)
 {
     m.naVezDe(0);
-    m.p().HoraPista = 0;
+    m.pistaDevida();
     m.avancar(4);
-    ASSERT_TRUE(m.c().Text3->isEnabled());
+    ASSERT_TRUE(m.c().caixaDaPista->isEnabled());
 }
 
 void antesDoJogo(Mesa&) {}
@@ -69,8 +69,8 @@ const Gesto gestos[] = {
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
      }},
-    {"nomeTravadoAlcancadoPeloShiftTab", naVez, [](Mesa& m) { return m.c().Text1[4]; },
-     [](Mesa& m, CaixaDeTexto*) { QTest::keyClick(m.c().Picture1, Qt::Key_Backtab, Qt::ShiftModifier); }},
+    {"nomeTravadoAlcancadoPeloShiftTab", naVez, [](Mesa& m) { return m.c().caixasDeNome[4]; },
+     [](Mesa& m, CaixaDeTexto*) { QTest::keyClick(m.c().faixaDeLetras, Qt::Key_Backtab, Qt::ShiftModifier); }},
 };
 
 class CaixaSemFoco : public testing::TestWithParam<Gesto> {};
@@ -98,13 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Gestos, CaixaSemFoco, testing::ValuesIn(gestos),
 // O Tab, nos dois sentidos, chega a uma caixa com o cursor no começo, sem selecionar o nome inteiro.
 TEST(CaixaComFoco, peloTabMostraOComecoSemSelecao)
 {
-    for (const auto& [tecla, modificador] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
+    for (const auto& [tecla, modificador] :
+         {std::pair{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}}) {
         Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {NomeComprido, NomeComprido, NomeComprido, "", ""});
         mesa.abrir();
-        mesa.c().Text1[tecla == Qt::Key_Tab ? 0 : 2]->setFocus();
+        mesa.c().caixasDeNome[tecla == Qt::Key_Tab ? 0 : 2]->setFocus();
         mesa.processar();
         QTest::keyClick(QApplication::focusWidget(), tecla, modificador);
-        CaixaDeTexto* caixa = mesa.c().Text1[1];
+        CaixaDeTexto* caixa = mesa.c().caixasDeNome[1];
         ASSERT_TRUE(caixa->hasFocus());
         EXPECT_FALSE(caixa->hasSelectedText()) << caixa->selectedText().toStdString();
         EXPECT_EQ(caixa->cursorPosition(), 0);

@@ -59,6 +59,11 @@ void digitarCada(CaixaDeTexto* caixa, const QString& texto)
     }
 }
 
+void inserir(CaixaDeTexto* caixa, const QString& texto)
+{
+    caixa->insert(texto);
+}
+
 void emoji(CaixaDeTexto* caixa, const QString&)
 {
     QKeyEvent tecla(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("😀"));
@@ -105,6 +110,8 @@ const Caso casos[] = {
     {"nomeArrastoComEmojiBipa", arrastar, false, "😀", "Ana", 1},
     {"nomeTeclaDeEmojiBipa", emoji, false, "", "Ana", 1},
     {"nomeColagemComAcento", colar, false, " Zé", "Ana Zé", 0},
+    {"nomeTeclasComAcento", digitarCada, false, "Zé", "AnaZé", 0},
+    {"nomeInsercaoForaDoArquivoBipa", inserir, false, "ŵ", "Ana", 1},
 };
 
 class Entrada : public testing::TestWithParam<Caso> {};
@@ -114,14 +121,14 @@ TEST_P(Entrada, soEntraOQueARegraDaCaixaAceitaEORecusadoBipaSemMudarNada)
     const Caso& caso = GetParam();
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.abrir();
-    CaixaDeTexto* caixa = mesa.c().Text1[0];
+    CaixaDeTexto* caixa = mesa.c().caixasDeNome[0];
     if (caso.naCaixaDaPalavra) {
         mesa.primeiroJogador(0);
         mesa.jogar();
-        QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
-        mesa.c().Command1->click();
+        QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
+        mesa.c().botaoDigitar->click();
         mesa.processar();
-        caixa = mesa.c().Text2;
+        caixa = mesa.c().caixaDaPalavra;
         digitarCada(caixa, "ca");
         ASSERT_EQ(caixa->text(), "CA");
     }
@@ -134,5 +141,50 @@ TEST_P(Entrada, soEntraOQueARegraDaCaixaAceitaEORecusadoBipaSemMudarNada)
 
 INSTANTIATE_TEST_SUITE_P(Caminhos, Entrada, testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// As teclas chegam à partida em maiúscula, e a colagem também passa pela regra.
+TEST(EntradaDaPalavra, caixaAceitaSoLetrasEmMaiusculasAteOTamanhoDaPalavra)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    mesa.digitando(0);
+    CaixaDeTexto* caixa = mesa.c().caixaDaPalavra;
+    QTest::keyClicks(caixa, "c1a ");
+    QKeyEvent agudo(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, "é");
+    QApplication::sendEvent(caixa, &agudo);
+    EXPECT_EQ(caixa->text(), "CA");
+    EXPECT_EQ(mesa.bipe.toques, 3);
+    // Os vizinhos de A a Z na tabela ASCII, dos dois lados.
+    const QString vizinhos = "@[\\]^_`{";
+    QTest::keyClicks(caixa, vizinhos);
+    EXPECT_EQ(caixa->text(), "CA");
+    EXPECT_EQ(mesa.bipe.toques, 3 + vizinhos.size());
+    QTest::keyClicks(caixa, "sax");
+    EXPECT_EQ(caixa->text(), "CASA");
+    EXPECT_EQ(mesa.bipe.toques, 4 + vizinhos.size());
+    QTest::keyClick(caixa, Qt::Key_Backspace);
+    EXPECT_EQ(caixa->text(), "CAS");
+    QTest::keyClick(caixa, Qt::Key_V, Qt::ControlModifier);  // colar também é recusado
+    EXPECT_EQ(caixa->text(), "CAS");
+}
+
+// Um nome lido com controles mostra brancos no lugar deles; editado, o que se vê é o que se grava,
+// e o que o arquivo não guarda continua recusado.
+TEST(EntradaDoNome, nomeLidoComControlesMostraOQueSeraGravado)
+{
+    Mesa mesa;
+    std::string bytes = registroDeNomes({"", "Bia", "", "", ""});
+    bytes.replace(0, 4, std::string("A\x01n\x81", 4));
+    gravarBytes(mesa.arquivoDeNomes(), bytes);
+    mesa.abrir();
+    CaixaDeTexto* caixa = mesa.c().caixasDeNome[0];
+    EXPECT_EQ(caixa->text(), "A n");
+    caixa->setFocus();
+    caixa->end(false);
+    caixa->insert("Ł中Ω");
+    QTest::keyClicks(caixa, "a");
+    EXPECT_EQ(caixa->text(), "A na");
+    mesa.jogar();
+    EXPECT_EQ(lerBytes(mesa.arquivoDeNomes()), registroDeNomes({"A na", "Bia", "", "", ""}));
+}
 
 }

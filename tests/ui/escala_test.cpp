@@ -6,6 +6,7 @@
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
+#include "ui/leiaute.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -17,9 +18,9 @@
 
 namespace {
 
-// "Pista:" e "Tempo:", os rótulos que a partida não guarda.
-const QRect Pista(384, 424, 49, 17);
-const QRect Tempo(296, 368, 41, 16);
+// "Pista:" e "Tempo:", os rótulos que a janela não guarda.
+const QRect Pista = Leiaute::RotuloDaPista.retangulo;
+const QRect Tempo = Leiaute::RotuloDoTempo.retangulo;
 
 // A janela ativa, sem controle com o foco: o cursor que pisca numa caixa não entra na foto.
 QImage foto(Mesa& mesa)
@@ -39,10 +40,11 @@ struct Desenhada {
 std::vector<Desenhada> areasDesenhadas(const Controles& c)
 {
     std::vector<Desenhada> areas{{Pista, Pista}, {Tempo, Tempo}};
-    for (const Rotulo* rotulo : {c.Label3, c.Label4, c.Label5, c.Label6})
+    for (const Rotulo* rotulo : {c.numeroDaContagem, c.palavraRevelada, c.mensagem, c.resposta})
         areas.push_back({rotulo->retangulo(), rotulo->retangulo()});
-    std::vector<const QWidget*> controles{c.Command1, c.Command2, c.Command3, c.Text2, c.Text3, c.Slider1};
-    controles.insert(controles.end(), c.Text1.begin(), c.Text1.end());
+    std::vector<const QWidget*> controles{c.botaoDigitar,   c.botaoContinuar, c.botaoJogar,
+                                          c.caixaDaPalavra, c.caixaDaPista,   c.velocidade};
+    controles.insert(controles.end(), c.caixasDeNome.begin(), c.caixasDeNome.end());
     for (const QWidget* controle : controles)
         areas.push_back({controle->geometry(), controle->geometry().adjusted(3, 3, -3, -3)});
     return areas;
@@ -166,7 +168,7 @@ const Momento NaCarga{"naCarga", [](Mesa&) {}};
 // cabeça desenhada na caixa de Ana.
 const Momento DepoisDeUmErro{"depoisDeUmErro", [](Mesa& mesa) {
                                  mesa.naVezDe(0);
-                                 QTest::keyClick(mesa.c().Picture1, Qt::Key_Z);
+                                 QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Z);
                                  mesa.avancar(3);
                              }};
 

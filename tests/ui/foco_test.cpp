@@ -1,6 +1,8 @@
 // O foco só vai aonde o jogo o põe: a faixa ou a caixa da palavra desabilitadas o guardam.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/temporizador.h"
@@ -27,30 +29,30 @@ void PrintTo(const Momento& caso, std::ostream* saida)
 
 void errarLetra(Mesa& mesa)
 {
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_B);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_B);
     mesa.processar();
 }
 
 // Na digitação da palavra, com a caixa de pista já habilitada por uma pista.
 void digitarDepoisDeUmaPista(Mesa& mesa)
 {
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
     mesa.pistaDevida();
     mesa.avancar(4);
-    ASSERT_TRUE(mesa.c().Text3->isEnabled());
-    mesa.c().Command1->click();
+    ASSERT_TRUE(mesa.c().caixaDaPista->isEnabled());
+    mesa.c().botaoDigitar->click();
     mesa.processar();
-    ASSERT_TRUE(mesa.c().Text2->hasFocus());
+    ASSERT_TRUE(mesa.c().caixaDaPalavra->hasFocus());
 }
 
 QWidget* faixa(Mesa& mesa)
 {
-    return mesa.c().Picture1;
+    return mesa.c().faixaDeLetras;
 }
 
 QWidget* caixaDaPalavra(Mesa& mesa)
 {
-    return mesa.c().Text2;
+    return mesa.c().caixaDaPalavra;
 }
 
 const Momento momentos[] = {
@@ -65,8 +67,8 @@ const Momento momentos[] = {
     {"palavraEnviadaDepoisDeUmaPista", {"Ana", "Bia", "", "", ""},
      [](Mesa& m) {
          digitarDepoisDeUmaPista(m);
-         QTest::keyClicks(m.c().Text2, "CASO");
-         QTest::keyClick(m.c().Text2, Qt::Key_Return);
+         QTest::keyClicks(m.c().caixaDaPalavra, "CASO");
+         QTest::keyClick(m.c().caixaDaPalavra, Qt::Key_Return);
          m.processar();
      },
      caixaDaPalavra},
@@ -75,7 +77,7 @@ const Momento momentos[] = {
          m.comErros(0, 6);
          errarLetra(m);
          m.avancar(2.4);
-         ASSERT_TRUE(m.c().Command3->isVisible());
+         ASSERT_TRUE(m.c().botaoJogar->isVisible());
      },
      faixa},
 };
@@ -87,14 +89,14 @@ TEST_P(FocoGuardado, nenhumOutroControleFicaComOFocoNemRealcado)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, GetParam().nomes);
     mesa.abrir();
     mesa.primeiroJogador(0);
-    mesa.c().Command3->setFocus();
+    mesa.c().botaoJogar->setFocus();
     mesa.jogar();
-    ASSERT_TRUE(mesa.c().Picture1->hasFocus());
+    ASSERT_TRUE(mesa.c().faixaDeLetras->hasFocus());
     GetParam().chegar(mesa);
     mesa.processar();
     EXPECT_EQ(QApplication::focusWidget(), GetParam().guarda(mesa))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "ninguém");
-    for (const CaixaDeTexto* nome : mesa.c().Text1)
+    for (const CaixaDeTexto* nome : mesa.c().caixasDeNome)
         EXPECT_TRUE(nome->selectedText().isEmpty());
 }
 
@@ -118,16 +120,16 @@ TEST(FocoGuardado, aFaixaGuardaOFocoDuranteAAnimacao)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.abrir();
     mesa.jogar();
-    ASSERT_TRUE(mesa.c().Picture1->hasFocus());
+    ASSERT_TRUE(mesa.c().faixaDeLetras->hasFocus());
     ContadorDeFoco contador;
-    mesa.c().Picture1->installEventFilter(&contador);
+    mesa.c().faixaDeLetras->installEventFilter(&contador);
     errarLetra(mesa);
-    ASSERT_TRUE(mesa.c().Timer2->Enabled());
-    EXPECT_FALSE(mesa.c().Picture1->isEnabled());
-    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+    ASSERT_TRUE(mesa.p().relogioDaAnimacao().isEnabled());
+    EXPECT_FALSE(mesa.c().faixaDeLetras->isEnabled());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->hasFocus());
     mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.c().Picture1->isEnabled());
-    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->isEnabled());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->hasFocus());
     EXPECT_EQ(contador.mudancas, 0);
 }
 
@@ -137,14 +139,14 @@ TEST(FocoGuardado, aCaixaDaPalavraGuardaOFocoDuranteAAnimacao)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
     mesa.digitando(0);
     ContadorDeFoco contador;
-    mesa.c().Text2->installEventFilter(&contador);
-    QTest::keyClicks(mesa.c().Text2, "CASA");
-    QTest::keyClick(mesa.c().Text2, Qt::Key_Return);
+    mesa.c().caixaDaPalavra->installEventFilter(&contador);
+    QTest::keyClicks(mesa.c().caixaDaPalavra, "CASA");
+    QTest::keyClick(mesa.c().caixaDaPalavra, Qt::Key_Return);
     mesa.processar();
-    EXPECT_FALSE(mesa.c().Text2->isEnabled());
-    EXPECT_TRUE(mesa.c().Text2->hasFocus());
+    EXPECT_FALSE(mesa.c().caixaDaPalavra->isEnabled());
+    EXPECT_TRUE(mesa.c().caixaDaPalavra->hasFocus());
     mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.c().Command2->hasFocus());
+    EXPECT_TRUE(mesa.c().botaoContinuar->hasFocus());
     EXPECT_EQ(contador.mudancas, 1);  // só a saída para o Continuar
 }
 
@@ -158,7 +160,7 @@ TEST(FocoGuardado, outraJanelaNaAnimacaoDevolveOFocoAJanela)
     mesa.desfocar(0.3);
     EXPECT_EQ(QApplication::focusWidget(), mesa.janela.get());
     mesa.avancar(2.4);
-    EXPECT_TRUE(mesa.c().Picture1->hasFocus());
+    EXPECT_TRUE(mesa.c().faixaDeLetras->hasFocus());
 }
 
 // No fim do jogo, Tab sai da faixa desabilitada em vez de ficar preso nela.
@@ -167,13 +169,13 @@ TEST(FocoGuardado, tabSaiDaFaixaDesabilitada)
     Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "", "", "", ""});
     mesa.abrir();
     mesa.jogar();
-    mesa.p().Erros[0] = 6;
+    mesa.comErros(0, 6);
     errarLetra(mesa);
     mesa.avancar(2.4);
-    ASSERT_TRUE(mesa.c().Command3->isVisible());
-    ASSERT_TRUE(mesa.c().Picture1->hasFocus());
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_Tab);
-    EXPECT_FALSE(mesa.c().Picture1->hasFocus());
+    ASSERT_TRUE(mesa.c().botaoJogar->isVisible());
+    ASSERT_TRUE(mesa.c().faixaDeLetras->hasFocus());
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_Tab);
+    EXPECT_FALSE(mesa.c().faixaDeLetras->hasFocus());
 }
 
 // O Tab do jogador segue a ordem de tabulação de sempre.
@@ -181,9 +183,18 @@ TEST(FocoGuardado, tabContinuaAndandoPelosControles)
 {
     Mesa mesa;
     mesa.abrir();
-    ASSERT_TRUE(mesa.c().Text1[0]->hasFocus());
+    ASSERT_TRUE(mesa.c().caixasDeNome[0]->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_TRUE(mesa.c().Text1[1]->hasFocus());
+    EXPECT_TRUE(mesa.c().caixasDeNome[1]->hasFocus());
+}
+
+TEST(FocoGuardado, caixaDeDigitacaoGuardaOFocoEnquantoHabilitada)
+{
+    Mesa mesa(std::vector<Palavra>{{"CASA", "CASA"}}, {"Ana", "Bia", "", "", ""});
+    mesa.digitando(0);
+    mesa.c().caixasDeNome[1]->setFocus();
+    mesa.processar();
+    EXPECT_TRUE(mesa.c().caixaDaPalavra->hasFocus());
 }
 
 }

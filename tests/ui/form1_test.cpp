@@ -1,15 +1,15 @@
-// A abertura: o OK, o cartão dito ao leitor de tela, o ponto escondido, a janela nativa largada e o leiaute.
+// A abertura: o OK, o cartão dito ao leitor de tela, o ponto escondido e a janela nativa largada.
 #include "mesa.h"
 
-#include "platform/botao.h"
-#include "platform/controlesleves.h"
-#include "platform/quadro.h"
-#include "ui/figuras.h"
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/leiaute.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,7 +25,8 @@ protected:
     AnunciadorGravado anunciador;
     QTemporaryDir pasta;
     std::filesystem::path arquivos{pasta.path().toStdString()};
-    Form1 abertura{Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
+    Form1 abertura{
+        Ambiente{tempo, aleatorio, bipe, areaDeTrabalho, anunciador, arquivos / "Nomes.dat", arquivos / "Zelvo"}};
     Form2* jogo = nullptr;
 
     // O OK pede à área de trabalho a janela do jogo fixa e maximizada, uma vez só.
@@ -48,7 +49,7 @@ protected:
 
     void SetUp() override
     {
-        abertura.Load();
+        abertura.carregar();
         abertura.show();
         QApplication::setActiveWindow(&abertura);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&abertura));
@@ -58,23 +59,23 @@ protected:
 
 TEST_F(Abertura, okFocadoAbreOJogoQueLeOsNomesEFechaAAbertura)
 {
-    EXPECT_TRUE(abertura.Command1()->hasFocus());
-    EXPECT_TRUE(abertura.Command1()->font().bold());
-    apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Return); });
+    EXPECT_TRUE(abertura.botaoOk()->hasFocus());
+    EXPECT_TRUE(abertura.botaoOk()->font().bold());
+    apertarOk([this] { QTest::keyClick(abertura.botaoOk(), Qt::Key_Return); });
     ASSERT_NE(jogo, nullptr);
     // A abertura cobre a tela até o jogo estar pintado nela, e então sai.
     EXPECT_TRUE(abertura.isVisible());
     deixarOJogoAparecer();
     EXPECT_FALSE(abertura.isVisible());
     EXPECT_EQ(lerBytes(pasta.filePath("Nomes.dat").toStdString()), std::string(160, ' '));
-    EXPECT_FALSE(jogo->partida().MostrarResposta);
+    EXPECT_FALSE(jogo->partida().estado().mostrarResposta);
 }
 
 // A abertura fechada não segura mais a janela nativa nem o buffer de tela cheia dela.
 TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
 {
     ASSERT_NE(abertura.windowHandle(), nullptr);
-    apertarOk([this] { QTest::keyClick(abertura.Command1(), Qt::Key_Space); });
+    apertarOk([this] { QTest::keyClick(abertura.botaoOk(), Qt::Key_Space); });
     deixarOJogoAparecer();
     EXPECT_EQ(abertura.windowHandle(), nullptr);
     EXPECT_FALSE(abertura.testAttribute(Qt::WA_WState_Created));
@@ -84,12 +85,12 @@ TEST_F(Abertura, depoisDoOkAAberturaLargaAJanelaNativa)
 // O cartão se lê no botão focado, e F2 o repete, sem abrir o jogo.
 TEST_F(Abertura, oCartaoEhDitoPeloBotaoEPeloF2)
 {
-    QAccessibleInterface* botao = QAccessible::queryAccessibleInterface(abertura.Command1());
+    QAccessibleInterface* botao = QAccessible::queryAccessibleInterface(abertura.botaoOk());
     ASSERT_NE(botao, nullptr);
     const QString cartao = botao->text(QAccessible::Description);
     EXPECT_TRUE(cartao.contains("Jogo da forca")) << cartao.toStdString();
     EXPECT_TRUE(cartao.endsWith("Enter abre o jogo.")) << cartao.toStdString();
-    QTest::keyClick(abertura.Command1(), Qt::Key_F2);
+    QTest::keyClick(abertura.botaoOk(), Qt::Key_F2);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(anunciador.falas, QStringList{cartao});
     EXPECT_TRUE(areaDeTrabalho.pedidos.empty());
@@ -99,69 +100,25 @@ TEST_F(Abertura, oCartaoEhDitoPeloBotaoEPeloF2)
 TEST_F(Abertura, doisApertosNoOkAbremUmJogoSo)
 {
     apertarOk([this] {
-        abertura.Command1()->click();
-        abertura.Command1()->click();
+        abertura.botaoOk()->click();
+        abertura.botaoOk()->click();
     });
 }
 
 // Só o quadrado de 25 × 25 sobre o floreio liga o modo revelar; dois cliques valem por um.
 TEST_F(Abertura, pontoEscondidoLigaOModoRevelarSoDentroDoQuadrado)
 {
-    const QRect ponto = abertura.pontoEscondido();
+    const QRect ponto = Leiaute::PontoEscondido;
     EXPECT_EQ(ponto, QRect(360, 32, 25, 25));
     for (const QPoint fora : {ponto.topLeft() - QPoint(2, 0), ponto.bottomRight() + QPoint(1, 1)})
         QTest::mouseClick(&abertura, Qt::LeftButton, {}, fora);
-    EXPECT_FALSE(abertura.MostrarResposta());
+    EXPECT_FALSE(abertura.mostrarResposta());
     QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.center());
     QTest::mouseClick(&abertura, Qt::LeftButton, {}, ponto.bottomRight());
-    EXPECT_TRUE(abertura.MostrarResposta());
-    apertarOk([this] { abertura.Command1()->click(); });
+    EXPECT_TRUE(abertura.mostrarResposta());
+    apertarOk([this] { abertura.botaoOk()->click(); });
     ASSERT_NE(jogo, nullptr);
-    EXPECT_TRUE(jogo->partida().MostrarResposta);
-}
-
-
-// A abertura inteira, foto contra foto, diante de uma referência montada do leiaute: o fundo
-// marinho, as três figuras e o OK em negrito; o ponto escondido não se vê.
-TEST(LeiauteDaAbertura, aberturaCarregadaEhAReferenciaPixelAPixel)
-{
-    Mesa mesa;
-    Form1 abertura(Ambiente{mesa.tempo, mesa.aleatorio, mesa.bipe, mesa.areaDeTrabalho, mesa.anunciador,
-                            mesa.arquivoDeNomes(), mesa.arquivoDePalavras()});
-    abertura.Load();
-    abertura.resize(680, 480);  // maximizada, a abertura mostra o crédito além do tamanho desenhado
-    abertura.show();
-    abertura.setFocus();  // sem o realce do foco no OK nas duas fotos
-    const auto foto = [](QWidget& janela) {
-        QApplication::setActiveWindow(&janela);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela));
-        return janela.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage daAbertura = foto(abertura);
-
-    Quadro referencia;
-    QPalette paleta = referencia.palette();
-    paleta.setColor(QPalette::Window, QColor(0, 0, 128));
-    referencia.setPalette(paleta);
-    referencia.resize(680, 480);
-    referencia.criar<Imagem>(QRect(416, 376, 256, 96), Figuras::imagem("credito"));
-    referencia.criar<Imagem>(QRect(200, 224, 200, 128), Figuras::imagem("cartao"));
-    referencia.criar<Imagem>(QRect(160, 8, 320, 200), Figuras::imagem("titulo"));
-    auto* ok = new Botao("&OK", &referencia);
-    ok->setGeometry(264, 400, 65, 25);
-    QFont negrito = ok->font();
-    negrito.setBold(true);
-    ok->setFont(negrito);
-    ok->setDefault(true);
-    referencia.show();
-
-    const QImage doLeiaute = foto(referencia);
-    ASSERT_EQ(daAbertura.size(), doLeiaute.size());
-    int diferentes = 0;
-    for (int y = 0; y < daAbertura.height(); ++y)
-        for (int x = 0; x < daAbertura.width(); ++x)
-            diferentes += daAbertura.pixel(x, y) != doLeiaute.pixel(x, y);
-    EXPECT_EQ(diferentes, 0);
+    EXPECT_TRUE(jogo->partida().estado().mostrarResposta);
 }
 
 }

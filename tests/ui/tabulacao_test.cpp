@@ -1,6 +1,8 @@
 // A ordem do Tab: a cadeia inteira dos controles e a volta que o Tab dá em cada fase do jogo.
 #include "mesa.h"
 
+#include "engine/estado.h"
+#include "engine/partida.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 
@@ -13,18 +15,19 @@
 
 namespace {
 
-// O nome do controle na janela, como "Text1(2)", para a falha dizer onde a ordem quebrou.
+// O nome do controle na janela, como "caixasDeNome(2)", para a falha dizer onde a ordem quebrou.
 std::string nomeDe(const Controles& c, const QWidget* controle)
 {
     for (int i = 0; i < 5; ++i) {
-        if (controle == c.Text1[i])
-            return "Text1(" + std::to_string(i) + ")";
-        if (controle == c.Picture3[i])
-            return "Picture3(" + std::to_string(i) + ")";
+        if (controle == c.caixasDeNome[i])
+            return "caixasDeNome(" + std::to_string(i) + ")";
+        if (controle == c.caixasDoBoneco[i])
+            return "caixasDoBoneco(" + std::to_string(i) + ")";
     }
-    const std::pair<const QWidget*, const char*> unicos[] = {
-        {c.Command1, "Command1"}, {c.Command2, "Command2"}, {c.Command3, "Command3"}, {c.Text2, "Text2"},
-        {c.Text3, "Text3"},       {c.Slider1, "Slider1"},   {c.Picture1, "Picture1"}};
+    const std::pair<const QWidget*, const char*> unicos[]
+        = {{c.botaoDigitar, "botaoDigitar"},     {c.botaoContinuar, "botaoContinuar"}, {c.botaoJogar, "botaoJogar"},
+           {c.caixaDaPalavra, "caixaDaPalavra"}, {c.caixaDaPista, "caixaDaPista"},     {c.velocidade, "velocidade"},
+           {c.faixaDeLetras, "faixaDeLetras"}};
     for (const auto& [widget, nome] : unicos)
         if (controle == widget)
             return nome;
@@ -35,12 +38,12 @@ std::string nomeDe(const Controles& c, const QWidget* controle)
 std::vector<std::string> cadeiaInteira(const Mesa& mesa)
 {
     std::vector<std::string> cadeia;
-    QWidget* controle = mesa.c().Text1[0];
+    QWidget* controle = mesa.c().caixasDeNome[0];
     do {
         if (controle->focusPolicy() & Qt::TabFocus)
             cadeia.push_back(nomeDe(mesa.c(), controle));
         controle = controle->nextInFocusChain();
-    } while (controle != mesa.c().Text1[0] && cadeia.size() < 40);
+    } while (controle != mesa.c().caixasDeNome[0] && cadeia.size() < 40);
     return cadeia;
 }
 
@@ -48,9 +51,11 @@ TEST(Tabulacao, cadeiaPassaPorTodosOsControlesNaOrdemDoLeiaute)
 {
     Mesa mesa;
     mesa.abrir();
-    const std::vector<std::string> ordem{"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Command1",
-                                         "Command2", "Text2",    "Text3",    "Slider1",  "Command3", "Picture1",
-                                         "Picture3(0)", "Picture3(1)", "Picture3(2)", "Picture3(3)", "Picture3(4)"};
+    const std::vector<std::string> ordem{
+        "caixasDeNome(0)",   "caixasDeNome(1)",  "caixasDeNome(2)",   "caixasDeNome(3)",   "caixasDeNome(4)",
+        "botaoDigitar",      "botaoContinuar",   "caixaDaPalavra",    "caixaDaPista",      "velocidade",
+        "botaoJogar",        "faixaDeLetras",    "caixasDoBoneco(0)", "caixasDoBoneco(1)", "caixasDoBoneco(2)",
+        "caixasDoBoneco(3)", "caixasDoBoneco(4)"};
     EXPECT_EQ(cadeiaInteira(mesa), ordem);
 }
 
@@ -88,23 +93,24 @@ void escolhendoDepoisDeUmErro(Mesa& mesa)
     mesa.naVezDe(0);
     mesa.pistaDevida();
     mesa.avancar(4);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_B);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_B);
     mesa.avancar(2.4);
-    if (mesa.p().JogadorAtual != 1 || !mesa.c().Text3->isEnabled() || !mesa.c().Picture1->hasFocus())
+    if (mesa.p().estado().jogadorAtual != 1 || !mesa.c().caixaDaPista->isEnabled()
+        || !mesa.c().faixaDeLetras->hasFocus())
         throw std::logic_error("a vez não passou a Bia com a pista na caixa");
 }
 
 void decidindoDepoisDeUmErro(Mesa& mesa)
 {
     escolhendoDepoisDeUmErro(mesa);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_A);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_A);
     mesa.processar();
 }
 
 void digitandoDepoisDeUmErro(Mesa& mesa)
 {
     decidindoDepoisDeUmErro(mesa);
-    mesa.c().Command1->click();
+    mesa.c().botaoDigitar->click();
     mesa.processar();
 }
 
@@ -115,20 +121,28 @@ void fimDeJogo(Mesa& mesa)
     mesa.pistaDevida();
     mesa.avancar(4);
     mesa.comErros(0, 6);
-    QTest::keyClick(mesa.c().Picture1, Qt::Key_B);
+    QTest::keyClick(mesa.c().faixaDeLetras, Qt::Key_B);
     mesa.avancar(2.4);
-    if (!mesa.c().Command3->isVisible())
+    if (!mesa.c().botaoJogar->isVisible())
         throw std::logic_error("o jogo não acabou");
-    mesa.c().Command3->setFocus();
+    mesa.c().botaoJogar->setFocus();
 }
 
 const Fase fases[] = {
-    {"preparacao", [](Mesa& m) { m.abrir(); },
-     {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Slider1", "Command3"}},
-    {"escolhendo", escolhendoDepoisDeUmErro, {"Picture1", "Picture3(0)", "Text1(0)", "Text1(1)", "Text3"}},
-    {"decidindo", decidindoDepoisDeUmErro, {"Command1", "Command2", "Text3", "Picture3(0)", "Text1(0)", "Text1(1)"}},
-    {"digitando", digitandoDepoisDeUmErro, {"Text2", "Text3", "Picture3(0)", "Text1(0)", "Text1(1)"}},
-    {"fim", fimDeJogo, {"Command3", "Text1(0)", "Text3"}, {"Ana", "", "", "", ""}},
+    {"preparacao",
+     [](Mesa& m) { m.abrir(); },
+     {"caixasDeNome(0)", "caixasDeNome(1)", "caixasDeNome(2)", "caixasDeNome(3)", "caixasDeNome(4)", "velocidade",
+      "botaoJogar"}},
+    {"escolhendo",
+     escolhendoDepoisDeUmErro,
+     {"faixaDeLetras", "caixasDoBoneco(0)", "caixasDeNome(0)", "caixasDeNome(1)", "caixaDaPista"}},
+    {"decidindo",
+     decidindoDepoisDeUmErro,
+     {"botaoDigitar", "botaoContinuar", "caixaDaPista", "caixasDoBoneco(0)", "caixasDeNome(0)", "caixasDeNome(1)"}},
+    {"digitando",
+     digitandoDepoisDeUmErro,
+     {"caixaDaPalavra", "caixaDaPista", "caixasDoBoneco(0)", "caixasDeNome(0)", "caixasDeNome(1)"}},
+    {"fim", fimDeJogo, {"botaoJogar", "caixasDeNome(0)", "caixaDaPista"}, {"Ana", "", "", "", ""}},
 };
 
 class VoltaDoTab : public testing::TestWithParam<Fase> {};

@@ -7,7 +7,7 @@
 #include "papel.h"
 #include "paleta.h"
 
-#include "engine/folhadequadros.h"
+#include "ui/folhadequadros.h"
 
 #include <QPainter>
 

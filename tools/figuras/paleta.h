@@ -1,7 +1,7 @@
-// As cores do gerador são as do jogo (engine/cores.h); aqui só o que desenhar acrescenta.
+// As cores do gerador são as do jogo (ui/cores.h); aqui só o que desenhar acrescenta.
 #pragma once
 
-#include "engine/cores.h"
+#include "ui/cores.h"
 
 #include <QImage>
 
