@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace {
 
 // "Ana", "Ana e Bia", "Ana, Bia e Caio".
@@ -60,7 +62,8 @@ QString errosDeCadaUm(const Estado& e)
     return QString("Erros de %1, ").arg(Regras::EstagioEnforcado) + erros.join(", ") + ".";
 }
 
-// O que deixa de ser verdade sozinho: a vez, a situação e a contagem; o resto vale até ser ouvido.
+// O que deixa de ser verdade sozinho: a vez, a situação e a contagem. O que o jogo decidiu sem tecla
+// de quem ouve é notícia, que uma tecla não apaga; a resposta a uma tecla, a seguinte apaga.
 Assunto assuntoDe(Lance lance)
 {
     switch (lance) {
@@ -70,11 +73,16 @@ Assunto assuntoDe(Lance lance)
         return Assunto::Situacao;
     case Lance::Tempo:
         return Assunto::Contagem;
+    case Lance::Mensagem:
+    case Lance::Pista:
+    case Lance::TempoEsgotado:
+    case Lance::TempoEsgotadoComErro:
+    case Lance::Enforcado:
+        return Assunto::Noticia;
     default:
         return Assunto::Lance;
     }
 }
-
 }
 
 QString Partida::narracao(Lance lance) const
@@ -94,12 +102,15 @@ QString Partida::narracao(Lance lance) const
         return QString("Palavra nova, %1 letras.").arg(e.palavra.size());
     case Lance::Vez:
         return "Vez de " + nomeFalado(e, e.jogadorAtual) + ".";
-    case Lance::Letra:
+    // Curtas, para a vez seguinte não esperar: a palavra até aqui e os erros, o F2 diz.
+    case Lance::Letra: {
         if (!e.palavra.contains(letra))
-            return nomeDaLetra + ", errada. " + errosDe(e, e.jogadorAtual);
+            return nomeDaLetra + ", errada.";
         if (e.acertos == e.palavra.size())
-            return nomeDaLetra + ", certa. Palavra completa, " + e.palavraExibida + ".";
-        return nomeDaLetra + ", certa. " + palavraSoletrada(e) + ".";
+            return nomeDaLetra + ", certa. Completa, " + e.palavraExibida + ".";
+        const qsizetype vezes = e.palavra.count(letra);
+        return nomeDaLetra + (vezes == 1 ? QString(", certa.") : QString(", certa, %1 vezes.").arg(vezes));
+    }
     case Lance::LetraUsada:
         return nomeDaLetra + " já foi usada.";
     case Lance::TeclaRecusada:
@@ -107,7 +118,7 @@ QString Partida::narracao(Lance lance) const
     case Lance::EntradaCheia:
         return QString("A palavra tem %1 letras.").arg(e.palavra.size());
     case Lance::PalavraErrada:
-        return "Palavra errada. " + errosDe(e, e.jogadorAtual);
+        return "Palavra errada.";
     case Lance::Mensagem:
         return e.mensagem;
     case Lance::Pista:
@@ -118,10 +129,9 @@ QString Partida::narracao(Lance lance) const
     case Lance::TempoEsgotado:
         return "Tempo esgotado.";
     case Lance::TempoEsgotadoComErro:
-        return "Tempo esgotado. " + errosDe(e, e.jogadorAtual);
+        return "Tempo esgotado.";
     case Lance::Enforcado:
-        return nomeFalado(e, e.jogadorAtual)
-               + (e.numJogadores == 1 ? " foi à forca." : " foi à forca e sai do jogo.");
+        return nomeFalado(e, e.jogadorAtual) + " foi à forca.";
     case Lance::FimDeJogo:
         return "Fim de jogo. Jogar de novo com Alt+J.";
     case Lance::Situacao:
@@ -233,11 +243,31 @@ void Partida::recusarNome()
     narrar(Lance::NomeRecusado);
 }
 
+// Até quando a frase diz o que o jogo é, perguntado na hora de a dizer: a vez, enquanto é a mesma; a
+// contagem, enquanto a tela mostra o mesmo número; a pista, enquanto é a da caixa; o resto, no mesmo jogo.
+std::function<bool()> Partida::validade(Lance lance) const
+{
+    const Estado& e = *estado_;
+    switch (lance) {
+    case Lance::Vez:
+    case Lance::Situacao:
+        return [this, vez = vezes_] { return vezes_ == vez; };
+    case Lance::Tempo:
+        return [this, vez = vezes_, numero = e.contagemNaTela] {
+            return vezes_ == vez && estado_->contagemNaTela == numero && relogioDaVez_->isEnabled();
+        };
+    case Lance::Pista:
+        return [this, pista = e.pistaMostrada] { return estado_->pistaMostrada == pista; };
+    default:
+        return [this, jogo = jogos_] { return jogos_ == jogo; };
+    }
+}
+
 // A tela mostra o estado de agora antes de a frase sair: o Orca ouve o que se vê.
 void Partida::narrar(Lance lance)
 {
     vista_.mostrar();
     const QString texto = narracao(lance);
     if (!texto.isEmpty())
-        vista_.anunciar(texto, assuntoDe(lance));
+        vista_.anunciar(texto, assuntoDe(lance), validade(lance));
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class Aleatorio;
@@ -91,6 +92,7 @@ private:
     // ---- O que sai para a vista ----
     void narrar(Lance lance);
     QString narracao(Lance lance) const;
+    std::function<bool()> validade(Lance lance) const;
     QString situacao() const;
     QString oQueFazer() const;
     void focar();
@@ -110,4 +112,7 @@ private:
     bool palavraDoComeco_ = false;
     // A letra da última combinação de Alt recusada, para a frase que diz por quê.
     QChar atalhoRecusado_;
+    // Contam as vezes e os jogos: a fala que espera a sua hora vê se ainda é da mesma.
+    int vezes_ = 0;
+    int jogos_ = 0;
 };

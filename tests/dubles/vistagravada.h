@@ -29,6 +29,7 @@ public:
     int restauracoes = 0;
     QStringList falas;
     std::vector<Assunto> assuntos;
+    std::vector<std::function<bool()>> validades;  // o aindaVale de cada fala, vazio se ela vale até ser ouvida
     int bipes = 0;
     QStringList falhasDeNomes;
     QStringList faltasDePalavras;
@@ -49,10 +50,11 @@ public:
     void apagarBoneco(int jogador) override { apagados.push_back(jogador); }
     void riscarLetra(int letra) override { riscadas.push_back(letra); }
     void restaurarLetras() override { ++restauracoes; }
-    void anunciar(const QString& frase, Assunto assunto) override
+    void anunciar(const QString& frase, Assunto assunto, std::function<bool()> aindaVale) override
     {
         falas << frase;
         assuntos.push_back(assunto);
+        validades.push_back(std::move(aindaVale));
     }
     void bipar() override { ++bipes; }
     void falharArquivoDeNomes(const QString& mensagem) override { falhasDeNomes << mensagem; }

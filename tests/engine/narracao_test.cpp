@@ -56,15 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
     Jogo, FrasesDoLance,
     ::testing::Values(Lances{"letraCertaSoletraAPalavraComOsTracos",
                              [](MesaSemJanela& m) { m.teclar(U'A'); },
-                             {"Letra A, certa. traço, A, traço, A."}},
+                             {"Letra A, certa, 2 vezes."}},
                       Lances{"letraCertaDizAFormaExibida",
                              [](MesaSemJanela& m) { m.teclar(U'C'); },
-                             {"Letra C, certa. traço, Ç, traço, traço."},
+                             {"Letra C, certa."},
                              AnaEBia,
                              {{"ACAO", "AÇÃO"}}},
                       Lances{"letraQueCompletaDizAPalavra",
                              [](MesaSemJanela& m) { m.teclar(U'O'); },
-                             {"Letra O, certa. Palavra completa, OVOS."},
+                             {"Letra O, certa. Completa, OVOS."},
                              AnaEBia,
                              {{"OOOO", "OVOS"}}},
                       Lances{"letraErradaDizOsErrosEDepoisAVez",
@@ -72,20 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.teclar(U'Z');
                                  m.animar();
                              },
-                             {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
+                             {"Letra Z, errada.", "Vez de Bia."}},
                       Lances{"errosNoPlural",
                              [](MesaSemJanela& m) {
                                  m.comErros(0, 3);
                                  m.teclar(U'Z');
                              },
-                             {"Letra Z, errada. Ana, 4 erros de 7."}},
+                             {"Letra Z, errada."}},
                       Lances{"letraUsada",
                              [](MesaSemJanela& m) {
                                  m.teclar(U'A');
                                  m.continuar();
                                  m.teclar(U'A');
                              },
-                             {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
+                             {"Letra A, certa, 2 vezes.", "Vez de Bia.", "Letra A já foi usada."}},
                       Lances{"teclaQueNaoELetra", [](MesaSemJanela& m) { m.teclar(U'1'); }, {"Só letras de A a Z."}},
                       Lances{"altDEscolhendoDizOQueFazer",
                              [](MesaSemJanela& m) { m.p().recusarTecla(u'D'); },
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.teclar(U'Z');
                                  m.p().recusarTecla(QChar());
                              },
-                             {"Letra Z, errada. Ana, 1 erro de 7.", "Espere a animação."}},
+                             {"Letra Z, errada.", "Espere a animação."}},
                       Lances{"palavraCertaDizAMensagem",
                              [](MesaSemJanela& m) {
                                  m.teclar(U'A');
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.vista.falas.clear();
                                  digitarAPalavra(m, "CAMA");
                              },
-                             {"Palavra errada. Ana, 1 erro de 7."}},
+                             {"Palavra errada."}},
                       Lances{"entradaCheiaDizOTamanho",
                              [](MesaSemJanela& m) {
                                  m.teclar(U'A');
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.ultimoSegundo();
                                  tiques(m, 1);
                              },
-                             {"Tempo esgotado. Ana, 1 erro de 7."}},
+                             {"Tempo esgotado."}},
                       Lances{"tempoEsgotadoDecidindoPassaAVez",
                              [](MesaSemJanela& m) {
                                  m.teclar(U'A');
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.vista.falas.clear();
                                  m.animar();
                              },
-                             {"Ana foi à forca e sai do jogo.", "Vez de Bia."},
+                             {"Ana foi à forca.", "Vez de Bia."},
                              {"Ana", "Bia", "Caio", "", ""}},
                       Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
                              [](MesaSemJanela& m) {
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.animar();
                                  m.animar();
                              },
-                             {"Ana foi à forca e sai do jogo.", "Você Venceu, BIA !!! A palavra era, CASA !",
+                             {"Ana foi à forca.", "Você Venceu, BIA !!! A palavra era, CASA !",
                               "Fim de jogo. Jogar de novo com Alt+J."}},
                       Lances{"sozinhoNaForcaDizADerrotaEOFim",
                              [](MesaSemJanela& m) {
@@ -373,7 +373,7 @@ TEST(Narracao, cadaFraseDizAteQuandoVale)
     mesa.p().repetirSituacao();
     tiques(mesa, Regras::ContagemDaVez - 3);
     mesa.teclar(U'Z');
-    EXPECT_EQ(mesa.vista.falas.last(), "Letra Z, errada. Ana, 1 erro de 7.");
+    EXPECT_EQ(mesa.vista.falas.last(), "Letra Z, errada.");
     EXPECT_EQ(mesa.vista.assuntos, (std::vector<Assunto>{Assunto::Lance, Assunto::Lance, Assunto::Vez,
                                                          Assunto::Situacao, Assunto::Contagem, Assunto::Lance}));
 }

@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                    tecla(m, Qt::Key_Z);
                    animar(m);
                },
-               {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
+               {"Letra Z, errada.", "Vez de Bia."}},
         Lances{"letraUsadaAlemDoBipe",
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
                    continuar(m);
                    tecla(m, Qt::Key_A);
                },
-               {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
+               {"Letra A, certa, 2 vezes.", "Vez de Bia.", "Letra A já foi usada."}},
         Lances{"teclaQueNaoELetra", [](Mesa& m) { tecla(m, Qt::Key_1); }, {"Só letras de A a Z."}},
         Lances{"altDEscolhendoDizOQueFazer",
                [](Mesa& m) { QTest::keyClick(m.c().faixaDeLetras, Qt::Key_D, Qt::AltModifier); },
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                    tecla(m, Qt::Key_Z);
                    tecla(m, Qt::Key_A);
                },
-               {"Letra Z, errada. Ana, 1 erro de 7.", "Espere a animação."}},
+               {"Letra Z, errada.", "Espere a animação."}},
         Lances{"entradaCheiaDizOTamanho",
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                    m.anunciador.falas.clear();
                    animar(m);
                },
-               {"Ana foi à forca e sai do jogo. Vez de Bia."}, {"Ana", "Bia", "Caio", "", ""}},
+               {"Ana foi à forca. Vez de Bia."}, {"Ana", "Bia", "Caio", "", ""}},
         Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
                [](Mesa& m) {
                    m.comErros(0, 6);
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                    animar(m);
                    animar(m);
                },
-               {"Ana foi à forca e sai do jogo. Você Venceu, BIA !!! A palavra era, CASA !",
+               {"Ana foi à forca. Você Venceu, BIA !!! A palavra era, CASA !",
                 "Fim de jogo. Jogar de novo com Alt+J."}},
         Lances{"sozinhoNaForcaDizADerrotaEOFim",
                [](Mesa& m) {
@@ -307,7 +307,7 @@ TEST(FalaOuvida, cadaFraseDizAteQuandoVale)
     for (int tique = 0; tique < Regras::ContagemDaVez - 3; ++tique)
         mesa.avancar(Tique);
     tecla(mesa, Qt::Key_Z);
-    EXPECT_EQ(mesa.anunciador.falas.last(), "Letra Z, errada. Ana, 1 erro de 7.");
+    EXPECT_EQ(mesa.anunciador.falas.last(), "Letra Z, errada.");
     EXPECT_EQ(mesa.anunciador.assuntos,
               (std::vector<std::vector<Assunto>>{{Assunto::Lance, Assunto::Lance, Assunto::Vez},
                                                  {Assunto::Situacao},
