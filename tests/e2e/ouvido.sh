@@ -2,8 +2,8 @@
 # O começo de um jogo jogado pela roda, com o Orca em português e cada fala no tempo da voz pt-br: a jogadora
 # cega ANA começa o jogo, ouve a vez, acerta uma letra e passa; na vez seguinte pergunta ao F2 e erra uma;
 # BIA tecla pelo que vê. Confere que a roda leu a tela e o Orca, e as metas que o jogo já cumpre: a resposta
-# a cada letra dela em até 1 s, e o Orca recebendo as letras apertadas. O relatório inteiro (com o F2 e as
-# teclas de acesso, que o Orca ainda não recebe apertadas) vai para o registro do teste. As partidas
+# a cada letra dela em até 1 s, e o Orca recebendo apertadas as letras, o F2 e as teclas de acesso. O
+# relatório inteiro vai para o registro do teste. As partidas
 # inteiras estão em bench/ouvir. Uso: ouvido.sh PROGRAMA PASTA_DAS_FIGURAS ZELVO_RODA ZELVO_OUVIDO
 . "$(dirname "$0")/comum.sh"
 . "$E2E/leitor.sh"
@@ -41,3 +41,8 @@ awk -F'\t' '$2 ~ /^[a-z]$/ { n++; if ($3 + 0 > 1) tarde++ } END { exit !(n == 2 
 # O Orca recebeu as letras apertadas (é o que o faz calar a cada letra).
 [ "$(awk -F'\t' '$1 ~ /^[a-z]$/ && $2 == "apertada"' <("$OUVIDO" teclas "$PASTA/roda/teclas" <(gzip -dc "$PASTA/roda/orca.log.gz") || true) | wc -l)" -ge 3 ] ||
     falhar "o Orca não recebeu apertadas as letras tecladas"
+# E o F2 e as teclas de acesso, pelo registro do Orca (o que o barramento de acessibilidade lhe deu).
+for tecla in alt+j alt+c F2; do
+    "$OUVIDO" teclas "$PASTA/roda/teclas" <(gzip -dc "$PASTA/roda/orca.log.gz") | awk -F'\t' -v t="$tecla" '$1 == t && $2 == "apertada" { achou = 1 } END { exit !achou }' ||
+        falhar "o Orca não recebeu $tecla apertado"
+done
