@@ -44,21 +44,34 @@ QString errosDe(const Estado& e, int jogador)
         .arg(Regras::EstagioEnforcado);
 }
 
-// Casa por casa, como a palavra aparece: "traço, A, traço, A".
+// Como a palavra aparece, com os traços seguidos contados: "traço, A, traço, A"; "P, A, 9 traços".
 QString palavraSoletrada(const Estado& e)
 {
     QStringList casas;
-    for (const QChar casa : e.padrao)
-        casas << (casa == '-' ? QString("traço") : QString(casa));
+    for (qsizetype i = 0; i < e.padrao.size();) {
+        qsizetype fim = i;
+        while (fim < e.padrao.size() && e.padrao[fim] == '-')
+            ++fim;
+        if (fim - i > 1)
+            casas << QString("%1 traços").arg(fim - i);
+        else if (fim - i == 1)
+            casas << QString("traço");
+        else
+            casas << QString(e.padrao[fim++]);
+        i = fim;
+    }
     return casas.join(", ");
 }
 
+// Só de quem já errou: os zeros tomariam a vez de quem pergunta.
 QString errosDeCadaUm(const Estado& e)
 {
     QStringList erros;
     for (int i = 0; i < Regras::Jogadores; ++i)
-        if (e.ativo[i])
+        if (e.ativo[i] && e.erros[i] != 0)
             erros << QString("%1 %2").arg(nomeFalado(e, i)).arg(e.erros[i]);
+    if (erros.isEmpty())
+        return "Nenhum erro.";
     return QString("Erros de %1, ").arg(Regras::EstagioEnforcado) + erros.join(", ") + ".";
 }
 

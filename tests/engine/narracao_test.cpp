@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Escreva o nome de um jogador. Velocidade 3. Jogar com Alt+J."},
         Situacao{"comecoDoJogo", [](MesaSemJanela& m) { m.jogar(); },
-                 "Vez de Ana. Palavra, traço, traço, traço, traço. Nenhuma letra usada. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra, 4 traços. Nenhuma letra usada. Nenhum erro. "
                      + TempoDoComeco + " Tecle uma letra."},
         Situacao{"escolhendo",
                  [](MesaSemJanela& m) {
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.teclar(U'Z');
                      m.animar();
                  },
-                 "Vez de Bia. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Bia. Palavra, 4 traços. Letras usadas, Z. Erros de 7, Ana 1. "
                      + TempoDoComeco + " Tecle uma letra."},
         Situacao{"decidindo",
                  [](MesaSemJanela& m) {
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.pistaDevida();
                      tiques(m, 1);
                  },
-                 "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1. "
                      "Pista, Lar. "
                      + QString("Tempo, %1.").arg(Regras::ContagemDaVez - 1)
                      + " Digitar a palavra com Alt+D, ou passar a vez com Alt+C."},
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.teclar(U'A');
                      m.digitarPalavra();
                  },
-                 "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Nenhum erro. "
                      + TempoDoComeco + " Digite a palavra e tecle Enter."},
         Situacao{"palavraCompleta",
                  [](MesaSemJanela& m) {
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.continuar();
                      m.teclar(U'S');
                  },
-                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A, C e S. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A, C e S. Nenhum erro. "
                  "Continuar com Alt+C."},
         Situacao{"palavraDigitadaCerta",
                  [](MesaSemJanela& m) {
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                      digitarAPalavra(m, "CASA");
                      m.animar();
                  },
-                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Nenhum erro. "
                  "Continuar com Alt+C."},
         Situacao{"animandoOAcerto",
                  [](MesaSemJanela& m) {
@@ -317,14 +317,14 @@ INSTANTIATE_TEST_SUITE_P(
                      m.teclar(U'A');
                      digitarAPalavra(m, "CASA");
                  },
-                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Nenhum erro. "
                  "Espere a animação."},
         Situacao{"animandoOErro",
                  [](MesaSemJanela& m) {
                      m.jogar();
                      m.teclar(U'Z');
                  },
-                 "Vez de Ana. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Ana. Palavra, 4 traços. Letras usadas, Z. Erros de 7, Ana 1. "
                  "Espere a animação."},
         Situacao{"animandoOVencedor",
                  [](MesaSemJanela& m) {
@@ -376,6 +376,33 @@ TEST(Narracao, cadaFraseDizAteQuandoVale)
     EXPECT_EQ(mesa.vista.falas.last(), "Letra Z, errada.");
     EXPECT_EQ(mesa.vista.assuntos, (std::vector<Assunto>{Assunto::Lance, Assunto::Lance, Assunto::Vez,
                                                          Assunto::Situacao, Assunto::Contagem, Assunto::Lance}));
+}
+
+
+// O que espera a sua hora pergunta ao estado de então: "Tempo, 3" vale até o tique seguinte, a vez até
+// a seguinte, a pista enquanto é a da caixa, e a forca no mesmo jogo.
+TEST(Narracao, aFalaQueEsperaPerguntaAoEstadoNaHoraDeSerDita)
+{
+    MesaSemJanela mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.primeiroJogador(0);
+    mesa.jogar();
+    const std::function<bool()> vezDeAna = mesa.vista.validades.back();
+    tiques(mesa, Regras::ContagemDaVez - 3);
+    ASSERT_EQ(mesa.vista.falas.last(), "Tempo, 3.");
+    const std::function<bool()> tempo3 = mesa.vista.validades.back();
+    EXPECT_TRUE(tempo3());
+    EXPECT_TRUE(vezDeAna());
+    tiques(mesa, 1);
+    EXPECT_FALSE(tempo3());
+    EXPECT_TRUE(vezDeAna());
+    mesa.teclar(U'Z');
+    const std::function<bool()> letraZ = mesa.vista.validades.back();
+    mesa.animar();
+    EXPECT_EQ(mesa.vista.falas.last(), "Vez de Bia.");
+    EXPECT_FALSE(vezDeAna());
+    EXPECT_TRUE(mesa.vista.validades.back()());
+    EXPECT_TRUE(letraZ());
 }
 
 }

@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.pistaDevida();
                      m.avancar(Tique);
                  },
-                 "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1. "
                  "Pista, Lar. "
                      + QString("Tempo, %1.").arg(Regras::ContagemDaVez - 1)
                      + " Digitar a palavra com Alt+D, ou passar a vez com Alt+C."},
@@ -272,14 +272,14 @@ INSTANTIATE_TEST_SUITE_P(
                      tecla(m, Qt::Key_A);
                      m.c().botaoDigitar->click();
                  },
-                 "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Nenhum erro. "
                      + QString("Tempo, %1.").arg(Regras::ContagemDaVez) + " Digite a palavra e tecle Enter."},
         Situacao{"animandoOErro",
                  [](Mesa& m) {
                      m.jogar();
                      tecla(m, Qt::Key_Z);
                  },
-                 "Vez de Ana. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Ana. Palavra, 4 traços. Letras usadas, Z. Erros de 7, Ana 1. "
                  "Espere a animação."},
         Situacao{"fimDeJogo",
                  [](Mesa& m) {
