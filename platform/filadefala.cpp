@@ -21,8 +21,11 @@ constexpr double Antecedencia = 0.2;
 // A conta da duração erra um pouco para menos nas falas longas: uma tecla logo depois do fim contado
 // ainda pode ter cortado a notícia.
 constexpr double FolgaDoCorte = 0.3;
-// "Tempo, 3" que esperou mais que o tique mais curto já não diz o que a tela mostra.
-constexpr double EsperaDaContagem = 1.0;
+// A resposta do F2 vai em pedaços deste tamanho: maiores que as outras falas, porque cada fala custa
+// o nome do papel que o Orca diz antes, e menores que ela inteira, para a novidade não esperar o fim.
+constexpr double PedacoDaSituacao = 5.0;
+// "Tempo, 3" que esperou tanto já seria ouvido perto do número seguinte, no tique mais curto (1 s).
+constexpr double EsperaDaContagem = 0.4;
 
 // A notícia antes da vez: quem ouve a vez já sabe o que mudou; a vez antes do resto.
 int ordem(Assunto assunto)
@@ -102,8 +105,9 @@ void FilaDeFala::pedir(const std::vector<Parte>& pedidas)
     const double agora = tempo_.agora();
     const std::size_t primeiro = fila_.size();
     for (Parte& frase : frasesDe(partes)) {
-        const bool cabe = fila_.size() > primeiro &&
-                          segundos(fila_.back().fala() + ' ' + frase.frase) <= MaiorFala;
+        const double maior = frase.assunto == Assunto::Situacao ? PedacoDaSituacao : MaiorFala;
+        const bool cabe =
+            fila_.size() > primeiro && segundos(fila_.back().fala() + ' ' + frase.frase) <= maior;
         if (cabe)
             fila_.back().partes.push_back(std::move(frase));
         else

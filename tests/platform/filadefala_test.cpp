@@ -83,9 +83,9 @@ TEST_P(Fila, entregaNaVezDeCadaUmaOQueAindaVale)
     EXPECT_EQ(entregas, GetParam().entregas);
 }
 
-// A vez e a palavra juntas passariam da maior fala: a situação sai frase a frase.
-const double FimDoPrimeiroPedaco = FilaDeFala::duracao("Vez de Ana.") - 0.2;
-const double FimDoSegundoPedaco = FimDoPrimeiroPedaco + FilaDeFala::duracao("Palavra, traço, traço, traço.");
+// A situação vai em pedaços maiores que as outras falas; a vez sozinha, quando abre o jogo.
+const double FimDoPrimeiroPedaco = FilaDeFala::duracao("Vez de Ana. Palavra, traço, traço, traço.") - 0.2;
+const double FimDaVez = FilaDeFala::duracao("Vez de Ana.") - 0.2;
 
 INSTANTIATE_TEST_SUITE_P(
     Orca, Fila,
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
              {{0, "Pista, Lar. Tempo, 3."}}},
         Caso{"contagemNovaTiraADaEspera",
              {{0, {lance("Letra Z, errada.")}},
-              {1.5, {{"Tempo, 3.", Assunto::Contagem}}},
-              {1.6, {{"Tempo, 1.", Assunto::Contagem}}}},
+              {1.9, {{"Tempo, 3.", Assunto::Contagem}}},
+              {2.0, {{"Tempo, 1.", Assunto::Contagem}}}},
              {{0, Longa}, {FimDaLonga, "Tempo, 1."}}},
         Caso{"tempoEsgotadoTiraAContagemEFica",
              {{0, {lance("Letra Z, errada.")}},
@@ -130,12 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "Tempo, 9. Tecle uma letra.",
                  Assunto::Situacao}}},
               {1, {vez("Vez de Bia.")}}},
-             {{0, "Vez de Ana."}, {FimDoPrimeiroPedaco, "Vez de Bia."}}},
+             {{0, "Vez de Ana. Palavra, traço, traço, traço."}, {FimDoPrimeiroPedaco, "Vez de Bia."}}},
         Caso{"situacaoSemNovidadeVaiInteira",
              {{0, {{"Vez de Ana. Palavra, traço, traço, traço. Nenhuma letra usada.", Assunto::Situacao}}}},
-             {{0, "Vez de Ana."},
-              {FimDoPrimeiroPedaco, "Palavra, traço, traço, traço."},
-              {FimDoSegundoPedaco, "Nenhuma letra usada."}}},
+             {{0, "Vez de Ana. Palavra, traço, traço, traço."}, {FimDoPrimeiroPedaco, "Nenhuma letra usada."}}},
         Caso{"teclaCalaAFilaEARespostaSaiNaHora",
              {{0, {lance("Letra Z, errada.")}},
               {0.5, {lance("Letra A, certa.")}},
@@ -145,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"aVezVemAntesDoQueAbreOJogo",
              {{0, {lance("Jogo novo, com Ana e Bia."), lance("Palavra nova, 11 letras."), vez("Vez de Ana.")}}},
              {{0, "Vez de Ana."},
-              {FimDoPrimeiroPedaco, "Jogo novo, com Ana e Bia."},
-              {FimDoPrimeiroPedaco + FilaDeFala::duracao("Jogo novo, com Ana e Bia."), "Palavra nova, 11 letras."}}},
+              {FimDaVez, "Jogo novo, com Ana e Bia."},
+              {FimDaVez + FilaDeFala::duracao("Jogo novo, com Ana e Bia."), "Palavra nova, 11 letras."}}},
         Caso{"aNoticiaVemAntesDaVez",
              {{0, {noticia("Bia foi à forca."), vez("Vez de Ana.")}}},
              {{0, "Bia foi à forca. Vez de Ana."}}},
