@@ -139,8 +139,8 @@ QString Partida::narracao(Lance lance) const
     case Lance::Tempo:
         // A cada tique seria demais; no 3 e no 1, quem não vê a contagem ainda tem tempo de agir.
         return e.contagem == 3 || e.contagem == 1 ? QString("Tempo, %1.").arg(e.contagem) : QString();
+    // Com erro ou sem, o mesmo: o boneco que ganha um erro a tela mostra, e o F2 diz.
     case Lance::TempoEsgotado:
-        return "Tempo esgotado.";
     case Lance::TempoEsgotadoComErro:
         return "Tempo esgotado.";
     case Lance::Enforcado:
