@@ -315,4 +315,24 @@ TEST(FalaOuvida, cadaFraseDizAteQuandoVale)
                                                  {Assunto::Lance}}));
 }
 
+
+// O Orca diz a descrição da faixa a cada foco que ela recebe (4 s): só o primeiro de cada jogo a tem.
+TEST(FalaOuvida, aDescricaoDaFaixaSoNoPrimeiroFocoDeCadaJogo)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.processar();
+    mesa.primeiroJogador(0);
+    mesa.jogar();
+    mesa.processar();
+    QWidget* faixa = mesa.c().faixaDeLetras;
+    ASSERT_EQ(QApplication::focusWidget(), faixa);
+    EXPECT_EQ(faixa->accessibleDescription(), DescricaoDaFaixa);
+    tecla(mesa, Qt::Key_A);
+    ASSERT_NE(QApplication::focusWidget(), faixa);
+    continuar(mesa);
+    ASSERT_EQ(QApplication::focusWidget(), faixa);
+    EXPECT_TRUE(faixa->accessibleDescription().isEmpty());
+}
+
 }
