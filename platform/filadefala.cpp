@@ -21,8 +21,9 @@ constexpr double Antecedencia = 0.2;
 // A conta da duração erra um pouco para menos nas falas longas: uma tecla logo depois do fim contado
 // ainda pode ter cortado a notícia.
 constexpr double FolgaDoCorte = 0.3;
-// A resposta do F2 vai em pedaços deste tamanho: maiores que as outras falas, porque cada fala custa
-// o nome do papel que o Orca diz antes, e menores que ela inteira, para a novidade não esperar o fim.
+// A resposta do F2 vai em pedaços deste tamanho, e a vez com as notícias antes dela numa fala deste
+// tamanho: maiores que as outras falas, porque cada fala custa o nome do papel que o Orca diz antes, e
+// menores que o F2 inteiro, para a novidade não esperar o fim.
 constexpr double PedacoDaSituacao = 5.0;
 // "Tempo, 3" que esperou tanto já seria ouvido perto do número seguinte, no tique mais curto (1 s).
 constexpr double EsperaDaContagem = 0.4;
@@ -105,7 +106,10 @@ void FilaDeFala::pedir(const std::vector<Parte>& pedidas)
     const double agora = tempo_.agora();
     const std::size_t primeiro = fila_.size();
     for (Parte& frase : frasesDe(partes)) {
-        const double maior = frase.assunto == Assunto::Situacao ? PedacoDaSituacao : MaiorFala;
+        // A vez entra na fala das notícias que vão antes dela mesmo passando da maior: uma fala a mais
+        // seria o nome do papel, 1,3 s, antes da vez.
+        const bool longa = frase.assunto == Assunto::Situacao || frase.assunto == Assunto::Vez;
+        const double maior = longa ? PedacoDaSituacao : MaiorFala;
         const bool cabe =
             fila_.size() > primeiro && segundos(fila_.back().fala() + ' ' + frase.frase) <= maior;
         if (cabe)
