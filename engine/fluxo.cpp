@@ -61,6 +61,7 @@ void Partida::iniciarJogo()
             e.nomeTrancado[i] = true;
     }
     e.primeiroJogoComecou = true;
+    ++jogos_;
     agendarPista();
     palavraDoComeco_ = true;
     narrar(Lance::JogoNovo);
@@ -112,6 +113,7 @@ void Partida::proximoJogador()
         e.jogadorAtual = e.jogadorAtual >= Regras::Jogadores - 1 ? 0 : e.jogadorAtual + 1;
     while (e.erros[e.jogadorAtual] >= Regras::EstagioEnforcado || !e.ativo[e.jogadorAtual]);
     e.fase = Fase::Escolha;
+    ++vezes_;
     e.marcaVisivel = true;
     e.colunaDaMarca = e.jogadorAtual;
     // Antes do foco: o Orca diz a faixa que recebe o foco antes do que vier depois.
@@ -127,6 +129,7 @@ void Partida::fimDeJogo()
 {
     relogioDaVez_->setEnabled(false);
     estado_->fase = Fase::FimDeJogo;
+    ++vezes_;
     narrar(Lance::FimDeJogo);
 }
 

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace {
 
 // "Ana", "Ana e Bia", "Ana, Bia e Caio".
@@ -43,25 +45,39 @@ QString errosDe(const Estado& e, int jogador)
         .arg(Regras::EstagioEnforcado);
 }
 
-// Casa por casa, como a palavra aparece: "traço, A, traço, A".
+// Como a palavra aparece, com os traços seguidos contados: "traço, A, traço, A"; "P, A, 9 traços".
 QString palavraSoletrada(const Estado& e)
 {
     QStringList casas;
-    for (const QChar casa : e.padrao)
-        casas << (casa == '-' ? QString("traço") : QString(casa));
+    for (qsizetype i = 0; i < e.padrao.size();) {
+        qsizetype fim = i;
+        while (fim < e.padrao.size() && e.padrao[fim] == '-')
+            ++fim;
+        if (fim - i > 1)
+            casas << QString("%1 traços").arg(fim - i);
+        else if (fim - i == 1)
+            casas << QString("traço");
+        else
+            casas << QString(e.padrao[fim++]);
+        i = fim;
+    }
     return casas.join(", ");
 }
 
+// Só de quem já errou: os zeros tomariam a vez de quem pergunta.
 QString errosDeCadaUm(const Estado& e)
 {
     QStringList erros;
     for (int i = 0; i < Regras::Jogadores; ++i)
-        if (e.ativo[i])
+        if (e.ativo[i] && e.erros[i] != 0)
             erros << QString("%1 %2").arg(nomeFalado(e, i)).arg(e.erros[i]);
+    if (erros.isEmpty())
+        return "Nenhum erro.";
     return QString("Erros de %1, ").arg(Regras::EstagioEnforcado) + erros.join(", ") + ".";
 }
 
-// O que deixa de ser verdade sozinho: a vez, a situação e a contagem; o resto vale até ser ouvido.
+// O que deixa de ser verdade sozinho: a vez, a situação e a contagem. O que o jogo decidiu sem tecla
+// de quem ouve é notícia, que uma tecla não apaga; a resposta a uma tecla, a seguinte apaga.
 Assunto assuntoDe(Lance lance)
 {
     switch (lance) {
@@ -71,11 +87,16 @@ Assunto assuntoDe(Lance lance)
         return Assunto::Situacao;
     case Lance::Tempo:
         return Assunto::Contagem;
+    case Lance::Mensagem:
+    case Lance::Pista:
+    case Lance::TempoEsgotado:
+    case Lance::TempoEsgotadoComErro:
+    case Lance::Enforcado:
+        return Assunto::Noticia;
     default:
         return Assunto::Lance;
     }
 }
-
 }
 
 QString Partida::narracao(Lance lance) const
@@ -95,12 +116,15 @@ QString Partida::narracao(Lance lance) const
         return QString("Palavra nova, %1 letras.").arg(e.palavra.size());
     case Lance::Vez:
         return "Vez de " + nomeFalado(e, e.jogadorAtual) + ".";
-    case Lance::Letra:
+    // Curtas, para a vez seguinte não esperar: a palavra até aqui e os erros, o F2 diz.
+    case Lance::Letra: {
         if (!e.palavra.contains(letra))
-            return nomeDaLetra + ", errada. " + errosDe(e, e.jogadorAtual);
+            return nomeDaLetra + ", errada.";
         if (e.acertos == e.palavra.size())
-            return nomeDaLetra + ", certa. Palavra completa, " + e.palavraExibida + ".";
-        return nomeDaLetra + ", certa. " + palavraSoletrada(e) + ".";
+            return nomeDaLetra + ", certa. Completa, " + e.palavraExibida + ".";
+        const qsizetype vezes = e.palavra.count(letra);
+        return nomeDaLetra + (vezes == 1 ? QString(", certa.") : QString(", certa, %1 vezes.").arg(vezes));
+    }
     case Lance::LetraUsada:
         return nomeDaLetra + " já foi usada.";
     case Lance::TeclaRecusada:
@@ -108,7 +132,7 @@ QString Partida::narracao(Lance lance) const
     case Lance::EntradaCheia:
         return QString("A palavra tem %1 letras.").arg(e.palavra.size());
     case Lance::PalavraErrada:
-        return "Palavra errada. " + errosDe(e, e.jogadorAtual);
+        return "Palavra errada.";
     case Lance::Mensagem:
         return e.mensagem;
     case Lance::Pista:
@@ -116,13 +140,12 @@ QString Partida::narracao(Lance lance) const
     case Lance::Tempo:
         // A cada tique seria demais; no 3 e no 1, quem não vê a contagem ainda tem tempo de agir.
         return e.contagem == 3 || e.contagem == 1 ? QString("Tempo, %1.").arg(e.contagem) : QString();
+    // Com erro ou sem, o mesmo: o boneco que ganha um erro a tela mostra, e o F2 diz.
     case Lance::TempoEsgotado:
-        return "Tempo esgotado.";
     case Lance::TempoEsgotadoComErro:
-        return "Tempo esgotado. " + errosDe(e, e.jogadorAtual);
+        return "Tempo esgotado.";
     case Lance::Enforcado:
-        return nomeFalado(e, e.jogadorAtual)
-               + (e.numJogadores == 1 ? " foi à forca." : " foi à forca e sai do jogo.");
+        return nomeFalado(e, e.jogadorAtual) + " foi à forca.";
     case Lance::FimDeJogo:
         return "Fim de jogo. Jogar de novo com Alt+J.";
     case Lance::Situacao:
@@ -248,6 +271,26 @@ void Partida::teclaNoBotao(char32_t caractere)
     narrar(Lance::TeclaNoBotao);
 }
 
+// Até quando a frase diz o que o jogo é, perguntado na hora de a dizer: a vez, enquanto é a mesma; a
+// contagem, enquanto a tela mostra o mesmo número; a pista, enquanto é a da caixa; o resto, no mesmo jogo.
+std::function<bool()> Partida::validade(Lance lance) const
+{
+    const Estado& e = *estado_;
+    switch (lance) {
+    case Lance::Vez:
+    case Lance::Situacao:
+        return [this, vez = vezes_] { return vezes_ == vez; };
+    case Lance::Tempo:
+        return [this, vez = vezes_, numero = e.contagemNaTela] {
+            return vezes_ == vez && estado_->contagemNaTela == numero && relogioDaVez_->isEnabled();
+        };
+    case Lance::Pista:
+        return [this, pista = e.pistaMostrada] { return estado_->pistaMostrada == pista; };
+    default:
+        return [this, jogo = jogos_] { return jogos_ == jogo; };
+    }
+}
+
 // A tela mostra o estado de agora antes de a frase sair: o Orca ouve o que se vê, e quem vê lê no
 // aviso o que ele ouve.
 void Partida::narrar(Lance lance)
@@ -256,5 +299,5 @@ void Partida::narrar(Lance lance)
     escreverAviso(lance, texto);
     vista_.mostrar();
     if (!texto.isEmpty())
-        vista_.anunciar(texto, assuntoDe(lance));
+        vista_.anunciar(texto, assuntoDe(lance), validade(lance));
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class Aleatorio;
@@ -100,6 +101,7 @@ private:
     bool apagarAviso();
     void descobrirAviso();
     QString narracao(Lance lance) const;
+    std::function<bool()> validade(Lance lance) const;
     QString situacao() const;
     QString oQueFazer() const;
     void focar();
@@ -121,4 +123,7 @@ private:
     QChar atalhoRecusado_;
     // A tecla da última que um botão recusou.
     QString teclaNoBotao_;
+    // Contam as vezes e os jogos: a fala que espera a sua hora vê se ainda é da mesma.
+    int vezes_ = 0;
+    int jogos_ = 0;
 };

@@ -1,6 +1,8 @@
 // O que a partida diz a quem a mostra: o estado mudou, um quadro do boneco, uma letra riscada, uma fala, uma falha.
 #pragma once
 
+#include <functional>
+
 class QString;
 enum class Assunto;
 
@@ -20,8 +22,9 @@ public:
     // A letra (1 a 26) saiu nesta palavra e fica cinza; na palavra nova, todas voltam ao preto.
     virtual void riscarLetra(int letra) = 0;
     virtual void restaurarLetras() = 0;
-    // A frase do leitor de tela, com até quando ela vale.
-    virtual void anunciar(const QString& frase, Assunto assunto) = 0;
+    // A frase do leitor de tela, com até quando ela vale; aindaVale, perguntado na hora de a dizer, diz se
+    // o estado de então ainda é o que ela conta.
+    virtual void anunciar(const QString& frase, Assunto assunto, std::function<bool()> aindaVale) = 0;
     // O som de alerta de uma tecla ou letra recusada.
     virtual void bipar() = 0;
     // O arquivo de nomes falhou: a mensagem é mostrada e o programa fecha.

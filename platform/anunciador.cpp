@@ -1,6 +1,8 @@
 // O aviso invisível que o leitor de tela fala a cada vez que aparece.
 #include "platform/anunciador.h"
 
+#include "platform/atalhoscomoteclas.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -37,17 +39,21 @@ void Anunciador::morarEm(QWidget* janela, FonteDeTempo& tempo)
 {
     [[maybe_unused]] static const bool fabricaInstalada = (QAccessible::installFactory(acessivelDoAviso), true);
     aviso_ = new AvisoFalado(janela);
+    // As teclas que o jogo responde chegam ao leitor de tela apertadas, e ele cala o que dizia.
+    new AtalhosComoTeclas(janela);
     fila_ = std::make_unique<FilaDeFala>(tempo, [this](const QString& fala) { mostrarAviso(fala); });
+    // O que espera na fila pergunta à partida da janela se ainda vale: com a janela, a fila se vai.
+    connect(janela, &QObject::destroyed, this, [this] { fila_.reset(); });
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void Anunciador::anunciar(const QString& frase, Assunto assunto)
+void Anunciador::anunciar(const QString& frase, Assunto assunto, std::function<bool()> aindaVale)
 {
     if (frase.isEmpty())
         return;
     if (pendentes_.empty())
         QMetaObject::invokeMethod(this, &Anunciador::falarPendentes, Qt::QueuedConnection);
-    pendentes_.push_back({frase, assunto});
+    pendentes_.push_back({frase, assunto, std::move(aindaVale)});
 }
 
 void Anunciador::falarPendentes()
@@ -61,8 +67,11 @@ void Anunciador::falarPendentes()
 
 void Anunciador::falar(const std::vector<FilaDeFala::Parte>& partes)
 {
-    if (fila_)
-        fila_->pedir(partes);
+    if (!fila_)
+        return;
+    // O jogador pode mudar a velocidade do Orca no meio do jogo: a fila segue a de agora.
+    fila_->setRitmo(ritmo_.ritmo());
+    fila_->pedir(partes);
 }
 
 bool Anunciador::eventFilter(QObject*, QEvent* evento)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/filadefala.h"
+#include "platform/ritmodoorca.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,7 +24,8 @@ public:
 
     // As frases de um mesmo evento saem juntas, numa fala só, quando o evento termina ou antes de o
     // foco mudar: o Orca diz o controle focado ao recebê-lo, e o que o jogo disse vem antes disso.
-    void anunciar(const QString& frase, Assunto assunto = Assunto::Lance);
+    // aindaVale, se dado, decide na hora de falar se a frase ainda diz o que o jogo é.
+    void anunciar(const QString& frase, Assunto assunto = Assunto::Lance, std::function<bool()> aindaVale = {});
 
 protected:
     virtual void falar(const std::vector<FilaDeFala::Parte>& partes);
@@ -38,4 +40,5 @@ private:
     QPointer<QWidget> aviso_;
     std::unique_ptr<FilaDeFala> fila_;
     std::vector<FilaDeFala::Parte> pendentes_;
+    RitmoDoOrca ritmo_;
 };

@@ -18,22 +18,30 @@ constexpr double SegundosPorCaractere = 0.08;
 constexpr int NomeDoPapel = 12;
 // A fala seguinte vai um pouco antes de a anterior acabar, para a voz não parar entre as duas.
 constexpr double Antecedencia = 0.2;
-// A resposta do F2 vai em pedaços deste tamanho, para a novidade que a desmente não esperar o fim dela.
+// A conta da duração erra um pouco para menos nas falas longas: uma tecla logo depois do fim contado
+// ainda pode ter cortado a notícia.
+constexpr double FolgaDoCorte = 0.3;
+// A resposta do F2 vai em pedaços deste tamanho, e a vez com as notícias antes dela numa fala deste
+// tamanho: maiores que as outras falas, porque cada fala custa o nome do papel que o Orca diz antes, e
+// menores que o F2 inteiro, para a novidade não esperar o fim.
 constexpr double PedacoDaSituacao = 5.0;
-// "Tempo, 3" que esperou mais que o tique mais curto já não diz o que a tela mostra.
-constexpr double EsperaDaContagem = 1.0;
+// "Tempo, 3" que esperou tanto já seria ouvido perto do número seguinte, no tique mais curto (1 s).
+constexpr double EsperaDaContagem = 0.4;
 
-QStringList pedacos(const QString& fala)
+// A notícia antes da vez: quem ouve a vez já sabe o que mudou; a vez antes do resto.
+int ordem(Assunto assunto)
+{
+    return assunto == Assunto::Noticia ? 0 : assunto == Assunto::Vez ? 1 : 2;
+}
+
+std::vector<FilaDeFala::Parte> frasesDe(const std::vector<FilaDeFala::Parte>& partes)
 {
     static const QRegularExpression fimDeFrase("(?<=[.!?]) +");
-    QStringList saida;
-    for (const QString& frase : fala.split(fimDeFrase, Qt::SkipEmptyParts)) {
-        if (!saida.isEmpty() && FilaDeFala::duracao(saida.last() + ' ' + frase) <= PedacoDaSituacao)
-            saida.last() += ' ' + frase;
-        else
-            saida << frase;
-    }
-    return saida;
+    std::vector<FilaDeFala::Parte> frases;
+    for (const FilaDeFala::Parte& parte : partes)
+        for (const QString& frase : parte.frase.split(fimDeFrase, Qt::SkipEmptyParts))
+            frases.push_back({frase, parte.assunto, parte.aindaVale});
+    return frases;
 }
 
 }
@@ -54,48 +62,95 @@ double FilaDeFala::duracao(const QString& fala)
     return InicioDeFala + SegundosPorCaractere * static_cast<double>(NomeDoPapel + fala.size());
 }
 
-void FilaDeFala::pedir(const std::vector<Parte>& partes)
+double FilaDeFala::segundos(const QString& fala) const
+{
+    return duracao(fala) / ritmo_;
+}
+
+void FilaDeFala::setRitmo(double ritmo)
+{
+    if (ritmo > 0)
+        ritmo_ = ritmo;
+}
+
+QString FilaDeFala::Pedido::fala() const
 {
     QStringList frases;
-    Assunto assunto = Assunto::Contagem;
-    bool comVez = false;
-    for (const Parte& parte : partes) {
-        if (parte.frase.isEmpty())
-            continue;
+    for (const Parte& parte : partes)
         frases << parte.frase;
-        assunto = std::min(assunto, parte.assunto);
-        comVez = comVez || parte.assunto == Assunto::Vez;
-    }
-    if (frases.isEmpty())
+    return frases.join(' ');
+}
+
+void FilaDeFala::pedir(const std::vector<Parte>& pedidas)
+{
+    std::vector<Parte> partes;
+    for (const Parte& parte : pedidas)
+        if (!parte.frase.isEmpty())
+            partes.push_back(parte);
+    if (partes.empty())
         return;
+    const bool comVez = std::ranges::any_of(partes, [](const Parte& p) { return p.assunto == Assunto::Vez; });
+    if (comVez) {
+        partes.insert(partes.begin(), noticiasCortadas_.begin(), noticiasCortadas_.end());
+        noticiasCortadas_.clear();
+    }
+    std::ranges::stable_sort(partes, {}, [](const Parte& p) { return ordem(p.assunto); });
     // Qualquer novidade desmente a contagem e a situação que ainda esperam; uma vez nova, a vez anterior.
-    std::erase_if(fila_, [comVez](const Pedido& pedido) {
-        return pedido.assunto == Assunto::Contagem || pedido.assunto == Assunto::Situacao ||
-               (comVez && pedido.assunto == Assunto::Vez);
-    });
+    for (Pedido& pedido : fila_)
+        std::erase_if(pedido.partes, [comVez](const Parte& parte) {
+            return parte.assunto == Assunto::Contagem || parte.assunto == Assunto::Situacao ||
+                   (comVez && parte.assunto == Assunto::Vez);
+        });
+    std::erase_if(fila_, [](const Pedido& pedido) { return pedido.partes.empty(); });
+    // Frase a frase, em falas que não passam da maior: a novidade que desmente uma não espera o fim dela.
     const double agora = tempo_.agora();
-    const QString fala = frases.join(' ');
-    if (assunto == Assunto::Situacao)
-        for (const QString& pedaco : pedacos(fala))
-            fila_.push_back({pedaco, assunto, agora});
-    else
-        fila_.push_back({fala, assunto, agora});
+    const std::size_t primeiro = fila_.size();
+    for (Parte& frase : frasesDe(partes)) {
+        // A vez entra na fala das notícias que vão antes dela mesmo passando da maior: uma fala a mais
+        // seria o nome do papel, 1,3 s, antes da vez.
+        const bool longa = frase.assunto == Assunto::Situacao || frase.assunto == Assunto::Vez;
+        const double maior = longa ? PedacoDaSituacao : MaiorFala;
+        const bool cabe =
+            fila_.size() > primeiro && segundos(fila_.back().fala() + ' ' + frase.frase) <= maior;
+        if (cabe)
+            fila_.back().partes.push_back(std::move(frase));
+        else
+            fila_.push_back({{std::move(frase)}, agora});
+    }
     entregarOQueCabe();
+}
+
+void FilaDeFala::guardarNoticias(const std::vector<Parte>& partes)
+{
+    for (const Parte& parte : partes) {
+        const bool repetida = std::ranges::any_of(noticiasCortadas_, [&](const Parte& p) { return p.frase == parte.frase; });
+        if (parte.assunto == Assunto::Noticia && !repetida && (!parte.aindaVale || parte.aindaVale()))
+            noticiasCortadas_.push_back(parte);
+    }
 }
 
 void FilaDeFala::teclaApertada()
 {
+    const double agora = tempo_.agora();
+    if (falando_ && agora < livreEm_ + FolgaDoCorte)
+        guardarNoticias(falando_->partes);
+    for (const Pedido& pedido : fila_)
+        guardarNoticias(pedido.partes);
     fila_.clear();
+    falando_.reset();
     vez_->setEnabled(false);
-    livreEm_ = tempo_.agora();
+    livreEm_ = agora;
 }
 
 void FilaDeFala::descartarVencidos()
 {
     const double agora = tempo_.agora();
-    std::erase_if(fila_, [agora](const Pedido& pedido) {
-        return pedido.assunto == Assunto::Contagem && agora - pedido.pedidoEm > EsperaDaContagem;
-    });
+    for (Pedido& pedido : fila_)
+        std::erase_if(pedido.partes, [&](const Parte& parte) {
+            return (parte.assunto == Assunto::Contagem && agora - pedido.pedidoEm > EsperaDaContagem) ||
+                   (parte.aindaVale && !parte.aindaVale());
+        });
+    std::erase_if(fila_, [](const Pedido& pedido) { return pedido.partes.empty(); });
 }
 
 void FilaDeFala::entregarOQueCabe()
@@ -103,10 +158,11 @@ void FilaDeFala::entregarOQueCabe()
     descartarVencidos();
     const double agora = tempo_.agora();
     if (!fila_.empty() && agora >= livreEm_ - Antecedencia) {
-        const Pedido pedido = fila_.front();
+        falando_ = fila_.front();
         fila_.erase(fila_.begin());
-        livreEm_ = std::max(agora, livreEm_) + duracao(pedido.fala);
-        entregar_(pedido.fala);
+        const QString fala = falando_->fala();
+        livreEm_ = std::max(agora, livreEm_) + segundos(fala);
+        entregar_(fala);
     }
     if (fila_.empty())
         return;

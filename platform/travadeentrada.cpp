@@ -1,6 +1,7 @@
 // Filtro da aplicação inteira: o Qt cinzentaria os controles se a janela fosse desabilitada.
 #include "platform/travadeentrada.h"
 
+#include "platform/atalhoscomoteclas.h"
 #include "platform/teclado.h"
 
 #include <QApplication>
@@ -42,6 +43,14 @@ bool TravaDeEntrada::eventFilter(QObject* alvo, QEvent* evento)
     case QEvent::KeyPress: {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const QChar atalho = letraComAlt(*tecla);
+        // O atalho que vem como tecla: o F2 vale sempre; a tecla de acesso, só com a janela habilitada.
+        if (QObject* alvoDoAtalho = AtalhosComoTeclas::atalhoDe(janela_, *tecla)) {
+            if (habilitada_ || !qobject_cast<QWidget*>(alvoDoAtalho))
+                return false;
+            if (!tecla->isAutoRepeat() && aoRecusar)
+                aoRecusar(atalho);
+            return true;
+        }
         const bool recusada = !atalho.isNull() || (!habilitada_ && codigoDaTecla(tecla) >= 0);
         if (recusada && !tecla->isAutoRepeat() && aoRecusar)
             aoRecusar(atalho);
@@ -57,8 +66,11 @@ bool TravaDeEntrada::eventFilter(QObject* alvo, QEvent* evento)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
+        if (AtalhosComoTeclas::atalhoDe(janela_, *static_cast<QKeyEvent*>(evento)))
+            return false;
+        return !habilitada_;
+    case QEvent::KeyRelease:
     case QEvent::InputMethod:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:

@@ -68,6 +68,8 @@ void Form2::mostrarOEstado()
         c_.quadrosDoPisca[q]->setVisible(e.piscaVisivel && e.quadroPisca == q);
 
     const bool preparando = e.fase == Fase::Preparo || e.fase == Fase::FimDeJogo;
+    if (preparando)
+        faixaJaFocada_ = false;
     c_.botaoJogar->setVisible(preparando);
     c_.botaoJogar->setEnabled(e.numJogadores != 0);
     c_.botaoDigitar->setEnabled(e.fase == Fase::Decisao);
@@ -87,6 +89,9 @@ void Form2::focarAFase()
 {
     switch (partida_->estado().fase) {
     case Fase::Escolha:
+        // Os 4 s da descrição, a cada vez que a faixa volta ao foco, tomariam o começo da vez.
+        c_.faixaDeLetras->setAccessibleDescription(faixaJaFocada_ ? QString() : QString(DescricaoDaFaixa));
+        faixaJaFocada_ = true;
         c_.faixaDeLetras->setFocus();
         break;
     case Fase::Decisao:
@@ -132,9 +137,9 @@ void Form2::restaurarLetras()
     c_.faixaDeLetras->trocarCor(Leiaute::AreaDaFaixaRestaurada, Cores::CinzaClaro, Cores::Preto);
 }
 
-void Form2::anunciar(const QString& frase, Assunto assunto)
+void Form2::anunciar(const QString& frase, Assunto assunto, std::function<bool()> aindaVale)
 {
-    anunciador_.anunciar(frase, assunto);
+    anunciador_.anunciar(frase, assunto, std::move(aindaVale));
 }
 
 void Form2::bipar()

@@ -219,7 +219,7 @@ void Form2::nomearParaLeitor()
     c_.aviso->nomeAcessivel = "Aviso";
     c_.resposta->nomeAcessivel = "Resposta";
     c_.faixaDeLetras->setAccessibleName("Faixa de letras");
-    c_.faixaDeLetras->setAccessibleDescription("Tecle uma letra de A a Z. F2 repete a situação do jogo");
+    c_.faixaDeLetras->setAccessibleDescription(DescricaoDaFaixa);
 }
 
 void Form2::ligarEventos()

@@ -12,6 +12,9 @@
 
 class Partida;
 
+// O que o Orca diz da faixa de letras depois do nome, no primeiro foco de cada jogo.
+inline constexpr const char* DescricaoDaFaixa = "Tecle uma letra de A a Z. F2 repete a situação do jogo";
+
 class Form2 : public Quadro, public Vista {
 public:
     explicit Form2(const Ambiente& ambiente);
@@ -36,7 +39,7 @@ public:
     void apagarBoneco(int jogador) override;
     void riscarLetra(int letra) override;
     void restaurarLetras() override;
-    void anunciar(const QString& frase, Assunto assunto) override;
+    void anunciar(const QString& frase, Assunto assunto, std::function<bool()> aindaVale) override;
     void bipar() override;
     void falharArquivoDeNomes(const QString& mensagem) override;
     void faltarPalavras(const QString& mensagem) override;
@@ -59,5 +62,7 @@ private:
     int xNaFaixa_ = 0;
     // Enquanto os controles mostram o estado, o que eles avisam de volta já é o estado.
     bool mostrando_ = false;
+    // A faixa já recebeu o foco neste jogo: a descrição dela, o Orca a diz só na primeira vez.
+    bool faixaJaFocada_ = false;
     bool falhou_ = false;
 };

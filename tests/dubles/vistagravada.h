@@ -30,6 +30,7 @@ public:
     QStringList falas;
     QStringList avisosNasFalas;  // o aviso que a vista mostrava quando cada frase saiu
     std::vector<Assunto> assuntos;
+    std::vector<std::function<bool()>> validades;  // o aindaVale de cada fala, vazio se ela vale até ser ouvida
     int bipes = 0;
     QStringList falhasDeNomes;
     QStringList faltasDePalavras;
@@ -51,11 +52,12 @@ public:
     void apagarBoneco(int jogador) override { apagados.push_back(jogador); }
     void riscarLetra(int letra) override { riscadas.push_back(letra); }
     void restaurarLetras() override { ++restauracoes; }
-    void anunciar(const QString& frase, Assunto assunto) override
+    void anunciar(const QString& frase, Assunto assunto, std::function<bool()> aindaVale) override
     {
         falas << frase;
         avisosNasFalas << avisoMostrado_;
         assuntos.push_back(assunto);
+        validades.push_back(std::move(aindaVale));
     }
     void bipar() override { ++bipes; }
     void falharArquivoDeNomes(const QString& mensagem) override { falhasDeNomes << mensagem; }

@@ -26,7 +26,9 @@ iniciar_leitor() {
     for ferramenta in orca dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher; do
         command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
     done
-    mkdir -p "$PASTA/casa" "$PASTA/orca"
+    mkdir -p "$PASTA/casa/.local/share" "$PASTA/orca"
+    # As preferências do Orca também onde o jogo as lê, para a fila seguir a velocidade da fala.
+    ln -sfn "$PASTA/orca" "$PASTA/casa/.local/share/orca"
     export HOME="$PASTA/casa" XDG_RUNTIME_DIR="$PASTA/xdg" LC_ALL=${IDIOMA_DO_LEITOR:-C.UTF-8}
     dbus-daemon --session --nofork --print-address=3 3>"$PASTA/barramento" 2>"$PASTA/dbus.log" 8>&- &
     PROCESSOS+=($!)

@@ -28,12 +28,14 @@ ouvir 10 "Velocidade 0."
 marcar
 COMECO=$MARCA
 teclar alt+j
-ouvir 20 "Jogo novo, com Ana. Palavra nova, 4 letras. Vez de Ana."
+# A vez primeiro: quem começou o jogo sabe que jogo começou.
+ouvir 20 "Vez de Ana."
+ouvir 10 "Jogo novo, com Ana."
 ouvir 10 "Faixa de letras"
 
 marcar
 teclar a
-ouvir 10 "Letra A, certa. traço, A, traço, A."
+ouvir 10 "Letra A, certa, 2 vezes."
 ouvir 10 "Digitar a Palavra"
 marcar
 teclar alt+c
@@ -41,7 +43,7 @@ ouvir 10 "Vez de Ana."
 
 marcar
 teclar z
-ouvir 10 "Letra Z, errada. Ana, 1 erro de 7."
+ouvir 10 "Letra Z, errada."
 ouvir 10 "Vez de Ana."
 
 # No 0, a pista vem no primeiro tique depois de 20 s de jogo; as vezes que se esgotam até lá custam erros.
@@ -52,7 +54,7 @@ marcar
 ouvir 30 "Vez de Ana."
 marcar
 teclar c
-ouvir 10 "Letra C, certa. C, A, traço, A."
+ouvir 10 "Letra C, certa."
 marcar
 teclar alt+d
 ouvir 10 "Palavra"
@@ -65,7 +67,7 @@ ouvir 15 "Continuar"
 # O foco ficou onde o jogo o pôs: nenhuma caixa de nome, boneco ou pista falada desde o Jogar.
 sem_foco_perdido_desde "$COMECO"
 # Cada lance, uma vez só.
-dita_vezes 1 "Letra A, certa."
+dita_vezes 1 "Letra A, certa"
 dita_vezes 1 "Letra Z, errada."
 dita_vezes 1 "Letra C, certa."
 dita_vezes 1 "Você acertou"

@@ -1,53 +1,48 @@
 #!/usr/bin/env bash
-# O começo de um jogo como um jogador cego o ouve, com o Orca em português e cada fala com a duração da voz
-# pt-br: o anúncio do Jogar antes do nome da faixa e em até 2 s, e a letra errada e a recusa em até 1 s.
-# As partidas inteiras, nas três velocidades, estão em bench/ouvir.
-# Uso: ouvido.sh PROGRAMA PASTA_DAS_FIGURAS ZELVO_OUVIDO
+# O começo de um jogo jogado pela roda, com o Orca em português e cada fala no tempo da voz pt-br: a jogadora
+# cega ANA começa o jogo, ouve a vez, acerta uma letra e passa; na vez seguinte pergunta ao F2 e erra uma;
+# BIA tecla pelo que vê. Confere que a roda leu a tela e o Orca, e as metas que o jogo já cumpre: a resposta
+# a cada letra dela em até 1 s, e o Orca recebendo apertadas as letras, o F2 e as teclas de acesso. O
+# relatório inteiro vai para o registro do teste. As partidas
+# inteiras estão em bench/ouvir. Uso: ouvido.sh PROGRAMA PASTA_DAS_FIGURAS ZELVO_RODA ZELVO_OUVIDO
 . "$(dirname "$0")/comum.sh"
 . "$E2E/leitor.sh"
 . "$E2E/ouvir.sh"
 iniciar_teste ouvido "$1" "$2"
-OUVIDO=$3
+RODA=$3
+OUVIDO=$4
+[ -x "$OUVIDO" ] || falhar "o zelvo-ouvido ($OUVIDO) não existe: compile antes"
 em_portugues
 iniciar_x 1280x1024
+fala_do_orca_em 50
 iniciar_leitor
-preparar_pasta_do_jogo
-gravar_palavras "$PASTA_DO_JOGO/Zelvo" "CASA|CASA|Lar|Lar|Lar"
-gravar_nomes "$PASTA_DO_JOGO/Nomes.dat" "ANA" "BIA" "" "" ""
+PALAVRA_DA_RODA=CASA
+preparar_roda 2 3
+jogar_roda "$RODA" "$PASTA/roda" --curta --limite 150
+"$OUVIDO" metas "$PASTA/roda" >"$PASTA/relatorio" || falhar "o zelvo-ouvido não mediu a partida: $(cat "$PASTA/relatorio")"
+sed 's/^/ouvido: /' "$PASTA/relatorio" >&2
 
-passar_da_abertura
-
-# Cada tecla espera a vez começar e um jogador pensar um pouco.
-jogar_na_vez() {
-    marcar
-    tecla_ouvida "$1"
-    ouvir 20 "$2"
-    sleep 1.5
-}
-jogar_na_vez alt+j "Vez de"
-jogar_na_vez z "Vez de"
-jogar_na_vez 1 "Só letras de A a Z."
-sleep 6
-ouvir_tudo
-diga "ouvido: $(tr '\t' ' ' <"$PASTA/ouvido" | tail -n 12 | tr '\n' '|')"
-
-grep -qF "notificação Jogo novo" "$PASTA/ouvido" || falhar "o Orca não disse \"notificação\" em português: $(tail -n 3 "$PASTA/ouvido")"
-
-# atraso TECLA TEXTO: segundos da tecla até se começar a ouvir a fala com o texto.
-atraso() {
-    local hora ouvida
-    hora=$(awk -F'\t' -v t="$1" '$2 == t { print $1; exit }' "$PASTA/teclas")
-    ouvida=$(ouvida_depois "$hora" "$2")
-    [ -n "$ouvida" ] || falhar "depois de $1, não se ouviu \"$2\""
-    awk -v a="$hora" -v b="$ouvida" 'BEGIN { printf "%.2f\n", b - a }'
-}
-# no_maximo SEGUNDOS TECLA TEXTO
-no_maximo() {
-    local medido
-    medido=$(atraso "$2" "$3")
-    diga "de $2 a \"$3\": $medido s"
-    awk -v m="$medido" -v max="$1" 'BEGIN { exit !(m <= max) }' || falhar "depois de $2, \"$3\" só se ouviu $medido s depois"
-}
-no_maximo 2 alt+j "Jogo novo, com ANA e BIA. Palavra nova, 4 letras. Vez de"
-no_maximo 1 1 "Só letras de A a Z."
-no_maximo 1 z "Letra Z, errada."
+grep -qF "notificação Jogo novo" "$PASTA/roda/eventos" || falhar "o Orca não disse \"notificação\" em português"
+# Da tela: a marca nas duas colunas e as letras em cinza na faixa.
+for coluna in 0 1; do
+    grep -qP "\tvez\t$coluna\t" "$PASTA/roda/tela" || falhar "a roda não viu a marca sobre a coluna $coluna"
+done
+grep -qP "\tcinza\t" "$PASTA/roda/tela" || falhar "a roda não viu letra cinza na faixa"
+# As teclas dela, cada uma depois de ouvir o que precisava: Alt+J, a letra certa, Alt+C, F2, a letra errada.
+teclas_dela=$(awk -F'\t' '$2 == 0 { printf "%s ", ($3 ~ /^[a-z]$/ ? "letra" : $3) }' "$PASTA/roda/teclas")
+[ "$teclas_dela" = "alt+j letra alt+c F2 letra " ] || falhar "ANA teclou \"$teclas_dela\""
+# A vez dela foi ouvida nas duas vezes, e cada letra dela foi respondida em até 1 s.
+vezes=$(sed -n '/^## As vezes dela/,/^outras vezes/p' "$PASTA/relatorio" | grep -vc '^início\|^##\|^outras\|^$' || true)
+[ "$vezes" -ge 2 ] || falhar "a roda mediu $vezes vezes de ANA, esperava 2"
+sed -n '/^## As vezes dela/,/^outras vezes/p' "$PASTA/relatorio" | grep -v '^início\|aberta no fim' | grep -q "não ouvida\|PERDIDA" &&
+    falhar "uma vez de ANA não foi ouvida, ou foi perdida"
+awk -F'\t' '$2 ~ /^[a-z]$/ { n++; if ($3 + 0 > 1) tarde++ } END { exit !(n == 2 && !tarde) }' "$PASTA/relatorio" ||
+    falhar "as letras de ANA não foram respondidas em até 1 s: $(grep -P '\t[a-z]\t' "$PASTA/relatorio")"
+# O Orca recebeu as letras apertadas (é o que o faz calar a cada letra).
+[ "$(awk -F'\t' '$1 ~ /^[a-z]$/ && $2 == "apertada"' <("$OUVIDO" teclas "$PASTA/roda/teclas" <(gzip -dc "$PASTA/roda/orca.log.gz") || true) | wc -l)" -ge 3 ] ||
+    falhar "o Orca não recebeu apertadas as letras tecladas"
+# E o F2 e as teclas de acesso, pelo registro do Orca (o que o barramento de acessibilidade lhe deu).
+for tecla in alt+j alt+c F2; do
+    "$OUVIDO" teclas "$PASTA/roda/teclas" <(gzip -dc "$PASTA/roda/orca.log.gz") | awk -F'\t' -v t="$tecla" '$1 == t && $2 == "apertada" { achou = 1 } END { exit !achou }' ||
+        falhar "o Orca não recebeu $tecla apertado"
+done

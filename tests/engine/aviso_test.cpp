@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Letra Z já foi usada."},
         Aviso{"digitoNaFaixa", naVezDeAna, [](MesaSemJanela& m) { m.teclar(U'5'); }, "Só letras de A a Z."},
         Aviso{"letraErrada", naVezDeAna, [](MesaSemJanela& m) { m.teclar(U'Z'); },
-              "Letra Z, errada. Ana, 1 erro de 7."},
+              "Letra Z, errada."},
         Aviso{"letraCertaNaoSeRepete", naVezDeAna, [](MesaSemJanela& m) { m.teclar(U'A'); }, ""},
         Aviso{"letraAlemDaPalavra", [](MesaSemJanela& m) { m.digitando(0); },
               [](MesaSemJanela& m) { m.digitar("CASAS"); }, "A palavra tem 4 letras."},
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                   m.digitar("CAXA");
                   m.enter();
               },
-              "Palavra errada. Ana, 1 erro de 7."},
+              "Palavra errada."},
         Aviso{"palavraCertaNaoSeRepete", [](MesaSemJanela& m) { m.digitando(0); },
               [](MesaSemJanela& m) {
                   m.digitar("CASA");
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                   m.ultimoSegundo();
                   tique(m);
               },
-              "Tempo esgotado. Ana, 1 erro de 7."},
+              "Tempo esgotado."},
         Aviso{"tempoEsgotadoNaDecisaoPassaAVez", [](MesaSemJanela& m) { m.decidindo(0); },
               [](MesaSemJanela& m) {
                   m.ultimoSegundo();
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   m.teclar(U'Z');
                   m.animar();
               },
-              "Ana foi à forca e sai do jogo."},
+              "Ana foi à forca."},
         Aviso{"teclaDuranteAAnimacao", naVezDeAna,
               [](MesaSemJanela& m) {
                   m.teclar(U'Z');
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 m.digitar("CAXA");
                                 m.enter();
                             },
-                            "Palavra errada. Ana, 1 erro de 7."}),
+                            "Palavra errada."}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // O porquê do desenho fica durante a animação e na vez seguinte, até o próximo jogador jogar; o F2 e
@@ -220,7 +220,7 @@ TEST(AvisoNoQuadro, ficaAteAProximaJogadaDeQuemForDaVez)
     MesaSemJanela mesa(Casa, AnaBiaECaio);
     mesa.naVezDe(0);
     mesa.teclar(U'Z');
-    const QString porQue = "Letra Z, errada. Ana, 1 erro de 7.";
+    const QString porQue = "Letra Z, errada.";
     mesa.animar();
     ASSERT_EQ(mesa.e().fase, Fase::Escolha);
     ASSERT_EQ(mesa.e().jogadorAtual, 1);
@@ -240,7 +240,7 @@ TEST(AvisoNoQuadro, esperaDaAnimacaoDevolveOPorqueDoDesenho)
     mesa.digitar("CAXA");
     mesa.enter();
     const QString porQue = mesa.e().aviso;
-    ASSERT_EQ(porQue, "Palavra errada. Ana, 1 erro de 7.");
+    ASSERT_EQ(porQue, "Palavra errada.");
     mesa.p().recusarTecla(QChar());
     mesa.p().recusarTecla(u'C');
     EXPECT_EQ(mesa.e().aviso, "Espere a animação.");

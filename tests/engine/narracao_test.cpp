@@ -57,15 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
     Jogo, FrasesDoLance,
     ::testing::Values(Lances{"letraCertaSoletraAPalavraComOsTracos",
                              [](MesaSemJanela& m) { m.teclar(U'A'); },
-                             {"Letra A, certa. traço, A, traço, A."}},
+                             {"Letra A, certa, 2 vezes."}},
                       Lances{"letraCertaDizAFormaExibida",
                              [](MesaSemJanela& m) { m.teclar(U'C'); },
-                             {"Letra C, certa. traço, Ç, traço, traço."},
+                             {"Letra C, certa."},
                              AnaEBia,
                              {{"ACAO", "AÇÃO"}}},
                       Lances{"letraQueCompletaDizAPalavra",
                              [](MesaSemJanela& m) { m.teclar(U'O'); },
-                             {"Letra O, certa. Palavra completa, OVOS."},
+                             {"Letra O, certa. Completa, OVOS."},
                              AnaEBia,
                              {{"OOOO", "OVOS"}}},
                       Lances{"letraErradaDizOsErrosEDepoisAVez",
@@ -73,20 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.teclar(U'Z');
                                  m.animar();
                              },
-                             {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
+                             {"Letra Z, errada.", "Vez de Bia."}},
                       Lances{"errosNoPlural",
                              [](MesaSemJanela& m) {
                                  m.comErros(0, 3);
                                  m.teclar(U'Z');
                              },
-                             {"Letra Z, errada. Ana, 4 erros de 7."}},
+                             {"Letra Z, errada."}},
                       Lances{"letraUsada",
                              [](MesaSemJanela& m) {
                                  m.teclar(U'A');
                                  m.continuar();
                                  m.teclar(U'A');
                              },
-                             {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
+                             {"Letra A, certa, 2 vezes.", "Vez de Bia.", "Letra A já foi usada."}},
                       Lances{"teclaQueNaoELetra", [](MesaSemJanela& m) { m.teclar(U'1'); }, {"Só letras de A a Z."}},
                       Lances{"altDEscolhendoDizOQueFazer",
                              [](MesaSemJanela& m) { m.p().recusarTecla(u'D'); },
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.teclar(U'Z');
                                  m.p().recusarTecla(QChar());
                              },
-                             {"Letra Z, errada. Ana, 1 erro de 7.", "Espere a animação."}},
+                             {"Letra Z, errada.", "Espere a animação."}},
                       Lances{"palavraCertaDizAMensagem",
                              [](MesaSemJanela& m) {
                                  m.teclar(U'A');
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.vista.falas.clear();
                                  digitarAPalavra(m, "CAMA");
                              },
-                             {"Palavra errada. Ana, 1 erro de 7."}},
+                             {"Palavra errada."}},
                       Lances{"entradaCheiaDizOTamanho",
                              [](MesaSemJanela& m) {
                                  m.teclar(U'A');
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.ultimoSegundo();
                                  tiques(m, 1);
                              },
-                             {"Tempo esgotado. Ana, 1 erro de 7."}},
+                             {"Tempo esgotado."}},
                       Lances{"tempoEsgotadoDecidindoPassaAVez",
                              [](MesaSemJanela& m) {
                                  m.teclar(U'A');
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.vista.falas.clear();
                                  m.animar();
                              },
-                             {"Ana foi à forca e sai do jogo.", "Vez de Bia."},
+                             {"Ana foi à forca.", "Vez de Bia."},
                              {"Ana", "Bia", "Caio", "", ""}},
                       Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
                              [](MesaSemJanela& m) {
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  m.animar();
                                  m.animar();
                              },
-                             {"Ana foi à forca e sai do jogo.", "Você Venceu, BIA !!! A palavra era, CASA !",
+                             {"Ana foi à forca.", "Você Venceu, BIA !!! A palavra era, CASA !",
                               "Fim de jogo. Jogar de novo com Alt+J."}},
                       Lances{"sozinhoNaForcaDizADerrotaEOFim",
                              [](MesaSemJanela& m) {
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Escreva o nome de um jogador. Velocidade 3. Jogar com Alt+J."},
         Situacao{"comecoDoJogo", [](MesaSemJanela& m) { m.jogar(); },
-                 "Vez de Ana. Palavra, traço, traço, traço, traço. Nenhuma letra usada. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra, 4 traços. Nenhuma letra usada. Nenhum erro. "
                      + TempoDoComeco + " Tecle uma letra."},
         Situacao{"escolhendo",
                  [](MesaSemJanela& m) {
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.teclar(U'Z');
                      m.animar();
                  },
-                 "Vez de Bia. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Bia. Palavra, 4 traços. Letras usadas, Z. Erros de 7, Ana 1. "
                      + TempoDoComeco + " Tecle uma letra."},
         Situacao{"decidindo",
                  [](MesaSemJanela& m) {
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.pistaDevida();
                      tiques(m, 1);
                  },
-                 "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1. "
                      "Pista, Lar. "
                      + QString("Tempo, %1.").arg(Regras::ContagemDaVez - 1)
                      + " Digitar a palavra com Alt+D, ou passar a vez com Alt+C."},
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.teclar(U'A');
                      m.digitarPalavra();
                  },
-                 "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Nenhum erro. "
                      + TempoDoComeco + " Digite a palavra e tecle Enter."},
         Situacao{"palavraCompleta",
                  [](MesaSemJanela& m) {
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.continuar();
                      m.teclar(U'S');
                  },
-                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A, C e S. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A, C e S. Nenhum erro. "
                  "Continuar com Alt+C."},
         Situacao{"palavraDigitadaCerta",
                  [](MesaSemJanela& m) {
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                      digitarAPalavra(m, "CASA");
                      m.animar();
                  },
-                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Nenhum erro. "
                  "Continuar com Alt+C."},
         Situacao{"animandoOAcerto",
                  [](MesaSemJanela& m) {
@@ -321,14 +321,14 @@ INSTANTIATE_TEST_SUITE_P(
                      m.teclar(U'A');
                      digitarAPalavra(m, "CASA");
                  },
-                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra completa, CASA. Letras usadas, A. Nenhum erro. "
                  "Espere a animação."},
         Situacao{"animandoOErro",
                  [](MesaSemJanela& m) {
                      m.jogar();
                      m.teclar(U'Z');
                  },
-                 "Vez de Ana. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Ana. Palavra, 4 traços. Letras usadas, Z. Erros de 7, Ana 1. "
                  "Espere a animação."},
         Situacao{"animandoOVencedor",
                  [](MesaSemJanela& m) {
@@ -377,9 +377,36 @@ TEST(Narracao, cadaFraseDizAteQuandoVale)
     mesa.p().repetirSituacao();
     tiques(mesa, Regras::ContagemDaVez - 3);
     mesa.teclar(U'Z');
-    EXPECT_EQ(mesa.vista.falas.last(), "Letra Z, errada. Ana, 1 erro de 7.");
+    EXPECT_EQ(mesa.vista.falas.last(), "Letra Z, errada.");
     EXPECT_EQ(mesa.vista.assuntos, (std::vector<Assunto>{Assunto::Lance, Assunto::Lance, Assunto::Vez,
                                                          Assunto::Situacao, Assunto::Contagem, Assunto::Lance}));
+}
+
+
+// O que espera a sua hora pergunta ao estado de então: "Tempo, 3" vale até o tique seguinte, a vez até
+// a seguinte, a pista enquanto é a da caixa, e a forca no mesmo jogo.
+TEST(Narracao, aFalaQueEsperaPerguntaAoEstadoNaHoraDeSerDita)
+{
+    MesaSemJanela mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.primeiroJogador(0);
+    mesa.jogar();
+    const std::function<bool()> vezDeAna = mesa.vista.validades.back();
+    tiques(mesa, Regras::ContagemDaVez - 3);
+    ASSERT_EQ(mesa.vista.falas.last(), "Tempo, 3.");
+    const std::function<bool()> tempo3 = mesa.vista.validades.back();
+    EXPECT_TRUE(tempo3());
+    EXPECT_TRUE(vezDeAna());
+    tiques(mesa, 1);
+    EXPECT_FALSE(tempo3());
+    EXPECT_TRUE(vezDeAna());
+    mesa.teclar(U'Z');
+    const std::function<bool()> letraZ = mesa.vista.validades.back();
+    mesa.animar();
+    EXPECT_EQ(mesa.vista.falas.last(), "Vez de Bia.");
+    EXPECT_FALSE(vezDeAna());
+    EXPECT_TRUE(mesa.vista.validades.back()());
+    EXPECT_TRUE(letraZ());
 }
 
 }

@@ -32,7 +32,7 @@ TEST(Relogio, quemNaoEscolheLetraVeAContagemDescerEErraNoTiqueDepoisDoZero)
     EXPECT_EQ(mesa.e().erros[0], 1);
     EXPECT_EQ(mesa.e().contagemNaTela, 0);  // o relógio fica no 0
     EXPECT_EQ(mesa.e().fase, Fase::Animacao);
-    EXPECT_EQ(mesa.vista.falas.last(), "Tempo esgotado. Ana, 1 erro de 7.");
+    EXPECT_EQ(mesa.vista.falas.last(), "Tempo esgotado.");
 }
 
 TEST(Relogio, estouroDuranteADecisaoPassaAVezSemPenalidade)

@@ -104,7 +104,7 @@ TEST(Anunciador, teclaCalaOQueEsperavaEARespostaSaiNaHora)
 {
     JanelaComAviso j;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&j.janela));
-    j.anunciador.anunciar("Letra Z, errada. Ana, 1 erro de 7.");
+    j.anunciador.anunciar("Letra Z, errada.");
     QCoreApplication::sendPostedEvents();
     j.anunciador.anunciar("Pista, Lar.");
     QCoreApplication::sendPostedEvents();
@@ -112,7 +112,7 @@ TEST(Anunciador, teclaCalaOQueEsperavaEARespostaSaiNaHora)
     j.anunciador.anunciar("Letra A já foi usada.");
     QCoreApplication::sendPostedEvents();
     j.tempo.avancar(30);
-    EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Letra Z, errada. Ana, 1 erro de 7.", "Letra A já foi usada."}));
+    EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Letra Z, errada.", "Letra A já foi usada."}));
 }
 
 }

@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                    tecla(m, Qt::Key_Z);
                    animar(m);
                },
-               {"Letra Z, errada. Ana, 1 erro de 7.", "Vez de Bia."}},
+               {"Letra Z, errada.", "Vez de Bia."}},
         Lances{"letraUsadaAlemDoBipe",
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
                    continuar(m);
                    tecla(m, Qt::Key_A);
                },
-               {"Letra A, certa. traço, A, traço, A.", "Vez de Bia.", "Letra A já foi usada."}},
+               {"Letra A, certa, 2 vezes.", "Vez de Bia.", "Letra A já foi usada."}},
         Lances{"teclaQueNaoELetra", [](Mesa& m) { tecla(m, Qt::Key_1); }, {"Só letras de A a Z."}},
         Lances{"altDEscolhendoDizOQueFazer",
                [](Mesa& m) { QTest::keyClick(m.c().faixaDeLetras, Qt::Key_D, Qt::AltModifier); },
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                    tecla(m, Qt::Key_Z);
                    tecla(m, Qt::Key_A);
                },
-               {"Letra Z, errada. Ana, 1 erro de 7.", "Espere a animação."}},
+               {"Letra Z, errada.", "Espere a animação."}},
         Lances{"entradaCheiaDizOTamanho",
                [](Mesa& m) {
                    tecla(m, Qt::Key_A);
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                    m.anunciador.falas.clear();
                    animar(m);
                },
-               {"Ana foi à forca e sai do jogo. Vez de Bia."}, {"Ana", "Bia", "Caio", "", ""}},
+               {"Ana foi à forca. Vez de Bia."}, {"Ana", "Bia", "Caio", "", ""}},
         Lances{"enforcadoDeixandoUmSoDizOVencedorEDepoisOFim",
                [](Mesa& m) {
                    m.comErros(0, 6);
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                    animar(m);
                    animar(m);
                },
-               {"Ana foi à forca e sai do jogo. Você Venceu, BIA !!! A palavra era, CASA !",
+               {"Ana foi à forca. Você Venceu, BIA !!! A palavra era, CASA !",
                 "Fim de jogo. Jogar de novo com Alt+J."}},
         Lances{"sozinhoNaForcaDizADerrotaEOFim",
                [](Mesa& m) {
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                      m.pistaDevida();
                      m.avancar(Tique);
                  },
-                 "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Bia. Palavra, traço, A, traço, A. Letras usadas, A e Z. Erros de 7, Ana 1. "
                  "Pista, Lar. "
                      + QString("Tempo, %1.").arg(Regras::ContagemDaVez - 1)
                      + " Digitar a palavra com Alt+D, ou passar a vez com Alt+C."},
@@ -272,14 +272,14 @@ INSTANTIATE_TEST_SUITE_P(
                      tecla(m, Qt::Key_A);
                      m.c().botaoDigitar->click();
                  },
-                 "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Erros de 7, Ana 0, Bia 0. "
+                 "Vez de Ana. Palavra, traço, A, traço, A. Letras usadas, A. Nenhum erro. "
                      + QString("Tempo, %1.").arg(Regras::ContagemDaVez) + " Digite a palavra e tecle Enter."},
         Situacao{"animandoOErro",
                  [](Mesa& m) {
                      m.jogar();
                      tecla(m, Qt::Key_Z);
                  },
-                 "Vez de Ana. Palavra, traço, traço, traço, traço. Letras usadas, Z. Erros de 7, Ana 1, Bia 0. "
+                 "Vez de Ana. Palavra, 4 traços. Letras usadas, Z. Erros de 7, Ana 1. "
                  "Espere a animação."},
         Situacao{"fimDeJogo",
                  [](Mesa& m) {
@@ -307,12 +307,32 @@ TEST(FalaOuvida, cadaFraseDizAteQuandoVale)
     for (int tique = 0; tique < Regras::ContagemDaVez - 3; ++tique)
         mesa.avancar(Tique);
     tecla(mesa, Qt::Key_Z);
-    EXPECT_EQ(mesa.anunciador.falas.last(), "Letra Z, errada. Ana, 1 erro de 7.");
+    EXPECT_EQ(mesa.anunciador.falas.last(), "Letra Z, errada.");
     EXPECT_EQ(mesa.anunciador.assuntos,
               (std::vector<std::vector<Assunto>>{{Assunto::Lance, Assunto::Lance, Assunto::Vez},
                                                  {Assunto::Situacao},
                                                  {Assunto::Contagem},
                                                  {Assunto::Lance}}));
+}
+
+
+// O Orca diz a descrição da faixa a cada foco que ela recebe (4 s): só o primeiro de cada jogo a tem.
+TEST(FalaOuvida, aDescricaoDaFaixaSoNoPrimeiroFocoDeCadaJogo)
+{
+    Mesa mesa(Casa, AnaEBia);
+    mesa.abrir();
+    mesa.processar();
+    mesa.primeiroJogador(0);
+    mesa.jogar();
+    mesa.processar();
+    QWidget* faixa = mesa.c().faixaDeLetras;
+    ASSERT_EQ(QApplication::focusWidget(), faixa);
+    EXPECT_EQ(faixa->accessibleDescription(), DescricaoDaFaixa);
+    tecla(mesa, Qt::Key_A);
+    ASSERT_NE(QApplication::focusWidget(), faixa);
+    continuar(mesa);
+    ASSERT_EQ(QApplication::focusWidget(), faixa);
+    EXPECT_TRUE(faixa->accessibleDescription().isEmpty());
 }
 
 }
