@@ -2,12 +2,15 @@
 // depois de outro, e o arquivo fica o antigo ou o novo, byte a byte; quando nem a volta dá, a cópia fica.
 #include "bytes.h"
 #include "data/gravacaosegura.h"
+#include "processo.h"
 #include "sistemacomfalha.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -464,6 +467,32 @@ TEST_F(Gravacao, arquivoQueEncolheDuranteAGravacaoNoLugarNaoEhReescrito)
     EXPECT_EQ(falha->mensagem(), "Não foi possível gravar " + arquivo.string() + ": o arquivo mudou de tamanho durante a leitura.");
     EXPECT_EQ(lerBytes(arquivo), Antigo.substr(0, 10));
     EXPECT_TRUE(sobras().empty());
+}
+
+// Um arquivo montado sozinho de verdade (bind mount, num namespace à parte): o rename responde EBUSY, e
+// o arquivo montado é gravado no lugar e segue montado; o de baixo, que ele cobre, fica como estava.
+TEST_F(Gravacao, arquivoMontadoSozinhoDeVerdadeEhGravadoNoLugar)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "montar um arquivo pede root";
+    const fs::path guardado = raiz / "guardado.dat";
+    gravarBytes(guardado, Antigo);
+    gravarBytes(arquivo, "o de baixo");
+    const std::string resposta = emOutroProcesso([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount(guardado.c_str(), arquivo.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            return "não montou o arquivo";
+        if (const auto falha = Arquivos::substituirArquivo(arquivo, novoDe(100), Arquivos::SoDoDono))
+            return falha->mensagem();
+        struct stat montado {}, original {};
+        if (::stat(arquivo.c_str(), &montado) != 0 || ::stat(guardado.c_str(), &original) != 0
+            || montado.st_ino != original.st_ino)
+            return "o arquivo deixou de ser o montado";
+        return lerBytes(arquivo);
+    });
+    EXPECT_EQ(resposta, novoDe(100));
+    EXPECT_EQ(lerBytes(arquivo), "o de baixo");
+    EXPECT_EQ(sobras(), (std::vector<std::pair<std::string, std::string>>{{"guardado.dat", novoDe(100)}}));
 }
 
 }
