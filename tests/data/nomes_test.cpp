@@ -102,10 +102,11 @@ TEST_F(ArquivoDeNomes, bytesDeControleDeUmNomeLidoViramBrancos)
     bytes.replace(32, 32, std::string(32, '\0'));
     bytes.replace(64, 4, "Z\x81\x9D\xE9");
     bytes.replace(96, 3, "\x90\x8D\x8F");
+    bytes.replace(128, 4, "\x1F\x20\x21\x7E");
     gravarBytes(arquivo, bytes);
     const auto nomes = Arquivos::lerNomes(arquivo);
     ASSERT_TRUE(nomes);
-    EXPECT_EQ(nomes.valor(), (Arquivos::Nomes{"A n a", "", "Z  \xE9", "", ""}));
+    EXPECT_EQ(nomes.valor(), (Arquivos::Nomes{"A n a", "", "Z  \xE9", "", "  !~"}));
     EXPECT_EQ(lerBytes(arquivo), bytes);
 }
 
