@@ -8,12 +8,16 @@
 #include "platform/travadeentrada.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -174,6 +178,181 @@ TEST(TravaDeEntrada, janelaTravadaNaoRecebeCliqueTeclaNemAtalhoENaoFicaCinza)
     EXPECT_EQ(cliques, 1);
     QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_EQ(cliques, 2);
+}
+
+// A janela travada durante a animação, com a faixa de letras, a caixa da palavra e a velocidade: o que
+// o jogador faz com ela não chega a nenhum controle, e só o que digitaria algo é recusado (com o bipe,
+// no jogo).
+class JanelaTravada : public ::testing::Test {
+protected:
+    QWidget janela;
+    CaixaDeFiguras* faixa = new CaixaDeFiguras(&janela, Qt::white);
+    CaixaDeTexto* caixa = new CaixaDeTexto(&janela);
+    QSlider* velocidade = new QSlider(Qt::Horizontal, &janela);
+    TravaDeEntrada trava{&janela};
+    int duplosCliques = 0;
+    std::vector<int> teclados;  // o que chegou à faixa
+    std::vector<QChar> recusas;
+
+    void SetUp() override
+    {
+        faixa->setGeometry(0, 0, 100, 20);
+        faixa->setFocusPolicy(Qt::StrongFocus);
+        faixa->aoDuploClique = [this] { ++duplosCliques; };
+        faixa->aoTeclar = [this](int& codigo) { teclados.push_back(codigo); };
+        caixa->setGeometry(0, 30, 100, 20);
+        caixa->setText("ANA");
+        velocidade->setGeometry(0, 60, 100, 20);
+        velocidade->setRange(0, 10);
+        velocidade->setValue(3);
+        trava.aoRecusar = [this](QChar atalho) { recusas.push_back(atalho); };
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    }
+
+    QWidget* controle(const std::string& nome) const
+    {
+        if (nome == "caixa")
+            return caixa;
+        if (nome == "velocidade")
+            return velocidade;
+        return faixa;
+    }
+
+    // O que uma tecla pode mudar: o foco, o cursor e a seleção da caixa, a velocidade.
+    std::string estado() const
+    {
+        const QWidget* foco = QApplication::focusWidget();
+        return std::string(foco ? foco->metaObject()->className() : "ninguém") + " cursor "
+               + std::to_string(caixa->cursorPosition()) + " seleção " + caixa->selectedText().toStdString()
+               + " velocidade " + std::to_string(velocidade->value());
+    }
+};
+
+TEST_F(JanelaTravada, duploCliqueNaFaixaNaoEscolheNada)
+{
+    trava.setEnabled(false);
+    QTest::mouseDClick(faixa, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(duplosCliques, 0);
+    EXPECT_TRUE(recusas.empty());
+    trava.setEnabled(true);
+    QTest::mouseDClick(faixa, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(duplosCliques, 1);
+}
+
+// A roda do mouse e o clique na velocidade, e o texto de uma tecla morta ou de um método de entrada.
+TEST_F(JanelaTravada, rodaCliqueETextoDeMetodoDeEntradaNaoChegam)
+{
+    const auto girar = [this] {
+        const QPointF meio(50, 10);
+        QWheelEvent roda(meio, velocidade->mapToGlobal(meio), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(velocidade, &roda);
+    };
+    const auto confirmar = [](QWidget* alvo) {
+        QInputMethodEvent texto;
+        texto.setCommitString("é");
+        QApplication::sendEvent(alvo, &texto);
+    };
+    trava.setEnabled(false);
+    girar();
+    QTest::mouseClick(velocidade, Qt::LeftButton, Qt::NoModifier, QPoint(95, 10));
+    confirmar(caixa);
+    confirmar(faixa);
+    EXPECT_EQ(velocidade->value(), 3);
+    EXPECT_EQ(caixa->text(), "ANA");
+    EXPECT_TRUE(teclados.empty());
+
+    trava.setEnabled(true);
+    girar();
+    EXPECT_NE(velocidade->value(), 3);
+    confirmar(faixa);
+    EXPECT_EQ(teclados, std::vector<int>{0xE9});
+}
+
+// Só a janela do jogo trava: um aviso aberto sobre ela, noutra janela, segue recebendo o que se digita.
+TEST_F(JanelaTravada, outraJanelaSegueRecebendo)
+{
+    QWidget aviso;
+    auto* resposta = new CaixaDeTexto(&aviso);
+    aviso.show();
+    resposta->setFocus();
+    trava.setEnabled(false);
+    QTest::keyClicks(resposta, "ok");
+    EXPECT_EQ(resposta->text(), "ok");
+    EXPECT_TRUE(recusas.empty());
+}
+
+struct TeclaSemCaractere {
+    const char* caso;
+    const char* alvo;  // o controle com o foco
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
+    bool destravadaMuda;  // o que a tecla faz fora da animação: a trava segura justamente isso
+};
+
+void PrintTo(const TeclaSemCaractere& t, std::ostream* saida)
+{
+    *saida << t.caso;
+}
+
+class TeclaSemCaractereNaJanelaTravada : public JanelaTravada, public ::testing::WithParamInterface<TeclaSemCaractere> {};
+
+// Nem o foco, nem o cursor da caixa, nem a velocidade se mexem, e nada é recusado: a tecla não digitaria nada.
+TEST_P(TeclaSemCaractereNaJanelaTravada, naoMexeEmNadaNemEhRecusada)
+{
+    const auto& t = GetParam();
+    QWidget* alvo = controle(t.alvo);
+    alvo->setFocus();
+    caixa->setCursorPosition(1);
+    const std::string antes = estado();
+    trava.setEnabled(false);
+    QTest::keyClick(alvo, t.tecla, t.modificadores);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(caixa->text(), "ANA");
+    EXPECT_TRUE(teclados.empty());
+    EXPECT_TRUE(recusas.empty());
+
+    trava.setEnabled(true);
+    QTest::keyClick(alvo, t.tecla, t.modificadores);
+    EXPECT_EQ(estado() != antes, t.destravadaMuda) << estado();
+}
+
+INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSemCaractereNaJanelaTravada,
+                         ::testing::Values(TeclaSemCaractere{"tab", "caixa", Qt::Key_Tab, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"shift_tab", "caixa", Qt::Key_Backtab, Qt::ShiftModifier, true},
+                                           TeclaSemCaractere{"tab_na_faixa", "faixa", Qt::Key_Tab, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"esquerda", "caixa", Qt::Key_Left, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"direita", "caixa", Qt::Key_Right, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"home", "caixa", Qt::Key_Home, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"end", "caixa", Qt::Key_End, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"shift_end", "caixa", Qt::Key_End, Qt::ShiftModifier, true},
+                                           TeclaSemCaractere{"acima_na_velocidade", "velocidade", Qt::Key_Up, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"abaixo_na_velocidade", "velocidade", Qt::Key_Down, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"home_na_velocidade", "velocidade", Qt::Key_Home, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"end_na_velocidade", "velocidade", Qt::Key_End, Qt::NoModifier, true},
+                                           TeclaSemCaractere{"esc_na_faixa", "faixa", Qt::Key_Escape, Qt::NoModifier, false}),
+                         [](const auto& info) { return info.param.caso; });
+
+// Uma letra segurada durante a animação: cada repetição é engolida, e só o primeiro toque é recusado
+// (um bipe, e não uma rajada deles).
+TEST_F(JanelaTravada, teclaSeguradaEhRecusadaUmaVezSo)
+{
+    for (QWidget* alvo : std::initializer_list<QWidget*>{faixa, caixa}) {
+        recusas.clear();
+        alvo->setFocus();
+        trava.setEnabled(false);
+        for (const bool repeticao : {false, true, true, true}) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, "r", repeticao);
+            QApplication::sendEvent(alvo, &tecla);
+        }
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_R, Qt::NoModifier, "r");
+        QApplication::sendEvent(alvo, &solta);
+        EXPECT_EQ(recusas, std::vector<QChar>{QChar()}) << alvo->metaObject()->className();
+        EXPECT_TRUE(teclados.empty());
+        EXPECT_EQ(caixa->text(), "ANA");
+    }
 }
 
 TEST(CaixaDeTexto, aTeclaTrocadaEntraNaCaixaEAZeradaEhDescartada)
