@@ -108,7 +108,7 @@ protected:
     std::optional<Arquivos::Falha> gravar(const Caminho& caminho, const std::string& novo, std::vector<Defeito> defeitos)
     {
         defeitos.insert(defeitos.begin(), caminho.motivo.begin(), caminho.motivo.end());
-        sistema.falhar(std::move(defeitos));
+        sistema.falhar(defeitos);
         return Arquivos::substituirArquivo(arquivo, novo, Arquivos::SoDoDono, sistema);
     }
 

@@ -85,7 +85,7 @@ protected:
     // Roda como o usuário, num processo à parte, com HOME na casa do jogador e os grupos dados;
     // devolve o que a função devolveu (vazio quando deu certo).
     std::string como(const Usuario& quem, const std::function<std::string()>& funcao,
-                     std::vector<gid_t> grupos = {}) const
+                     const std::vector<gid_t>& grupos = {}) const
     {
         return comoUsuario(
             quem,

@@ -29,7 +29,7 @@ void Arquivos::PrintTo(Operacao operacao, std::ostream* saida)
     *saida << "operação " << static_cast<int>(operacao);
 }
 
-void SistemaComFalha::falhar(std::vector<Defeito> defeitos)
+void SistemaComFalha::falhar(const std::vector<Defeito>& defeitos)
 {
     chamadas_.clear();
     armados_.clear();

@@ -59,7 +59,7 @@ struct FalhaFingida {
 class SistemaComFalha : public Arquivos::SistemaDeArquivos {
 public:
     // Esquece as chamadas anteriores e arma os defeitos; uma chamada que dois pegam falha pelo primeiro.
-    void falhar(std::vector<Defeito> defeitos);
+    void falhar(const std::vector<Defeito>& defeitos);
     // Só a chamada de número n, de qualquer operação, falha com erro; 0 não falha nenhuma.
     void falharNa(int n, int erro) { falhar({Defeito::na(n).comErro(erro)}); }
 
