@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         Pasta{"grupo_principal_de_outro_nome", "jogador_no_grupo_do_outro", false, 0775, false, Tipo::Insegura},
         // O grupo do nome do jogador, sem ser aquele com que ele roda (depois de um newgrp): não é o particular.
         Pasta{"grupo_do_nome_sem_rodar_nele", "jogador_no_grupo_do_outro", true, 0775, false, Tipo::Insegura},
+        // Gravável pelos outros e não pelo grupo: o bit dos outros basta.
+        Pasta{"gravavel_so_pelos_outros", "jogador", true, 0757, false, Tipo::Insegura},
         // Com sticky bit mas gravável só pelo dono, a pasta não é compartilhada com ninguém.
         Pasta{"sticky_so_do_dono", "jogador", true, 01755, false, Tipo::DoJogador},
         Pasta{"sticky_e_grupo_particular", "jogador", true, 01775, false, Tipo::DoJogador},

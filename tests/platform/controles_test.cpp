@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
@@ -103,6 +104,28 @@ TEST(Quadro, controleSemCursorProprioMostraASetaMesmoVindoDeUmaImagemComCursor)
     ASSERT_EQ(quadro.cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(caixa->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(comCursor->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// O botão com o foco desabilitado pelo jogo (o tempo acabou na decisão) ou escondido: o foco fica com a
+// janela, e não vai ao próximo controle, que o leitor de tela anunciaria como se o jogador o escolhesse.
+TEST(Quadro, controleComOFocoDesabilitadoOuEscondidoDeixaOFocoNaJanela)
+{
+    Quadro quadro;
+    auto* continuar = new Botao("&Continuar", &quadro);
+    auto* nome = new CaixaDeTexto(&quadro);
+    nome->move(0, 40);
+    quadro.show();
+    QApplication::setActiveWindow(&quadro);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&quadro));
+    for (const auto& tirar : std::initializer_list<std::function<void()>>{[&] { continuar->setEnabled(false); },
+                                                                         [&] { continuar->hide(); }}) {
+        continuar->setEnabled(true);
+        continuar->show();
+        continuar->setFocus();
+        tirar();
+        EXPECT_FALSE(nome->hasFocus());
+        EXPECT_TRUE(quadro.hasFocus());
+    }
 }
 
 // Descoberta ou restaurada, a janela é reposta pelo Qt da cópia que guarda da tela, sem pintar de novo:
