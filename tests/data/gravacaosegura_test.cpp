@@ -189,7 +189,7 @@ protected:
                 restos.erase(copia);
             }
         }
-        // Fora a cópia dita, sobra só o que não se pôde apagar: um temporário ou uma cópia inteira do antigo.
+        // Fora a cópia dita, sobra só o que não se pôde apagar: um temporário ou uma cópia do antigo.
         for (const auto& [nome, conteudo] : restos) {
             EXPECT_TRUE(algumaRemocaoFalhou()) << nome;
             EXPECT_TRUE(Arquivos::ehTemporarioDe(nome, "Nomes.dat") || nome.starts_with("Nomes.dat.antigo-")) << nome;

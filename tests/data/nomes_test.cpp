@@ -183,6 +183,23 @@ TEST_F(ArquivoDeNomes, linkEhGravadoAtravesDeleNoArquivoParaOndeAponta)
     EXPECT_EQ(fs::directory_iterator(raiz / "guardados")->path(), alvo);
 }
 
+// Na primeira vez longe da pasta do programa, só um arquivo de cinco nomes vem junto: um de outro
+// tamanho não é de nomes, e o novo nasce vazio na leitura.
+TEST_F(ArquivoDeNomes, nomesAntigosDeOutroTamanhoNaoVemJunto)
+{
+    const fs::path novo = raiz / "dados" / "Nomes.dat";
+    fs::create_directory(raiz / "dados");
+    for (const std::size_t tamanho : {std::size_t{100}, std::size_t{192}}) {
+        gravarBytes(arquivo, registroDeNomes({"Ana", "", "", "", ""}) + std::string(32, 'Z'));
+        fs::resize_file(arquivo, tamanho);
+        EXPECT_EQ(Arquivos::trazerNomes(arquivo, novo), std::nullopt) << tamanho;
+        EXPECT_FALSE(fs::exists(novo)) << tamanho;
+    }
+    gravarBytes(arquivo, registroDeNomes({"Ana", "", "", "", ""}));
+    EXPECT_EQ(Arquivos::trazerNomes(arquivo, novo), std::nullopt);
+    EXPECT_EQ(lerBytes(novo), registroDeNomes({"Ana", "", "", "", ""}));
+}
+
 // Um arquivo protegido contra gravação não é trocado (nem por root); um gravado guarda suas permissões.
 TEST_F(ArquivoDeNomes, arquivoSoDeLeituraNaoEhTrocadoEOGravadoGuardaAsPermissoes)
 {

@@ -75,6 +75,7 @@ struct Pasta {
     const char* caso;
     const char* quem;      // "jogador", "irmao" ou "jogador_no_grupo_do_outro": o que roda o jogo, e o dono da pasta
     bool grupoParticular;  // a pasta é do grupo particular do dono; senão, do grupo com que ele roda
+    bool doRoot;           // a pasta é do root (como um /opt/zelvo), e não de quem roda o jogo
     mode_t modo;
     bool discoSemAcl;      // um ramfs, que responde ENOTSUP às ACLs
     Tipo esperado;
@@ -112,7 +113,7 @@ TEST_P(PastaDoPrograma, ehVistaPeloJogadorComoARegraManda)
             && (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
                 || ::mount("zelvo", disco.c_str(), "ramfs", 0, "mode=0755") != 0))
             return "não montou o disco sem ACL";
-        if (::mkdir(programa.c_str(), 0700) != 0 || ::chown(programa.c_str(), dono.uid, grupo) != 0
+        if (::mkdir(programa.c_str(), 0700) != 0 || ::chown(programa.c_str(), p.doRoot ? 0 : dono.uid, p.doRoot ? 0 : grupo) != 0
             || ::chmod(programa.c_str(), p.modo) != 0)
             return "não preparou a pasta";
         return comoUsuario(dono, [&] {
@@ -130,19 +131,21 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, PastaDoPrograma,
     ::testing::Values(
         // O grupo de mesmo nome com outro membro: o outro grava na pasta 0775.
-        Pasta{"grupo_do_nome_com_outro_membro", "irmao", true, 0775, false, Tipo::Insegura},
+        Pasta{"grupo_do_nome_com_outro_membro", "irmao", true, false, 0775, false, Tipo::Insegura},
         // O grupo principal de todos (como o "users"), de outro nome: também.
-        Pasta{"grupo_principal_de_outro_nome", "jogador_no_grupo_do_outro", false, 0775, false, Tipo::Insegura},
+        Pasta{"grupo_principal_de_outro_nome", "jogador_no_grupo_do_outro", false, false, 0775, false, Tipo::Insegura},
         // O grupo do nome do jogador, sem ser aquele com que ele roda (depois de um newgrp): não é o particular.
-        Pasta{"grupo_do_nome_sem_rodar_nele", "jogador_no_grupo_do_outro", true, 0775, false, Tipo::Insegura},
+        Pasta{"grupo_do_nome_sem_rodar_nele", "jogador_no_grupo_do_outro", true, false, 0775, false, Tipo::Insegura},
         // Gravável pelos outros e não pelo grupo: o bit dos outros basta.
-        Pasta{"gravavel_so_pelos_outros", "jogador", true, 0757, false, Tipo::Insegura},
+        Pasta{"gravavel_so_pelos_outros", "jogador", true, false, 0757, false, Tipo::Insegura},
+        // A do root, fechada a todos: é uma instalação, e os nomes vão para a pasta do jogador.
+        Pasta{"do_root", "jogador", true, true, 0755, false, Tipo::Instalada},
         // Com sticky bit mas gravável só pelo dono, a pasta não é compartilhada com ninguém.
-        Pasta{"sticky_so_do_dono", "jogador", true, 01755, false, Tipo::DoJogador},
-        Pasta{"sticky_e_grupo_particular", "jogador", true, 01775, false, Tipo::DoJogador},
+        Pasta{"sticky_so_do_dono", "jogador", true, false, 01755, false, Tipo::DoJogador},
+        Pasta{"sticky_e_grupo_particular", "jogador", true, false, 01775, false, Tipo::DoJogador},
         // Sem ACL no disco, os bits do grupo são só do grupo: o particular continua só do jogador.
-        Pasta{"sem_acl_grupo_particular", "jogador", true, 0775, true, Tipo::DoJogador},
-        Pasta{"sem_acl_grupo_do_nome_com_outro_membro", "irmao", true, 0775, true, Tipo::Insegura}),
+        Pasta{"sem_acl_grupo_particular", "jogador", true, false, 0775, true, Tipo::DoJogador},
+        Pasta{"sem_acl_grupo_do_nome_com_outro_membro", "irmao", true, false, 0775, true, Tipo::Insegura}),
     [](const auto& info) { return info.param.caso; });
 
 // Numa pasta com sticky bit que só o dono grava, o arquivo de outro usuário não pode ser trocado por
