@@ -99,6 +99,25 @@ TEST(Anunciador, oQueFoiDitoSaiAntesDoFocoNovo)
     EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Vez de Bia.", "foco em outra"}));
 }
 
+// A janela do jogo que volta a ficar ativa: a caixa recebe o foco sem que outro controle do jogo o perca,
+// e o que foi dito sai antes do foco também assim.
+TEST(Anunciador, oQueFoiDitoSaiAntesDoFocoDaJanelaQueVoltaAFicarAtiva)
+{
+    JanelaComAviso j;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.janela));
+    QWidget outraJanela;
+    outraJanela.show();
+    QApplication::setActiveWindow(&outraJanela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outraJanela));
+    j.caixa.setObjectName("caixa");
+    j.caixa.installEventFilter(&j.aparicoes);
+    j.aparicoes.nomes.clear();
+    j.anunciador.anunciar("Vez de Bia.", Assunto::Vez);
+    QApplication::setActiveWindow(&j.janela);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Vez de Bia.", "foco em caixa"}));
+}
+
 // Uma tecla cala o Orca: o que esperava a vez some, e a resposta da tecla sai na hora.
 TEST(Anunciador, teclaCalaOQueEsperavaEARespostaSaiNaHora)
 {

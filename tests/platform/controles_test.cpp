@@ -8,6 +8,7 @@
 #include "platform/travadeentrada.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -83,6 +84,98 @@ TEST(Linha, pintaAsDuasPontasEmQualquerSentido)
         EXPECT_EQ(tela.pixel(de - passo), 0xFF000000) << de.y() << " " << ate.y();
         EXPECT_EQ(tela.pixel(ate + passo), 0xFF000000) << de.y() << " " << ate.y();
     }
+}
+
+// A moldura tem os quatro lados, um pixel cada, e nada por dentro dela além do preenchimento.
+TEST(Forma, pintaOsQuatroLadosDoContorno)
+{
+    Quadro quadro;
+    quadro.resize(20, 20);
+    quadro.criar<Forma>(QRect(0, 0, 20, 20), Qt::white, Qt::white);
+    quadro.criar<Forma>(QRect(2, 3, 10, 8), Qt::black, std::nullopt);
+    const QImage tela = quadro.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint lado : {QPoint(6, 3), QPoint(6, 10), QPoint(2, 6), QPoint(11, 6)})
+        EXPECT_EQ(tela.pixel(lado), 0xFF000000) << lado.x() << "," << lado.y();
+    for (const QPoint fora : {QPoint(6, 6), QPoint(12, 6), QPoint(6, 11)})
+        EXPECT_EQ(tela.pixel(fora), 0xFFFFFFFF) << fora.x() << "," << fora.y();
+}
+
+// A mensagem que não cabe numa linha continua na de baixo, dentro do rótulo.
+TEST(Rotulo, legendaLongaQuebraALinha)
+{
+    Quadro quadro;
+    quadro.resize(60, 60);
+    quadro.criar<Forma>(QRect(0, 0, 60, 60), Qt::white, Qt::white);
+    auto* rotulo = quadro.criar<Rotulo>(QRect(0, 0, 60, 60), QString("MMMMMM MMMMMM MMMMMM"));
+    rotulo->setForeColor(Qt::black);
+    const QImage tela = quadro.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int alturaDaLinha = QFontMetrics(rotulo->font()).height();
+    bool tintaNaSegundaLinha = false;
+    for (int y = alturaDaLinha; y < 2 * alturaDaLinha && y < tela.height(); ++y)
+        for (int x = 0; x < tela.width(); ++x)
+            tintaNaSegundaLinha = tintaNaSegundaLinha || tela.pixel(x, y) != 0xFFFFFFFF;
+    EXPECT_TRUE(tintaNaSegundaLinha);
+}
+
+// A marca da vez que muda de coluna some da antiga: o quadro repinta também o lugar de onde ela saiu.
+TEST(Imagem, mudadaDeLugarNaoDeixaRastroNaTela)
+{
+    Quadro quadro;
+    quadro.resize(40, 10);
+    quadro.criar<Forma>(QRect(0, 0, 40, 10), Qt::white, Qt::white);
+    auto* marca = quadro.criar<Imagem>(QRect(0, 0, 4, 4), quadrado(0xFFFF0000));
+    quadro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&quadro));
+    QCoreApplication::processEvents();
+    const auto naTela = [&](int x) { return quadro.screen()->grabWindow(quadro.winId()).toImage().pixel(x, 2); };
+    ASSERT_EQ(naTela(2), 0xFFFF0000);
+    marca->setLeft(30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naTela(32), 0xFFFF0000);
+    EXPECT_EQ(naTela(2), 0xFFFFFFFF);
+}
+
+// A forca desabilitada (durante o jogo) não leva ao nome; habilitada, leva.
+TEST(Quadro, cliqueNumaImagemDesabilitadaNaoFazNada)
+{
+    Quadro quadro;
+    quadro.resize(20, 20);
+    auto* forca = quadro.criar<Imagem>(QRect(0, 0, 20, 20));
+    int cliques = 0;
+    forca->aoClicar = [&] { ++cliques; };
+    quadro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&quadro));
+    forca->setEnabled(false);
+    QTest::mouseClick(&quadro, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(cliques, 0);
+    forca->setEnabled(true);
+    QTest::mouseClick(&quadro, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(cliques, 1);
+}
+
+// Desabilitada com o foco (a palavra enviada, durante a animação), a caixa apaga o cursor na hora, em vez
+// de deixá-lo aceso até a próxima piscada: por dentro da moldura (que mostra o foco guardado), fica igual
+// a uma caixa desabilitada que nunca teve o foco.
+TEST(CaixaDeTexto, desabilitadaComOFocoApagaOCursor)
+{
+    QWidget janela;
+    auto* palavra = new CaixaDeTexto(&janela);
+    auto* outra = new CaixaDeTexto(&janela);
+    for (CaixaDeTexto* caixa : {palavra, outra}) {
+        caixa->resize(100, 24);
+        caixa->setText("AB");
+    }
+    outra->move(0, 30);
+    outra->setEnabled(false);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    const auto porDentro = [](CaixaDeTexto* caixa) { return caixa->grab().toImage().copy(caixa->rect().adjusted(3, 3, -3, -3)); };
+    palavra->setFocus();
+    palavra->end(false);
+    palavra->setEnabled(false);
+    ASSERT_EQ(janela.focusWidget(), palavra);
+    EXPECT_EQ(porDentro(palavra), porDentro(outra));
 }
 
 // O cursor sobre um controle com janela própria não depende da imagem de onde o mouse veio.
