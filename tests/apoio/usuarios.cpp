@@ -11,7 +11,7 @@
 namespace {
 
 // Outro teste pode estar criando um usuário ao mesmo tempo e segurar a trava do /etc/passwd.
-constexpr int Tentativas = 20;
+constexpr int Tentativas = 50;
 
 bool membro(const std::string& nome, const std::string& grupo)
 {
