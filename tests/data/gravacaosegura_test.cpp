@@ -49,6 +49,11 @@ const Caminho DeOutroDono{"de_outro_dono", sempre(Operacao::ManterDono, EPERM), 
 
 constexpr uid_t OutroUsuario = 4242;
 
+bool contem(const std::string& texto, const std::string& trecho)
+{
+    return texto.find(trecho) != std::string::npos;
+}
+
 const std::string Antigo = [] {
     std::string bytes;
     for (int i = 0; i < 160; ++i)
@@ -105,7 +110,8 @@ protected:
     }
 
     // Sobre o arquivo já preparado.
-    std::optional<Arquivos::Falha> gravar(const Caminho& caminho, const std::string& novo, std::vector<Defeito> defeitos)
+    std::optional<Arquivos::Falha> gravar(const Caminho& caminho, const std::string& novo,
+                                          std::vector<Defeito> defeitos)
     {
         defeitos.insert(defeitos.begin(), caminho.motivo.begin(), caminho.motivo.end());
         sistema.falhar(defeitos);
@@ -136,7 +142,8 @@ protected:
     bool algumaRemocaoFalhou() const
     {
         const auto& falhas = sistema.falhas();
-        return std::any_of(falhas.begin(), falhas.end(), [](const FalhaFingida& f) { return f.operacao == Operacao::Remover; });
+        return std::any_of(falhas.begin(), falhas.end(),
+                           [](const FalhaFingida& f) { return f.operacao == Operacao::Remover; });
     }
 
     // Depois de cada gravação: o antigo ou o novo, byte a byte, e a falha dita; pela metade só quando
@@ -165,10 +172,10 @@ protected:
         } else {
             const auto& falhas = sistema.falhas();
             ASSERT_TRUE(falha->operacao) << falha->mensagem();
-            EXPECT_TRUE(std::find(falhas.begin(), falhas.end(), FalhaFingida{*falha->operacao, falha->erro}) != falhas.end())
-                << falha->mensagem();
-            EXPECT_NE(falha->mensagem().find(arquivo.string()), std::string::npos) << falha->mensagem();
-            EXPECT_NE(falha->mensagem().find(Arquivos::motivoDoErro(falha->erro, falha->operacao)), std::string::npos)
+            const FalhaFingida dita{*falha->operacao, falha->erro};
+            EXPECT_TRUE(std::find(falhas.begin(), falhas.end(), dita) != falhas.end()) << falha->mensagem();
+            EXPECT_TRUE(contem(falha->mensagem(), arquivo.string())) << falha->mensagem();
+            EXPECT_TRUE(contem(falha->mensagem(), Arquivos::motivoDoErro(falha->erro, falha->operacao)))
                 << falha->mensagem();
             if (!falha->pelaMetade) {
                 EXPECT_EQ(bytes, Antigo) << falha->mensagem();
@@ -185,7 +192,7 @@ protected:
                 ASSERT_NE(copia, restos.end()) << "a cópia dita na falha não ficou: " << falha->mensagem();
                 EXPECT_TRUE(copia->first.starts_with("Nomes.dat.antigo-")) << copia->first;
                 EXPECT_EQ(copia->second, Antigo);
-                EXPECT_NE(falha->mensagem().find(falha->copiaDoAntigo.string()), std::string::npos) << falha->mensagem();
+                EXPECT_TRUE(contem(falha->mensagem(), falha->copiaDoAntigo.string())) << falha->mensagem();
                 restos.erase(copia);
             }
         }
@@ -250,7 +257,8 @@ TEST_P(SobCadaFalha, oArquivoFicaOAntigoOuONovoEOQueSobraEhDito)
     for (int n = 1; n <= escritas; ++n)
         for (const Defeito& defeito : {Defeito::na(n).de(Operacao::Escrever).escrevendoAMetade(),
                                        Defeito::na(n).de(Operacao::Escrever).escrevendoAMetade().eAsSeguintes()})
-            tentar({defeito}, "a escrita nº " + std::to_string(n) + " pela metade" + (defeito.persistente ? " e tudo depois" : ""));
+            tentar({defeito}, "a escrita nº " + std::to_string(n) + " pela metade"
+                                  + (defeito.persistente ? " e tudo depois" : ""));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,26 +350,29 @@ INSTANTIATE_TEST_SUITE_P(
         Desfecho{"de_outro_dono", DeOutroDono, 100, {}, Fica::Novo, std::nullopt},
         // Um erro do disco ao criar a cópia não é falta de permissão: sem cópia não se grava no lugar.
         Desfecho{"copia_nao_se_cria", LinkFisico, 100, {Defeito::na(1).de(Op::Criar)}, Fica::Antigo, Op::Criar},
-        Desfecho{"copia_nao_se_escreve", LinkFisico, 100, {Defeito::na(1).de(Op::Escrever).comErro(ENOSPC)}, Fica::Antigo, Op::Escrever},
+        Desfecho{"copia_nao_se_escreve", LinkFisico, 100, {Defeito::na(1).de(Op::Escrever).comErro(ENOSPC)},
+                 Fica::Antigo, Op::Escrever},
         Desfecho{"copia_nao_se_descarrega", LinkFisico, 100, {Defeito::na(1).de(Op::Descarregar)}, Fica::Antigo,
                  Op::Descarregar},
-        Desfecho{"escrita_falha", LinkFisico, 200, {Defeito::na(2).de(Op::Escrever).comErro(ENOSPC)}, Fica::Antigo, Op::Escrever},
-        Desfecho{"escrita_pela_metade_e_a_volta_da_certo", LinkFisico, 200, {Defeito::na(2).de(Op::Escrever).comErro(ENOSPC).escrevendoAMetade()},
-                 Fica::Antigo, Op::Escrever},
-        // O tamanho do antigo volta junto com os bytes: o novo, maior, não deixa rabo.
-        Desfecho{"descarregar_do_arquivo_falha_com_o_novo_maior", LinkFisico, 200, {Defeito::na(3).de(Op::Descarregar)},
-                 Fica::Antigo, Op::Descarregar},
-        Desfecho{"acerto_do_tamanho_falha", LinkFisico, 100, {Defeito::na(1).de(Op::Truncar)}, Fica::Antigo, Op::Truncar},
-        Desfecho{"escrita_e_volta_falham", LinkFisico, 100, {Defeito::na(2).de(Op::Escrever).eAsSeguintes()}, Fica::PelaMetade,
+        Desfecho{"escrita_falha", LinkFisico, 200, {Defeito::na(2).de(Op::Escrever).comErro(ENOSPC)}, Fica::Antigo,
                  Op::Escrever},
-        Desfecho{"escrita_pela_metade_e_volta_falham", LinkFisico, 200, {Defeito::na(2).de(Op::Escrever).escrevendoAMetade().eAsSeguintes()},
+        Desfecho{"escrita_pela_metade_e_a_volta_da_certo", LinkFisico, 200,
+                 {Defeito::na(2).de(Op::Escrever).comErro(ENOSPC).escrevendoAMetade()}, Fica::Antigo, Op::Escrever},
+        // O tamanho do antigo volta junto com os bytes: o novo, maior, não deixa rabo.
+        Desfecho{"descarregar_do_arquivo_falha_com_o_novo_maior", LinkFisico, 200,
+                 {Defeito::na(3).de(Op::Descarregar)}, Fica::Antigo, Op::Descarregar},
+        Desfecho{"acerto_do_tamanho_falha", LinkFisico, 100, {Defeito::na(1).de(Op::Truncar)}, Fica::Antigo,
+                 Op::Truncar},
+        Desfecho{"escrita_e_volta_falham", LinkFisico, 100, {Defeito::na(2).de(Op::Escrever).eAsSeguintes()},
                  Fica::PelaMetade, Op::Escrever},
+        Desfecho{"escrita_pela_metade_e_volta_falham", LinkFisico, 200,
+                 {Defeito::na(2).de(Op::Escrever).escrevendoAMetade().eAsSeguintes()}, Fica::PelaMetade, Op::Escrever},
         Desfecho{"acerto_do_tamanho_e_volta_falham", LinkFisico, 100,
                  {Defeito::na(1).de(Op::Truncar), Defeito::na(3).de(Op::Escrever)}, Fica::PelaMetade, Op::Truncar},
         Desfecho{"descarregar_e_volta_falham", LinkFisico, 200, {Defeito::na(3).de(Op::Descarregar).eAsSeguintes()},
                  Fica::PelaMetade, Op::Descarregar},
-        Desfecho{"sem_copia_escrita_e_volta_falham", PastaSemCriar, 200, {Defeito::na(1).de(Op::Escrever).escrevendoAMetade().eAsSeguintes()},
-                 Fica::PelaMetade, Op::Escrever}),
+        Desfecho{"sem_copia_escrita_e_volta_falham", PastaSemCriar, 200,
+                 {Defeito::na(1).de(Op::Escrever).escrevendoAMetade().eAsSeguintes()}, Fica::PelaMetade, Op::Escrever}),
     [](const auto& info) { return info.param.caso; });
 
 // Antes de o arquivo ser reescrito, a cópia do antigo já está inteira no disco: escrita, descarregada,
@@ -464,7 +475,8 @@ TEST_F(Gravacao, arquivoQueEncolheDuranteAGravacaoNoLugarNaoEhReescrito)
     encurtado.arquivo = arquivo;
     const auto falha = Arquivos::substituirArquivo(arquivo, novoDe(200), Arquivos::SoDoDono, encurtado);
     ASSERT_TRUE(falha);
-    EXPECT_EQ(falha->mensagem(), "Não foi possível gravar " + arquivo.string() + ": o arquivo mudou de tamanho durante a leitura.");
+    EXPECT_EQ(falha->mensagem(),
+              "Não foi possível gravar " + arquivo.string() + ": o arquivo mudou de tamanho durante a leitura.");
     EXPECT_EQ(lerBytes(arquivo), Antigo.substr(0, 10));
     EXPECT_TRUE(sobras().empty());
 }

@@ -88,7 +88,7 @@ void PrintTo(const Pasta& p, std::ostream* saida)
 
 class PastaDoPrograma : public UmJogadorQueNaoEhRoot, public ::testing::WithParamInterface<Pasta> {
 protected:
-    // O usuário com o grupo principal com que ele roda: o particular, ou o do outro (como o "users" de todos).
+    // Quem roda o jogo, com o grupo principal com que roda: o particular, ou o do outro (como o "users" de todos).
     Usuario quem() const
     {
         const std::string nome = GetParam().quem;
@@ -106,17 +106,18 @@ TEST_P(PastaDoPrograma, ehVistaPeloJogadorComoARegraManda)
     const fs::path disco = raiz / "disco";
     fs::create_directory(disco);
     const fs::path programa = disco / "programa";
-    const Usuario dono = quem();
-    const gid_t grupo = p.grupoParticular ? (std::string(p.quem) == "irmao" ? irmao->gid : jogador->gid) : dono.gid;
+    const Usuario jogo = quem();
+    const gid_t particular = std::string(p.quem) == "irmao" ? irmao->gid : jogador->gid;
+    const Usuario dono = p.doRoot ? Usuario{0, 0} : Usuario{jogo.uid, p.grupoParticular ? particular : jogo.gid};
     const std::string resposta = emOutroProcesso([&]() -> std::string {
         if (p.discoSemAcl
             && (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
                 || ::mount("zelvo", disco.c_str(), "ramfs", 0, "mode=0755") != 0))
             return "não montou o disco sem ACL";
-        if (::mkdir(programa.c_str(), 0700) != 0 || ::chown(programa.c_str(), p.doRoot ? 0 : dono.uid, p.doRoot ? 0 : grupo) != 0
+        if (::mkdir(programa.c_str(), 0700) != 0 || ::chown(programa.c_str(), dono.uid, dono.gid) != 0
             || ::chmod(programa.c_str(), p.modo) != 0)
             return "não preparou a pasta";
-        return comoUsuario(dono, [&] {
+        return comoUsuario(jogo, [&] {
             const auto pasta = Arquivos::sondasDoSistema().pastaDoPrograma(programa);
             return comoTexto(pasta.tipo) + (pasta.motivo.empty() ? "" : ": " + pasta.motivo);
         });

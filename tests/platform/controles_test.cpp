@@ -170,7 +170,9 @@ TEST(CaixaDeTexto, desabilitadaComOFocoApagaOCursor)
     janela.show();
     QApplication::setActiveWindow(&janela);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-    const auto porDentro = [](CaixaDeTexto* caixa) { return caixa->grab().toImage().copy(caixa->rect().adjusted(3, 3, -3, -3)); };
+    const auto porDentro = [](CaixaDeTexto* caixa) {
+        return caixa->grab().toImage().copy(caixa->rect().adjusted(3, 3, -3, -3));
+    };
     palavra->setFocus();
     palavra->end(false);
     palavra->setEnabled(false);
@@ -413,7 +415,8 @@ void PrintTo(const TeclaSemCaractere& t, std::ostream* saida)
     *saida << t.caso;
 }
 
-class TeclaSemCaractereNaJanelaTravada : public JanelaTravada, public ::testing::WithParamInterface<TeclaSemCaractere> {};
+class TeclaSemCaractereNaJanelaTravada : public JanelaTravada,
+                                         public ::testing::WithParamInterface<TeclaSemCaractere> {};
 
 // Nem o foco, nem o cursor da caixa, nem a velocidade se mexem, e nada é recusado: a tecla não digitaria nada.
 TEST_P(TeclaSemCaractereNaJanelaTravada, naoMexeEmNadaNemEhRecusada)
@@ -435,21 +438,23 @@ TEST_P(TeclaSemCaractereNaJanelaTravada, naoMexeEmNadaNemEhRecusada)
     EXPECT_EQ(estado() != antes, t.destravadaMuda) << estado();
 }
 
-INSTANTIATE_TEST_SUITE_P(Teclas, TeclaSemCaractereNaJanelaTravada,
-                         ::testing::Values(TeclaSemCaractere{"tab", "caixa", Qt::Key_Tab, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"shift_tab", "caixa", Qt::Key_Backtab, Qt::ShiftModifier, true},
-                                           TeclaSemCaractere{"tab_na_faixa", "faixa", Qt::Key_Tab, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"esquerda", "caixa", Qt::Key_Left, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"direita", "caixa", Qt::Key_Right, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"home", "caixa", Qt::Key_Home, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"end", "caixa", Qt::Key_End, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"shift_end", "caixa", Qt::Key_End, Qt::ShiftModifier, true},
-                                           TeclaSemCaractere{"acima_na_velocidade", "velocidade", Qt::Key_Up, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"abaixo_na_velocidade", "velocidade", Qt::Key_Down, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"home_na_velocidade", "velocidade", Qt::Key_Home, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"end_na_velocidade", "velocidade", Qt::Key_End, Qt::NoModifier, true},
-                                           TeclaSemCaractere{"esc_na_faixa", "faixa", Qt::Key_Escape, Qt::NoModifier, false}),
-                         [](const auto& info) { return info.param.caso; });
+INSTANTIATE_TEST_SUITE_P(
+    Teclas, TeclaSemCaractereNaJanelaTravada,
+    ::testing::Values(
+        TeclaSemCaractere{"tab", "caixa", Qt::Key_Tab, Qt::NoModifier, true},
+        TeclaSemCaractere{"shift_tab", "caixa", Qt::Key_Backtab, Qt::ShiftModifier, true},
+        TeclaSemCaractere{"tab_na_faixa", "faixa", Qt::Key_Tab, Qt::NoModifier, true},
+        TeclaSemCaractere{"esquerda", "caixa", Qt::Key_Left, Qt::NoModifier, true},
+        TeclaSemCaractere{"direita", "caixa", Qt::Key_Right, Qt::NoModifier, true},
+        TeclaSemCaractere{"home", "caixa", Qt::Key_Home, Qt::NoModifier, true},
+        TeclaSemCaractere{"end", "caixa", Qt::Key_End, Qt::NoModifier, true},
+        TeclaSemCaractere{"shift_end", "caixa", Qt::Key_End, Qt::ShiftModifier, true},
+        TeclaSemCaractere{"acima_na_velocidade", "velocidade", Qt::Key_Up, Qt::NoModifier, true},
+        TeclaSemCaractere{"abaixo_na_velocidade", "velocidade", Qt::Key_Down, Qt::NoModifier, true},
+        TeclaSemCaractere{"home_na_velocidade", "velocidade", Qt::Key_Home, Qt::NoModifier, true},
+        TeclaSemCaractere{"end_na_velocidade", "velocidade", Qt::Key_End, Qt::NoModifier, true},
+        TeclaSemCaractere{"esc_na_faixa", "faixa", Qt::Key_Escape, Qt::NoModifier, false}),
+    [](const auto& info) { return info.param.caso; });
 
 // Uma letra segurada durante a animação: cada repetição é engolida, e só o primeiro toque é recusado
 // (um bipe, e não uma rajada deles).
