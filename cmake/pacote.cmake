@@ -54,3 +54,8 @@ if(ZELVO_LEIAUTE_DEBIAN)
 endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
+
+if(BUILD_TESTING)
+    add_test(NAME versao COMMAND bash ${ZELVO_EMPACOTAMENTO}/conferir-versao.sh ${CMAKE_CURRENT_LIST_DIR}/versao.cmake)
+    set_tests_properties(versao PROPERTIES LABELS instalacao)
+endif()

@@ -80,15 +80,17 @@ std::optional<Falha> gravarNomes(const std::filesystem::path& arquivo, const Nom
     return substituirArquivo(arquivo, registros(nomes, antigo.valor()), SoDoDono, sistema);
 }
 
-std::optional<Falha> trazerNomes(const std::filesystem::path& de, const std::filesystem::path& para,
-                                 SistemaDeArquivos& sistema)
+Resultado<bool> trazerNomes(const std::filesystem::path& de, const std::filesystem::path& para,
+                            SistemaDeArquivos& sistema)
 {
     const auto conteudo = lerConteudo(sistema, de);
     if (!conteudo)
         return emContexto(conteudo.falha(), "ler", de);
     if (conteudo.valor().size() != TamanhoArquivoNomes)
-        return std::nullopt;
-    return substituirArquivo(para, conteudo.valor(), SoDoDono, sistema);
+        return false;
+    if (auto falha = substituirArquivo(para, conteudo.valor(), SoDoDono, sistema))
+        return std::move(*falha);
+    return true;
 }
 
 }

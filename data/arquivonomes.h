@@ -30,9 +30,9 @@ Resultado<Nomes> lerNomes(const std::filesystem::path& arquivo, SistemaDeArquivo
 std::optional<Falha> gravarNomes(const std::filesystem::path& arquivo, const Nomes& nomes,
                                  SistemaDeArquivos& sistema = sistemaReal());
 
-// Os nomes de um arquivo antigo, lido pela mesma regra da leitura, num arquivo novo: nada quando o
-// antigo falta ou não tem os 160 bytes dos cinco nomes; o antigo não é tocado.
-std::optional<Falha> trazerNomes(const std::filesystem::path& de, const std::filesystem::path& para,
-                                 SistemaDeArquivos& sistema = sistemaReal());
+// Os nomes de um arquivo antigo, lido pela mesma regra da leitura, num arquivo novo; falso quando o
+// antigo falta ou não tem os 160 bytes dos cinco nomes. O antigo não é tocado.
+Resultado<bool> trazerNomes(const std::filesystem::path& de, const std::filesystem::path& para,
+                            SistemaDeArquivos& sistema = sistemaReal());
 
 }

@@ -2,8 +2,10 @@
 #include "data/arquivopalavras.h"
 
 #include "data/arquivocomum.h"
+#include "data/caminhoconfiavel.h"
 #include "data/campos.h"
 
+#include <cerrno>
 #include <vector>
 
 namespace Arquivos {
@@ -11,6 +13,12 @@ namespace Arquivos {
 namespace {
 
 constexpr std::size_t TentativasDiretas = 8;
+
+Falha semPalavraJogavel()
+{
+    return falhaDoArquivo(Problema::SemPalavraJogavel, {},
+                          "de 1 a " + std::to_string(MaiorPalavra) + " letras de A a Z, com a exibição do mesmo tamanho");
+}
 
 std::size_t indiceSorteado(std::size_t quantos, const std::function<double()>& aleatorio)
 {
@@ -30,7 +38,7 @@ Resultado<RegPalavra> sortearDoArquivo(ArquivoComum& arquivo, const std::functio
 {
     const std::size_t quantos = arquivo.tamanho() / TamanhoRegPalavra;
     if (quantos == 0)
-        return falhaDoArquivo(Problema::SemPalavraJogavel, {});
+        return semPalavraJogavel();
 
     for (std::size_t tentativa = 0; tentativa < TentativasDiretas; ++tentativa) {
         auto registro = lerRegistroNumero(arquivo, indiceSorteado(quantos, aleatorio));
@@ -50,8 +58,23 @@ Resultado<RegPalavra> sortearDoArquivo(ArquivoComum& arquivo, const std::functio
         if (jogavel(registro(i)))
             bons.push_back(i);
     if (bons.empty())
-        return falhaDoArquivo(Problema::SemPalavraJogavel, {});
+        return semPalavraJogavel();
     return registro(bons[indiceSorteado(bons.size(), aleatorio)]);
+}
+
+Resultado<RegPalavra> sortearDoConferido(SistemaDeArquivos& sistema, const std::filesystem::path& caminho,
+                                         const std::function<double()>& aleatorio)
+{
+    auto lugar = conferirArquivoSoDoJogador(caminho, sistema);
+    if (!lugar)
+        return lugar.falha();
+    if (!lugar.valor().estado)
+        return falhaDoSistema(Operacao::Abrir, caminho, ENOENT);
+    auto arquivo = ArquivoComum::abrirNaPasta(sistema, lugar.valor().pasta.numero(), lugar.valor().nome,
+                                              lugar.valor().caminho, TamanhoMaximoArquivoPalavras);
+    if (!arquivo)
+        return arquivo.falha();
+    return sortearDoArquivo(arquivo.valor(), aleatorio);
 }
 
 }
@@ -80,7 +103,8 @@ RegPalavra lerRegistro(std::string_view bytes)
 
 bool jogavel(const RegPalavra& registro)
 {
-    if (registro.Palavra.empty() || registro.Exibicao.size() != registro.Palavra.size())
+    if (registro.Palavra.empty() || registro.Palavra.size() > MaiorPalavra
+        || registro.Exibicao.size() != registro.Palavra.size())
         return false;
     for (char c : registro.Palavra)
         if (c < 'A' || c > 'Z')
@@ -93,8 +117,7 @@ bool jogavel(const RegPalavra& registro)
 Resultado<RegPalavra> sortearPalavra(const std::filesystem::path& caminho, const std::function<double()>& aleatorio,
                                      SistemaDeArquivos& sistema)
 {
-    auto arquivo = ArquivoComum::abrir(sistema, caminho, TamanhoMaximoArquivoPalavras);
-    auto sorteado = arquivo ? sortearDoArquivo(arquivo.valor(), aleatorio) : Resultado<RegPalavra>(arquivo.falha());
+    auto sorteado = sortearDoConferido(sistema, caminho, aleatorio);
     if (!sorteado)
         return emContexto(sorteado.falha(), "sortear uma palavra de", caminho);
     return sorteado;

@@ -4,12 +4,13 @@
 #include "data/arquivocomum.h"
 #include "data/caminholegivel.h"
 
+#include <acl/libacl.h>
 #include <cerrno>
 #include <deque>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/xattr.h>
+#include <sys/acl.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -50,20 +51,83 @@ bool grupoParticular(gid_t grupo)
     return true;
 }
 
-// Com ACL, os bits do grupo são a máscara dela, que vale também para os usuários nomeados. Só o dono
-// da pasta muda a ACL, e a pasta aqui é do jogador: ler pelo caminho não abre corrida a outro.
-bool semAcl(const std::filesystem::path& pasta)
+// A ACL de acesso, que se solta sozinha.
+struct Acl {
+    acl_t acl;
+    int erro;  // o errno de quando não se leu
+    explicit Acl(const std::filesystem::path& caminho)
+        : acl(::acl_get_file(caminho.c_str(), ACL_TYPE_ACCESS)), erro(acl ? 0 : errno)
+    {
+    }
+    Acl(const Acl&) = delete;
+    Acl& operator=(const Acl&) = delete;
+    ~Acl()
+    {
+        if (acl)
+            ::acl_free(acl);
+    }
+};
+
+bool daGravacao(acl_entry_t entrada)
 {
-    return ::lgetxattr(pasta.c_str(), "system.posix_acl_access", nullptr, 0) < 0
-           && (errno == ENODATA || errno == ENOTSUP);
+    acl_permset_t permissoes = nullptr;
+    return ::acl_get_permset(entrada, &permissoes) == 0 && ::acl_get_perm(permissoes, ACL_WRITE) == 1;
 }
 
-// Quem além do dono pode criar, apagar e trocar nomes na pasta.
-bool outrosGravam(const struct stat& pasta, const std::filesystem::path& caminho)
+// O usuário ou o grupo que uma entrada nomeada da ACL diz.
+template <class Id>
+Id qualificador(acl_entry_t entrada)
 {
-    if (pasta.st_mode & S_IWOTH)
+    void* dado = ::acl_get_qualifier(entrada);
+    if (!dado)
+        return static_cast<Id>(-1);
+    const Id id = *static_cast<Id*>(dado);
+    ::acl_free(dado);
+    return id;
+}
+
+// Alguém além do dono, do root e do jogador grava por uma entrada da ACL: o grupo dono e cada usuário e
+// grupo nomeados pelo que ela lhes dá com a máscara aplicada (os outros já contam pelos bits do modo).
+// Só o dono da pasta ou do arquivo muda a ACL, e ele aqui é o jogador ou o root: ler pelo caminho já
+// conferido não abre corrida a ninguém.
+bool outrosGravamPelaAcl(acl_t acl, gid_t grupoDono)
+{
+    bool mascaraGrava = true;
+    acl_entry_t entrada = nullptr;
+    for (int tem = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entrada); tem == 1;
+         tem = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entrada)) {
+        acl_tag_t tipo = ACL_UNDEFINED_TAG;
+        if (::acl_get_tag_type(entrada, &tipo) == 0 && tipo == ACL_MASK)
+            mascaraGrava = daGravacao(entrada);
+    }
+    if (!mascaraGrava)
+        return false;
+    for (int tem = ::acl_get_entry(acl, ACL_FIRST_ENTRY, &entrada); tem == 1;
+         tem = ::acl_get_entry(acl, ACL_NEXT_ENTRY, &entrada)) {
+        acl_tag_t tipo = ACL_UNDEFINED_TAG;
+        if (::acl_get_tag_type(entrada, &tipo) != 0 || !daGravacao(entrada))
+            continue;
+        if (tipo == ACL_GROUP_OBJ && !grupoParticular(grupoDono))
+            return true;
+        if (tipo == ACL_GROUP && !grupoParticular(qualificador<gid_t>(entrada)))
+            return true;
+        if (tipo == ACL_USER && !doJogadorOuDoRoot(qualificador<uid_t>(entrada)))
+            return true;
+    }
+    return false;
+}
+
+// Quem além do dono pode criar, apagar e trocar nomes na pasta, ou mudar o arquivo, como o sistema decide.
+// Sem poder ler a ACL (um sistema de arquivos sem ela), valem os bits do grupo; sem ela por outra razão,
+// qualquer bit de gravação do grupo, que então é a máscara, conta como de outro.
+bool outrosGravam(const struct stat& estado, const std::filesystem::path& caminho)
+{
+    if (estado.st_mode & S_IWOTH)
         return true;
-    return (pasta.st_mode & S_IWGRP) && !(grupoParticular(pasta.st_gid) && semAcl(caminho));
+    const Acl lida(caminho);
+    if (lida.acl)
+        return outrosGravamPelaAcl(lida.acl, estado.st_gid);
+    return (estado.st_mode & S_IWGRP) && !(lida.erro == ENOTSUP && grupoParticular(estado.st_gid));
 }
 
 bool compartilhadaComSticky(const struct stat& pasta, const std::filesystem::path& caminho)
@@ -77,7 +141,6 @@ Falha inseguro(const std::filesystem::path& caminho, const std::string& porque)
 }
 
 // A pasta pode ser atravessada: do jogador ou do root, e fechada aos outros ou com sticky bit.
-// Os bits do grupo mostram a máscara da ACL: um usuário nomeado que pode gravar também aparece.
 std::optional<std::string> porQueNaoSeAtravessa(const struct stat& pasta, const std::filesystem::path& caminho)
 {
     if (!doJogadorOuDoRoot(pasta.st_uid))
@@ -113,7 +176,11 @@ std::deque<std::string> partes(const std::filesystem::path& caminho)
 
 class Caminhada {
 public:
-    Caminhada(SistemaDeArquivos& sistema) : sistema_(sistema), pasta_(sistema, -1) {}
+    // Criando, toda parte do caminho é uma pasta, e a que falta nasce dentro da anterior, já conferida.
+    Caminhada(SistemaDeArquivos& sistema, bool criando = false)
+        : sistema_(sistema), pasta_(sistema, -1), criando_(criando)
+    {
+    }
 
     std::optional<Falha> irParaARaiz()
     {
@@ -136,7 +203,7 @@ public:
         while (!faltam.empty()) {
             const std::string nome = std::move(faltam.front());
             faltam.pop_front();
-            const bool ultimo = faltam.empty();
+            const bool ultimo = faltam.empty() && !criando_;
             if (nome.empty() || nome == ".") {
                 if (ultimo)
                     return falhaDoArquivo(Problema::Pasta, caminho_);
@@ -154,7 +221,10 @@ public:
             if (const int erro = sistema_.consultarNome(pasta_.numero(), nome, false, estado)) {
                 if (erro == ENOENT && ultimo)
                     return chegar(nome, std::nullopt);
-                return falhaDoSistema(Operacao::Consultar, aqui, erro);
+                if (erro != ENOENT || !criando_)
+                    return falhaDoSistema(Operacao::Consultar, aqui, erro);
+                if (auto falha = criar(nome, aqui, estado))
+                    return std::move(*falha);
             }
             if (auto falha = conferirNome(estado_, estado, aqui))
                 return std::move(*falha);
@@ -179,10 +249,22 @@ public:
             if (auto falha = entrar(nome))
                 return std::move(*falha);
         }
+        if (criando_)
+            return LugarConferido{std::move(pasta_), {}, caminho_, estado_, estado_};
         return falhaDoArquivo(Problema::Pasta, caminho_);
     }
 
 private:
+    // A pasta que falta, só do dono; se outro a fez no meio-tempo, vale a que ficou, pela mesma regra.
+    std::optional<Falha> criar(const std::string& nome, const std::filesystem::path& aqui, struct stat& estado)
+    {
+        if (const int erro = sistema_.criarPasta(pasta_.numero(), nome, 0700); erro && erro != EEXIST)
+            return falhaDoSistema(Operacao::CriarPasta, aqui, erro);
+        if (const int erro = sistema_.consultarNome(pasta_.numero(), nome, false, estado))
+            return falhaDoSistema(Operacao::Consultar, aqui, erro);
+        return std::nullopt;
+    }
+
     // A pasta nome, aberta a partir de de, passa a ser a atual se a regra deixa atravessá-la.
     std::optional<Falha> mudarPara(int de, const std::string& nome, const std::filesystem::path& destino)
     {
@@ -217,9 +299,22 @@ private:
 
     SistemaDeArquivos& sistema_;
     Descritor pasta_;
+    bool criando_;
     struct stat estado_ {};
     std::filesystem::path caminho_;
 };
+
+Resultado<LugarConferido> caminhar(const std::filesystem::path& caminho, SistemaDeArquivos& sistema, bool criando)
+{
+    std::error_code erro;
+    const std::filesystem::path absoluto = std::filesystem::absolute(caminho, erro);
+    if (erro)
+        return falhaDoSistema(Operacao::Consultar, caminho, erro.value());
+    Caminhada caminhada(sistema, criando);
+    if (auto falha = caminhada.irParaARaiz())
+        return std::move(*falha);
+    return caminhada.andar(partes(absoluto));
+}
 
 }
 
@@ -259,14 +354,35 @@ std::optional<std::string> outroPodeMudar(const struct stat& pasta, const std::f
 
 Resultado<LugarConferido> conferirCaminho(const std::filesystem::path& arquivo, SistemaDeArquivos& sistema)
 {
-    std::error_code erro;
-    const std::filesystem::path absoluto = std::filesystem::absolute(arquivo, erro);
-    if (erro)
-        return falhaDoSistema(Operacao::Consultar, arquivo, erro.value());
-    Caminhada caminhada(sistema);
-    if (auto falha = caminhada.irParaARaiz())
-        return std::move(*falha);
-    return caminhada.andar(partes(absoluto));
+    return caminhar(arquivo, sistema, false);
+}
+
+std::optional<std::string> outroPodeMudarOArquivo(const struct stat& arquivo, const std::filesystem::path& caminho)
+{
+    if (!doJogadorOuDoRoot(arquivo.st_uid))
+        return "o arquivo " + caminhoLegivel(caminho) + " é de outro usuário";
+    if (outrosGravam(arquivo, caminho))
+        return "o arquivo " + caminhoLegivel(caminho) + " pode ser mudado por outros usuários";
+    return std::nullopt;
+}
+
+Resultado<LugarConferido> conferirArquivoSoDoJogador(const std::filesystem::path& arquivo, SistemaDeArquivos& sistema)
+{
+    auto lugar = conferirCaminho(arquivo, sistema);
+    // O que não é arquivo comum não se lê como um: quem o abre diz o que ele é.
+    if (!lugar || !lugar.valor().estado || !S_ISREG(lugar.valor().estado->st_mode))
+        return lugar;
+    if (auto porque = outroPodeMudarOArquivo(*lugar.valor().estado, lugar.valor().caminho))
+        return inseguro(lugar.valor().caminho, *porque);
+    return lugar;
+}
+
+std::optional<Falha> criarPastasConferidas(const std::filesystem::path& pasta, SistemaDeArquivos& sistema)
+{
+    auto lugar = caminhar(pasta, sistema, true);
+    if (!lugar)
+        return lugar.falha();
+    return std::nullopt;
 }
 
 }

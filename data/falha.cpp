@@ -22,6 +22,7 @@ NomeDaOperacao nomeDaOperacao(Operacao operacao)
     case Operacao::Abrir: return {"ao abrir", "ao abrir"};
     case Operacao::AbrirPasta: return {"ao abrir a pasta", "ao abrir a pasta"};
     case Operacao::Criar: return {"ao criar", "ao criar"};
+    case Operacao::CriarPasta: return {"ao criar a pasta", "ao criar a pasta"};
     case Operacao::Consultar: return {"ao consultar", "ao consultar"};
     case Operacao::Preparar: return {"ao preparar a leitura", "ao preparar a leitura de"};
     case Operacao::Ler: return {"ao ler", "ao ler"};
@@ -45,7 +46,9 @@ std::string motivoDoErro(int erro, std::optional<Operacao> operacao)
 {
     switch (erro) {
     case EACCES:
-    case EPERM: return operacao == Operacao::Criar ? "sem permissão de gravar na pasta" : "sem permissão de acesso";
+    case EPERM:
+        return operacao == Operacao::Criar || operacao == Operacao::CriarPasta ? "sem permissão de gravar na pasta"
+                                                                                : "sem permissão de acesso";
     case EROFS: return "o disco só permite leitura";
     case EISDIR: return "há uma pasta com esse nome";
     case ENOSPC:
@@ -115,7 +118,7 @@ std::string Falha::motivo() const
     case Problema::GrandeDemais: return "o arquivo é grande demais (" + detalhe + ")";
     case Problema::Protegido: return "o arquivo está protegido contra gravação";
     case Problema::Mudou: return "o arquivo mudou de tamanho durante a leitura";
-    case Problema::SemPalavraJogavel: return "o arquivo não tem nenhuma palavra jogável";
+    case Problema::SemPalavraJogavel: return "o arquivo não tem nenhuma palavra jogável (" + detalhe + ")";
     case Problema::Inseguro: return detalhe + ", e o jogo não lê nem grava por onde outro usuário pode trocar o arquivo";
     }
     return {};

@@ -14,6 +14,7 @@ enum class Operacao {
     Abrir,
     AbrirPasta,
     Criar,
+    CriarPasta,
     Consultar,
     Preparar,
     Ler,

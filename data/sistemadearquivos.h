@@ -22,6 +22,8 @@ public:
     virtual int abrirPasta(int pasta, const std::string& nome, int opcoes, int& descritor) = 0;
     // openat(2) com O_CREAT | O_EXCL | O_NOFOLLOW: nunca reaproveita nem segue o que já existe.
     virtual int criar(int pasta, const std::string& nome, mode_t modo, int& descritor) = 0;
+    // mkdirat(2): a pasta nasce dentro de uma já aberta e conferida, nunca pelo caminho relido.
+    virtual int criarPasta(int pasta, const std::string& nome, mode_t modo) = 0;
     virtual int consultar(int descritor, struct stat& estado) = 0;
     // fstatat(2); sem seguirLinks, um link é consultado como link.
     virtual int consultarNome(int pasta, const std::string& nome, bool seguirLinks, struct stat& estado) = 0;

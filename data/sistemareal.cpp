@@ -49,6 +49,11 @@ public:
         return errnoSe(descritor < 0);
     }
 
+    int criarPasta(int pasta, const std::string& nome, mode_t modo) override
+    {
+        return errnoSe(::mkdirat(pasta, nome.c_str(), modo) != 0);
+    }
+
     int consultar(int descritor, struct stat& estado) override
     {
         return errnoSe(::fstat(descritor, &estado) != 0);

@@ -1,5 +1,4 @@
-// Pedidos que o Wayland leva ao compositor: decoração ou não, maximizada ou em tela cheia, e os
-// tamanhos mínimo e máximo.
+// Pedidos que o Wayland leva ao compositor: decoração ou não, maximizada ou em tela cheia.
 #include "platform/areadetrabalhowayland.h"
 
 #include <QResizeEvent>
@@ -8,14 +7,14 @@
 
 namespace {
 
-// Maximizada, a janela tem o tamanho que o compositor manda: o weston derruba o cliente que responde a uma
-// configuração de maximizada com outro tamanho, e essa configuração muda quando um painel aparece. Então
-// um tamanho preso (mínimo igual ao máximo) só vale para a janela que o compositor nunca maximizou, como
-// a ladrilhada do sway, a partir do primeiro tamanho que ele der; a maximizada, se sai desse estado (o
-// maximizar desenhado pelo Qt, um atalho do compositor), pede para voltar a ele.
-class PresaAoTamanhoDoCompositor : public QObject {
+// O tamanho é sempre o que o compositor manda: o weston derruba o cliente que responde a uma configuração
+// de maximizada com outro tamanho, e o sway, com um comando ou ao soltar a janela do ladrilho, impõe o seu
+// por cima de mínimo e máximo; preso a outro, o jogo desenhava além da moldura. Sem mínimo nem máximo, o
+// Qt aceita cada configuração, e o leiaute fica no canto, recortado onde a janela é menor. A maximizada, se
+// sai desse estado (o maximizar desenhado pelo Qt, um atalho do compositor), pede para voltar a ele.
+class DeVoltaAMaximizada : public QObject {
 public:
-    explicit PresaAoTamanhoDoCompositor(QWidget& janela)
+    explicit DeVoltaAMaximizada(QWidget& janela)
         : QObject(&janela), janela_(janela), tamanhoDoLeiaute_(janela.size())
     {
     }
@@ -24,14 +23,9 @@ public:
     {
         if (evento->type() == QEvent::Resize) {
             // O tamanho do leiaute ainda não veio do compositor: é o que o próprio Qt entrega ao mostrar.
-            const QSize tamanho = static_cast<QResizeEvent*>(evento)->size();
-            if (tamanho == tamanhoDoLeiaute_)
-                return false;
-            if (janela_.isMaximized()) {
+            if (janela_.isMaximized() && static_cast<QResizeEvent*>(evento)->size() != tamanhoDoLeiaute_) {
                 maximizadaPeloCompositor_ = true;
                 pediuDeVolta_ = false;
-            } else if (!maximizadaPeloCompositor_ && janela_.minimumSize() != janela_.maximumSize()) {
-                janela_.setFixedSize(tamanho);
             }
         } else if (evento->type() == QEvent::WindowStateChange && evento->spontaneous()) {
             // Só as mudanças vindas do compositor: o próprio pedido de maximizar já marca a janela. Se ele
@@ -62,7 +56,8 @@ private:
 void AreaDeTrabalhoWayland::mostrarFixaMaximizada(QWidget& janela)
 {
     janela.setWindowFlags(MolduraFixa);
-    janela.installEventFilter(new PresaAoTamanhoDoCompositor(janela));
+    janela.setMinimumSize(0, 0);
+    janela.installEventFilter(new DeVoltaAMaximizada(janela));
     janela.showMaximized();
 }
 

@@ -1,4 +1,4 @@
-// Wayland: só o que o protocolo deixa um cliente pedir (tela cheia, maximizada, tamanho fixo); posição,
+// Wayland: só o que o protocolo deixa um cliente pedir (tela cheia, maximizada); tamanho, posição,
 // barra de tarefas e moldura são do compositor.
 #pragma once
 

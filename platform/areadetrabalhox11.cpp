@@ -1,16 +1,20 @@
 // Moldura fixa pelas dicas Motif, fora da barra pelo _NET_WM_STATE, e a tela inteira quando não há gerenciador.
 #include "platform/areadetrabalhox11.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
-#include <algorithm>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <xcb/xcb.h>
@@ -22,6 +26,19 @@ template <class T> using Resposta = std::unique_ptr<T, decltype(&std::free)>;
 template <class T> Resposta<T> resposta(T* r)
 {
     return Resposta<T>(r, &std::free);
+}
+
+// A _NET_FRAME_EXTENTS da janela: esquerda, direita, em cima, embaixo, como o EWMH as escreve, em pixels
+// do servidor; nada enquanto o gerenciador não a escreveu.
+std::optional<QMargins> extensoesDaMoldura(xcb_connection_t& conexao, std::uint32_t janela, std::uint32_t extensoes)
+{
+    const auto r = resposta(
+        xcb_get_property_reply(&conexao, xcb_get_property(&conexao, 0, janela, extensoes, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 16)
+        return std::nullopt;
+    const auto* lados = static_cast<const std::uint32_t*>(xcb_get_property_value(r.get()));
+    return QMargins(static_cast<int>(lados[0]), static_cast<int>(lados[2]), static_cast<int>(lados[1]),
+                    static_cast<int>(lados[3]));
 }
 
 // As dicas Motif, como o mwm as definiu e os gerenciadores de hoje ainda as leem.
@@ -36,39 +53,92 @@ constexpr std::uint32_t DecoracaoBorda = 1u << 1, DecoracaoTitulo = 1u << 3, Dec
                         DecoracaoMinimizar = 1u << 5;
 
 // Tamanho mínimo igual ao máximo: o gerenciador recusa também os pedidos de outros programas (xdotool,
-// atalhos de teclado) de mudar o tamanho. Nunca menor que o leiaute, ainda que a tela seja.
-void fixarEm(QWidget& janela, const QRect& retangulo)
+// atalhos de teclado) de mudar o tamanho. Nunca menor que o leiaute (o mínimo), ainda que a tela seja.
+void fixarEm(QWidget& janela, const QRect& retangulo, QSize minimo)
 {
-    const QSize tamanho = retangulo.size().expandedTo(janela.minimumSize());
+    const QSize tamanho = retangulo.size().expandedTo(minimo);
     janela.setFixedSize(tamanho);
     janela.setGeometry(QRect(retangulo.topLeft(), tamanho));
 }
 
 // Uma janela sem a função de redimensionar não é maximizada pelo gerenciador (o openbox até desfaz o
-// pedido): ela mesma ocupa a área útil, uma vez, quando a moldura já está em volta e tem medida.
-class OcupanteDaAreaUtil : public QObject {
+// pedido): ela mesma ocupa a área útil com a moldura em volta. A medida da moldura é a que o gerenciador
+// escreve em _NET_FRAME_EXTENTS, lida a cada mudança: o kwin a escreve depois do primeiro Expose, quando
+// o Qt ainda a tem por zero, e a janela ficava com o título acima da tela. Sem a propriedade (um
+// gerenciador que não a escreve), vale a que o Qt mediu no primeiro Expose.
+class OcupanteDaAreaUtil : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit OcupanteDaAreaUtil(QWidget& janela) : QObject(janela.windowHandle()), janela_(janela)
+    OcupanteDaAreaUtil(QWidget& janela, xcb_connection_t& conexao, std::uint32_t extensoes)
+        : QObject(janela.windowHandle()), janela_(janela), conexao_(conexao), extensoes_(extensoes),
+          nativa_(static_cast<std::uint32_t>(janela.winId())), minimoDoLeiaute_(janela.minimumSize())
     {
         janela.windowHandle()->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        // Um painel que aparece ou some muda a área útil.
+        connect(janela.screen(), &QScreen::availableGeometryChanged, this, [this] { ocupar(); });
+    }
+    ~OcupanteDaAreaUtil() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    OcupanteDaAreaUtil(const OcupanteDaAreaUtil&) = delete;
+    OcupanteDaAreaUtil& operator=(const OcupanteDaAreaUtil&) = delete;
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override
+    {
+        if (tipo != "xcb_generic_event_t")
+            return false;
+        const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
+        if ((evento->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* mudanca = reinterpret_cast<const xcb_property_notify_event_t*>(evento);
+            if (mudanca->window == nativa_ && mudanca->atom == extensoes_)
+                // Depois do evento: o Qt ainda vai tratá-lo.
+                QMetaObject::invokeMethod(this, [this] { ocupar(); }, Qt::QueuedConnection);
+        }
+        return false;
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* evento) override
     {
-        if (evento->type() != QEvent::Expose || !janela_.windowHandle()->isExposed())
-            return false;
-        janela_.windowHandle()->removeEventFilter(this);
-        const QRect moldura = janela_.frameGeometry(), cliente = janela_.geometry();
-        fixarEm(janela_, janela_.screen()->availableGeometry().adjusted(
-                             cliente.left() - moldura.left(), cliente.top() - moldura.top(),
-                             cliente.right() - moldura.right(), cliente.bottom() - moldura.bottom()));
-        deleteLater();
+        if (evento->type() == QEvent::Expose && janela_.windowHandle()->isExposed() && !exposta_) {
+            exposta_ = true;
+            ocupar();
+        }
         return false;
     }
 
 private:
+    // Em pixels da janela, arredondados para cima, para que a moldura nunca saia da tela numa escala que
+    // não os divide.
+    std::optional<QMargins> molduraDoGerenciador() const
+    {
+        const auto lados = extensoesDaMoldura(conexao_, nativa_, extensoes_);
+        if (!lados)
+            return std::nullopt;
+        const auto logico = [escala = janela_.devicePixelRatioF()](int lado) {
+            return static_cast<int>(std::ceil(lado / escala));
+        };
+        return QMargins(logico(lados->left()), logico(lados->top()), logico(lados->right()), logico(lados->bottom()));
+    }
+
+    void ocupar()
+    {
+        auto moldura = molduraDoGerenciador();
+        if (!moldura) {
+            if (!exposta_)
+                return;
+            const QRect fora = janela_.frameGeometry(), dentro = janela_.geometry();
+            moldura = QMargins(dentro.left() - fora.left(), dentro.top() - fora.top(), fora.right() - dentro.right(),
+                               fora.bottom() - dentro.bottom());
+        }
+        const QRect alvo = janela_.screen()->availableGeometry() - *moldura;
+        if (janela_.geometry() != alvo || janela_.minimumSize() != janela_.maximumSize())
+            fixarEm(janela_, alvo, minimoDoLeiaute_);
+    }
+
     QWidget& janela_;
+    xcb_connection_t& conexao_;
+    const std::uint32_t extensoes_, nativa_;
+    const QSize minimoDoLeiaute_;
+    bool exposta_ = false;
 };
 
 }
@@ -107,13 +177,14 @@ void AreaDeTrabalhoX11::mostrarFixaMaximizada(QWidget& janela)
     const auto nativa = static_cast<std::uint32_t>(janela.winId());
     if (haGerenciadorDeJanelas(nativa)) {
         porDicasDaMolduraFixa(nativa);
+        // O ocupante guarda o mínimo do leiaute antes de a janela ser fixada no tamanho previsto.
+        new OcupanteDaAreaUtil(janela, conexao_, atomo("_NET_FRAME_EXTENTS"));
         porNaAreaUtilPrevista(janela);
-        new OcupanteDaAreaUtil(janela);
         janela.show();
     } else {
         // Sem gerenciador ninguém atende ao "maximizada" nem dá o foco: a janela toma sozinha a tela
         // e o teclado, senão as teclas de acesso não valem e o foco fica com quem estiver sob o mouse.
-        fixarEm(janela, janela.screen()->geometry());
+        fixarEm(janela, janela.screen()->geometry(), janela.minimumSize());
         janela.showMaximized();
         janela.activateWindow();
     }
@@ -127,7 +198,8 @@ void AreaDeTrabalhoX11::porDicasDaMolduraFixa(std::uint32_t janela) const
     xcb_change_property(&conexao_, XCB_PROP_MODE_REPLACE, janela, tipo, tipo, 32, sizeof dicas / 4, &dicas);
 }
 
-// Antes do mapeamento o cliente escreve o _NET_WM_STATE ele mesmo; o Qt, ao mostrar, junta o seu.
+// Antes do mapeamento o cliente escreve o _NET_WM_STATE ele mesmo; o Qt, ao mostrar, junta o seu. Em tela
+// cheia, e não maximizada: maximizada, o openbox a deixava acima da barra do tint2, e a barra à vista.
 void AreaDeTrabalhoX11::mostrarSemBordaForaDaBarra(QWidget& janela)
 {
     janela.setWindowFlags(SemMoldura);
@@ -137,7 +209,7 @@ void AreaDeTrabalhoX11::mostrarSemBordaForaDaBarra(QWidget& janela)
                         estados);
     if (!haGerenciadorDeJanelas(nativa))
         janela.setGeometry(janela.screen()->geometry());
-    janela.showMaximized();
+    janela.showFullScreen();
     janela.activateWindow();
 }
 
@@ -159,9 +231,11 @@ void AreaDeTrabalhoX11::porNaAreaUtilPrevista(QWidget& janela)
     const QMargins moldura = molduraPrevista();
     const qreal escala = janela.devicePixelRatioF();
     const auto emPixelsDoLeiaute = [escala](int lado) { return static_cast<int>(std::ceil(lado / escala)); };
-    fixarEm(janela, janela.screen()->availableGeometry().marginsRemoved(
-                        QMargins(emPixelsDoLeiaute(moldura.left()), emPixelsDoLeiaute(moldura.top()),
-                                 emPixelsDoLeiaute(moldura.right()), emPixelsDoLeiaute(moldura.bottom()))));
+    fixarEm(janela,
+            janela.screen()->availableGeometry().marginsRemoved(
+                QMargins(emPixelsDoLeiaute(moldura.left()), emPixelsDoLeiaute(moldura.top()),
+                         emPixelsDoLeiaute(moldura.right()), emPixelsDoLeiaute(moldura.bottom()))),
+            janela.minimumSize());
 }
 
 // O gerenciador calcula a moldura de uma janela que ainda não mapeou quando ela a pede
@@ -204,13 +278,8 @@ QMargins AreaDeTrabalhoX11::perguntarAMoldura() const
     QMargins moldura = MolduraProvavel;
     const std::uint32_t extensoes = atomo("_NET_FRAME_EXTENTS");
     for (int tentativa = 0; tentativa < 200; ++tentativa) {
-        const auto valor = resposta(xcb_get_property_reply(
-            &conexao_, xcb_get_property(&conexao_, 0, sonda, extensoes, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (valor && valor->format == 32 && xcb_get_property_value_length(valor.get()) == 16) {
-            // Esquerda, direita, em cima, embaixo.
-            const auto* lados = static_cast<const std::uint32_t*>(xcb_get_property_value(valor.get()));
-            moldura = QMargins(static_cast<int>(lados[0]), static_cast<int>(lados[2]), static_cast<int>(lados[1]),
-                               static_cast<int>(lados[3]));
+        if (const auto lados = extensoesDaMoldura(conexao_, sonda, extensoes)) {
+            moldura = *lados;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

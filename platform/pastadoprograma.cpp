@@ -18,7 +18,7 @@ std::optional<std::filesystem::path> peloProc()
             return std::nullopt;
         if (static_cast<std::size_t>(lidos) < alvo.size()) {
             alvo.resize(static_cast<std::size_t>(lidos));
-            return std::filesystem::path(alvo).parent_path();
+            return std::filesystem::path(alvo);
         }
         alvo.resize(alvo.size() * 2);
     }
@@ -34,14 +34,22 @@ std::optional<std::filesystem::path> peloExec()
     char resolvido[PATH_MAX];
     if (!::realpath(executado, resolvido))
         return std::nullopt;
-    return std::filesystem::path(resolvido).parent_path();
+    return std::filesystem::path(resolvido);
 }
 
+}
+
+std::optional<std::filesystem::path> caminhoDoPrograma()
+{
+    if (auto programa = peloProc())
+        return programa;
+    return peloExec();
 }
 
 std::optional<std::filesystem::path> pastaDoPrograma()
 {
-    if (auto pasta = peloProc())
-        return pasta;
-    return peloExec();
+    const auto programa = caminhoDoPrograma();
+    if (!programa)
+        return std::nullopt;
+    return programa->parent_path();
 }

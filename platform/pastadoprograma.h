@@ -1,4 +1,4 @@
-// A pasta do programa em execução, com os bytes que o sistema dá ao nome.
+// O programa em execução e a sua pasta, com os bytes que o sistema dá ao nome.
 #pragma once
 
 #include <filesystem>
@@ -9,3 +9,6 @@
 // (AT_EXECFN), só se absoluto, com os links resolvidos. Nunca da pasta atual, onde qualquer um pode
 // ter deixado um arquivo de nomes: nada quando não se sabe.
 std::optional<std::filesystem::path> pastaDoPrograma();
+
+// O próprio executável, pelo mesmo caminho.
+std::optional<std::filesystem::path> caminhoDoPrograma();

@@ -9,13 +9,14 @@ namespace {
 
 bool preenchida(const std::optional<std::string>& valor) { return valor && !valor->empty(); }
 
-// XDG_CURRENT_DESKTOP é uma lista separada por dois-pontos ("ubuntu:GNOME", "GNOME-Classic:GNOME").
-bool sessaoGnome(const std::optional<std::string>& desktops)
+// XDG_CURRENT_DESKTOP é uma lista separada por dois-pontos ("ubuntu:GNOME", "GNOME-Classic:GNOME"); o
+// Plasma se diz "KDE".
+bool sessaoGnomeOuKde(const std::optional<std::string>& desktops)
 {
     if (!desktops)
         return false;
     for (const QByteArray& nome : QByteArray::fromStdString(*desktops).split(':'))
-        if (nome.compare("GNOME", Qt::CaseInsensitive) == 0)
+        if (nome.compare("GNOME", Qt::CaseInsensitive) == 0 || nome.compare("KDE", Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -26,7 +27,7 @@ std::optional<std::string> plataformaGraficaPreferida(const LeitorDeVariavel& va
 {
     if (preenchida(variavel("QT_QPA_PLATFORM")))
         return std::nullopt;
-    if (sessaoGnome(variavel("XDG_CURRENT_DESKTOP")) && preenchida(variavel("WAYLAND_DISPLAY"))
+    if (sessaoGnomeOuKde(variavel("XDG_CURRENT_DESKTOP")) && preenchida(variavel("WAYLAND_DISPLAY"))
         && preenchida(variavel("DISPLAY")))
         return "xcb";
     return std::nullopt;

@@ -9,9 +9,10 @@
 using LeitorDeVariavel = std::function<std::optional<std::string>(const char* nome)>;
 
 // A plataforma do Qt a pedir, ou nada para a escolha do próprio Qt. Numa sessão GNOME com Wayland o
-// mutter não desenha moldura para clientes Wayland (a do Qt tem maximizar) nem deixa um deles ficar
-// fora da barra de tarefas; pelo Xwayland ele segue as dicas do X11: "xcb" quando há DISPLAY. Quem já
-// escolheu com QT_QPA_PLATFORM fica com a sua escolha.
+// mutter não desenha moldura para clientes Wayland (a do Qt tem maximizar); no Plasma com Wayland o kwin
+// desenha a sua, com maximizar, para a janela maximizada; nenhum dos dois deixa um cliente Wayland ficar
+// fora da barra de tarefas. Pelo Xwayland os dois seguem as dicas do X11: "xcb" quando há DISPLAY. Quem
+// já escolheu com QT_QPA_PLATFORM fica com a sua escolha.
 std::optional<std::string> plataformaGraficaPreferida(const LeitorDeVariavel& variavel);
 
 // Antes do QApplication: põe a preferida em QT_QPA_PLATFORM.

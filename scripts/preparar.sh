@@ -9,7 +9,8 @@ PACOTES_DO_JOGO="cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libgl-d
 # O pacote do Debian: dpkg-shlibdeps (dpkg-dev) e file tiram as dependências das bibliotecas; o git dá a versão.
 PACOTES_DO_PACOTE="dpkg-dev file git"
 # acl e passwd: os testes com dois usuários dão ACLs (setfacl) e criam os usuários (useradd); util-linux: unshare.
-PACOTES_DOS_TESTES="acl passwd util-linux lintian man-db qt6-svg-dev appstream libgtest-dev wbrazilian xvfb x11-xkb-utils xsel xdotool imagemagick openbox tint2 weston desktop-file-utils clang libclang-rt-14-dev fonts-urw-base35 orca at-spi2-core dbus python3 python3-gi sway wtype grim jq mutter xwayland clang-tidy clazy cppcheck pulseaudio pulseaudio-utils sox locales espeak-ng"
+# kwin-x11, kwin-wayland e kwin-style-breeze: o kwin do Plasma, nos dois sistemas de janelas, com a moldura Breeze.
+PACOTES_DOS_TESTES="acl passwd util-linux lintian man-db qt6-svg-dev appstream libgtest-dev wbrazilian xvfb x11-xkb-utils xsel xdotool imagemagick openbox tint2 weston desktop-file-utils clang libclang-rt-14-dev fonts-urw-base35 orca at-spi2-core dbus python3 python3-gi sway wtype grim jq mutter xwayland kwin-x11 kwin-wayland kwin-style-breeze clang-tidy clazy cppcheck pulseaudio pulseaudio-utils sox locales espeak-ng"
 
 # Núcleos para compilar e testar; ZELVO_NUCLEOS limita quando várias compilações dividem a máquina.
 NUCLEOS="${ZELVO_NUCLEOS:-$(nproc)}"

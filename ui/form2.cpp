@@ -7,6 +7,7 @@
 #include "platform/anunciador.h"
 #include "platform/bipe.h"
 #include "platform/botao.h"
+#include "platform/caixademensagem.h"
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
@@ -18,7 +19,6 @@
 #include "ui/titulo.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSlider>
@@ -247,12 +247,12 @@ void Form2::ligarEventos()
     Partida& p = *partida_;
     p.aoFalharArquivoDeNomes = [this](const QString& mensagem) {
         falhou_ = true;
-        QMessageBox::critical(isVisible() ? this : nullptr, TituloDasJanelas, mensagem);
+        mostrarMensagem(this, Gravidade::Erro, TituloDasJanelas, mensagem);
         QCoreApplication::exit(1);
     };
     // Sem gerenciador de janelas, ninguém devolve o teclado quando a mensagem fecha: a janela o toma.
     p.aoFaltarPalavras = [this](const QString& mensagem) {
-        QMessageBox::warning(this, TituloDasJanelas, mensagem);
+        mostrarMensagem(this, Gravidade::Aviso, TituloDasJanelas, mensagem);
         activateWindow();
     };
     for (int i = 0; i < Regras::Jogadores; ++i) {

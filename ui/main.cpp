@@ -1,22 +1,24 @@
 // O programa começa pela janela de abertura; não há outro procedimento de partida.
-#include "data/lugardosarquivos.h"
 #include "platform/aleatorio.h"
 #include "platform/anunciador.h"
 #include "platform/areadetrabalho.h"
 #include "platform/bipe.h"
+#include "platform/caixademensagem.h"
 #include "platform/escala.h"
 #include "platform/fimporsinal.h"
 #include "platform/pastadoprograma.h"
 #include "platform/plataformagrafica.h"
+#include "platform/pluginsdoqt.h"
 #include "platform/temporeal.h"
 #include "platform/umbipeportecla.h"
 #include "ui/aparencia.h"
+#include "ui/comeco.h"
+#include "ui/figuras.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/titulo.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,33 +29,36 @@ int main(int argc, char** argv)
         return 1;
     }
     escolherPlataformaGrafica();
+    const auto programa = caminhoDoPrograma();
+    if (programa)
+        semPluginsDaPastaDoPrograma(programa->parent_path());
     QApplication app(argc, argv);
+    tirarPastaDoProgramaDosPlugins();
     // No Wayland é o nome da entrada do menu que dá à janela o ícone e o grupo na barra.
     QGuiApplication::setDesktopFileName("zelvo");
     aplicarAparencia(app);
+    QApplication::setWindowIcon(Figuras::icone());
     // Antes da primeira janela, mesmo a de um aviso: todas na escala inteira da tela.
     const auto areaDeTrabalho = areaDeTrabalhoDoSistema();
     escalarParaATela(Form2::Leiaute, areaDeTrabalho->molduraPrevista());
 
     TempoReal tempo;
     Aleatorio aleatorio;
-    BipeDoSistema sino;
+    BipeDoSistema sino(tempo);
     UmBipePorTecla bipe(sino);
-    const auto programa = pastaDoPrograma();
     if (!programa) {
-        QMessageBox::critical(nullptr, TituloDasJanelas,
-                              "Não foi possível achar a pasta do programa: não há /proc, e o sistema não deu o "
-                              "caminho completo com que o jogo foi aberto. Abra-o pelo caminho completo "
-                              "(por exemplo, /usr/games/zelvo).");
+        mostrarMensagem(nullptr, Gravidade::Erro, TituloDasJanelas,
+                        "Não foi possível achar a pasta do programa: não há /proc, e o sistema não deu o "
+                        "caminho completo com que o jogo foi aberto. Abra-o pelo caminho completo "
+                        "(por exemplo, /usr/games/zelvo).");
         return 1;
     }
-    const Arquivos::LugarDosArquivos arquivos = Arquivos::lugarDosArquivos(*programa, Arquivos::sondasDoSistema());
-    Arquivos::prepararNomes(arquivos);
-    if (!arquivos.aviso.empty())
-        QMessageBox::information(nullptr, TituloDasJanelas, QString::fromStdString(arquivos.aviso));
+    const auto arquivos = conferirOComeco(*programa);
+    if (!arquivos)
+        return 1;
     Anunciador anunciador;
-    const Ambiente ambiente{tempo,          aleatorio,         bipe, *areaDeTrabalho, anunciador, arquivos.nomes,
-                            arquivos.palavras, arquivos.palavrasInstaladas};
+    const Ambiente ambiente{tempo,           aleatorio,          bipe, *areaDeTrabalho, anunciador, arquivos->nomes,
+                            arquivos->palavras, arquivos->palavrasInstaladas};
 
     Form1 abertura(ambiente);
     abertura.Load();

@@ -46,6 +46,7 @@ const Mensagem mensagens[] = {
     {Operacao::Abrir, "ao abrir", "ao abrir"},
     {Operacao::AbrirPasta, "ao abrir a pasta", "ao abrir a pasta"},
     {Operacao::Criar, "ao criar", "ao criar"},
+    {Operacao::CriarPasta, "ao criar a pasta", "ao criar a pasta"},
     {Operacao::Consultar, "ao consultar", "ao consultar"},
     {Operacao::Preparar, "ao preparar a leitura", "ao preparar a leitura de"},
     {Operacao::Ler, "ao ler", "ao ler"},

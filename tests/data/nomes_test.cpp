@@ -192,11 +192,15 @@ TEST_F(ArquivoDeNomes, nomesAntigosDeOutroTamanhoNaoVemJunto)
     for (const std::size_t tamanho : {std::size_t{100}, std::size_t{192}}) {
         gravarBytes(arquivo, registroDeNomes({"Ana", "", "", "", ""}) + std::string(32, 'Z'));
         fs::resize_file(arquivo, tamanho);
-        EXPECT_EQ(Arquivos::trazerNomes(arquivo, novo), std::nullopt) << tamanho;
+        const auto trazidos = Arquivos::trazerNomes(arquivo, novo);
+        ASSERT_TRUE(trazidos) << tamanho;
+        EXPECT_FALSE(trazidos.valor()) << tamanho;
         EXPECT_FALSE(fs::exists(novo)) << tamanho;
     }
     gravarBytes(arquivo, registroDeNomes({"Ana", "", "", "", ""}));
-    EXPECT_EQ(Arquivos::trazerNomes(arquivo, novo), std::nullopt);
+    const auto trazidos = Arquivos::trazerNomes(arquivo, novo);
+    ASSERT_TRUE(trazidos);
+    EXPECT_TRUE(trazidos.valor());
     EXPECT_EQ(lerBytes(novo), registroDeNomes({"Ana", "", "", "", ""}));
 }
 

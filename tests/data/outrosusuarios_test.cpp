@@ -1,6 +1,9 @@
 // Dois usuários de verdade na mesma máquina: o atacante planta links e arquivos nas pastas que
 // pode mudar, o jogador abre o jogo e grava os nomes. Roda como root (no CI), que cria os dois.
 #include "data/arquivonomes.h"
+#include "data/arquivopalavras.h"
+#include "data/avisodecomeco.h"
+#include "data/caminhoconfiavel.h"
 #include "data/lugardosarquivos.h"
 #include "mesa.h"
 #include "usuarios.h"
@@ -38,7 +41,7 @@ std::string textoDaAcl(const fs::path& arquivo)
 }
 
 class OutrosUsuarios : public ::testing::Test {
-protected:
+public:
     std::optional<Usuario> jogador, atacante;
     fs::path raiz;
 
@@ -102,14 +105,15 @@ protected:
     std::string jogar(const fs::path& programa, const Arquivos::Nomes& nomes) const
     {
         return como(*jogador, [&]() -> std::string {
-            const auto lugar = Arquivos::lugarDosArquivos(programa, Arquivos::sondasDoSistema());
-            Arquivos::prepararNomes(lugar);
+            const auto lugar = Arquivos::lugarDosArquivos(programa / "zelvo", Arquivos::sondasDoSistema());
+            const auto antigos = Arquivos::prepararNomes(lugar);
             const auto lidos = Arquivos::lerNomes(lugar.nomes);
             if (!lidos)
                 return "lerNomes: " + lidos.falha().mensagem();
             if (const auto falha = Arquivos::gravarNomes(lugar.nomes, nomes))
                 return "gravarNomes: " + falha->mensagem();
-            return lugar.nomes.string() + "|" + lugar.aviso + "|" + lidos.valor()[0] + "," + lidos.valor()[1];
+            return lugar.nomes.string() + "|" + Arquivos::textoCorrido(Arquivos::avisoDeComeco(lugar, antigos)) + "|"
+                   + lidos.valor()[0] + "," + lidos.valor()[1];
         });
     }
 };
@@ -295,5 +299,141 @@ TEST_F(OutrosUsuarios, pastaGravavelSoPeloGrupoParticularDoJogador)
     dar(programa, Usuario{jogador->uid, atacante->gid}, 0775);
     EXPECT_EQ(tipo(), std::to_string(static_cast<int>(Arquivos::PastaDoPrograma::Tipo::Insegura)));
 }
+
+// O que o atacante faz numa pasta que pode mudar, e o que o jogo do jogador faz depois.
+struct Troca {
+    const char* caso;
+    // Como root, monta a cena na raiz; o atacante faz a parte dele por como(*atacante, ...).
+    std::function<void(OutrosUsuarios&, const fs::path& raiz)> montar;
+    // Como o jogador: o que o jogo responde, como texto.
+    std::function<std::string(const fs::path& raiz)> jogo;
+    const char* responde;
+};
+
+void PrintTo(const Troca& caso, std::ostream* saida)
+{
+    *saida << caso.caso;
+}
+
+class OQueOAtacanteTroca : public OutrosUsuarios, public ::testing::WithParamInterface<Troca> {};
+
+// Palavras, programa, pastas e ACLs: o jogo do jogador nunca lê o que o atacante pode ter trocado,
+// diz por quê, e não recusa o que só o atacante lê.
+TEST_P(OQueOAtacanteTroca, oJogoDoJogadorRespondePelaRegra)
+{
+    GetParam().montar(*this, raiz);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    const std::string resposta = como(*jogador, [&] { return GetParam().jogo(raiz); });
+    EXPECT_NE(resposta.find(GetParam().responde), std::string::npos) << resposta;
+}
+
+std::string sorteio(const fs::path& arquivo)
+{
+    const auto sorteado = Arquivos::sortearPalavra(arquivo, [] { return 0.5; });
+    return sorteado ? "sorteou " + sorteado.valor().Palavra : sorteado.falha().mensagem();
+}
+
+std::string programaTrocavel(const fs::path& programa)
+{
+    const auto lugar = Arquivos::lugarDosArquivos(programa, Arquivos::sondasDoSistema());
+    return lugar.programaTrocavel ? lugar.programaTrocavel->detalhe : "ninguém troca o programa";
+}
+
+// As palavras do atacante, gravadas por ele em ARQUIVO.
+void palavrasDoAtacante(OutrosUsuarios& t, const fs::path& arquivo)
+{
+    ASSERT_EQ(t.como(*t.atacante, [&] {
+        gravarPalavras(arquivo, {{"OTARIO", "OTÁRIO", "Você é um otário"}});
+        return std::string();
+    }),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OQueOAtacanteTroca,
+    ::testing::Values(
+        Troca{"palavrasTrocadasNumaPasta0777",
+              [](OutrosUsuarios& t, const fs::path& raiz) {
+                  t.criarPasta(raiz / "todos", 0777, Usuario{0, 0});
+                  palavrasDoAtacante(t, raiz / "todos" / "Zelvo");
+              },
+              [](const fs::path& raiz) { return sorteio(raiz / "todos" / "Zelvo"); },
+              "pode ser mudada por outros usuários, e o jogo não lê nem grava"},
+        Troca{"palavrasDoAtacanteNumaPasta1777",
+              [](OutrosUsuarios& t, const fs::path& raiz) {
+                  t.criarPasta(raiz / "tmp", 01777, Usuario{0, 0});
+                  palavrasDoAtacante(t, raiz / "tmp" / "Zelvo");
+              },
+              [](const fs::path& raiz) { return sorteio(raiz / "tmp" / "Zelvo"); },
+              "Zelvo é de outro usuário, numa pasta compartilhada"},
+        // Numa pasta do jogador, um banco que o atacante pode gravar (0666) também não serve.
+        Troca{"palavrasQueOAtacanteGrava",
+              [](OutrosUsuarios& t, const fs::path&) {
+                  t.criarPasta(t.casa() / "jogo", 0755, *t.jogador);
+                  gravarPalavras(t.casa() / "jogo" / "Zelvo", {{"CASA", "CASA"}});
+                  t.dar(t.casa() / "jogo" / "Zelvo", *t.jogador, 0666);
+              },
+              [](const fs::path&) { return sorteio(fs::path(std::getenv("HOME")) / "jogo" / "Zelvo"); },
+              "Zelvo pode ser mudado por outros usuários"},
+        Troca{"programaNumaPasta0777",
+              [](OutrosUsuarios& t, const fs::path& raiz) {
+                  t.criarPasta(raiz / "todos", 0777, Usuario{0, 0});
+                  gravarBytes(raiz / "todos" / "zelvo", "programa");
+              },
+              [](const fs::path& raiz) { return programaTrocavel(raiz / "todos" / "zelvo"); },
+              "todos pode ser mudada por outros usuários"},
+        Troca{"programaDoAtacanteNaPastaDoJogador",
+              [](OutrosUsuarios& t, const fs::path&) {
+                  t.criarPasta(t.casa() / "jogo", 0755, *t.jogador);
+                  gravarBytes(t.casa() / "jogo" / "zelvo", "programa");
+                  t.dar(t.casa() / "jogo" / "zelvo", *t.atacante, 0755);
+              },
+              [](const fs::path&) { return programaTrocavel(fs::path(std::getenv("HOME")) / "jogo" / "zelvo"); },
+              "zelvo é de outro usuário"},
+        // Um programa do root numa pasta 1777 não se troca: o sticky bit guarda o nome dele.
+        Troca{"programaDoRootNumaPasta1777",
+              [](OutrosUsuarios& t, const fs::path& raiz) {
+                  t.criarPasta(raiz / "tmp", 01777, Usuario{0, 0});
+                  gravarBytes(raiz / "tmp" / "zelvo", "programa");
+              },
+              [](const fs::path& raiz) { return programaTrocavel(raiz / "tmp" / "zelvo"); },
+              "ninguém troca o programa"},
+        // A casa 0775 do grupo particular, que uma ACL abre à leitura do atacante: o atacante não grava nela.
+        Troca{"casaComAclDeLeituraDoAtacante",
+              [](OutrosUsuarios& t, const fs::path&) {
+                  const group* particular = ::getgrnam("zelvo-jogador");
+                  if (!particular || particular->gr_gid != t.jogador->gid)
+                      GTEST_SKIP() << "o useradd não deu ao jogador um grupo particular";
+                  t.dar(t.casa(), *t.jogador, 0775);
+                  ASSERT_EQ(std::system(("setfacl -m u:zelvo-atacante:rx " + t.casa().string()).c_str()), 0);
+                  t.criarPasta(t.casa() / "jogo", 0755, *t.jogador);
+              },
+              [](const fs::path&) {
+                  const auto tipo = Arquivos::sondasDoSistema().pastaDoPrograma(fs::path(std::getenv("HOME")) / "jogo");
+                  return tipo.tipo == Arquivos::PastaDoPrograma::Tipo::DoJogador ? std::string("do jogador") : tipo.motivo;
+              },
+              "do jogador"},
+        // A pasta de dados atrás de um link do atacante numa pasta compartilhada: nada nasce na pasta dele.
+        Troca{"pastaDeDadosAtrasDoLinkDoAtacante",
+              [](OutrosUsuarios& t, const fs::path& raiz) {
+                  t.criarPasta(raiz / "comum", 01777, Usuario{0, 0});
+                  ASSERT_EQ(t.como(*t.atacante,
+                                   [&] {
+                                       fs::create_directory(raiz / "comum" / "dele");
+                                       fs::permissions(raiz / "comum" / "dele", fs::perms(0777));
+                                       fs::create_directory_symlink("dele", raiz / "comum" / "dados");
+                                       return std::string();
+                                   }),
+                            "");
+              },
+              [](const fs::path& raiz) {
+                  const auto falha = Arquivos::criarPastasConferidas(raiz / "comum" / "dados" / "xdg" / "zelvo");
+                  const bool vazia = fs::is_empty(raiz / "comum" / "dele");
+                  return (falha ? falha->motivo() : std::string("criou")) + (vazia ? "|vazia" : "|cheia");
+              },
+              "dados é de outro usuário, numa pasta compartilhada, e o jogo não lê nem grava por onde outro usuário "
+              "pode trocar o arquivo|vazia"}),
+    [](const auto& info) { return info.param.caso; });
 
 }

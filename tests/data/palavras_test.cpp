@@ -4,6 +4,7 @@
 #include "mesa.h"
 #include "sistemacomfalha.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <map>
@@ -108,6 +109,9 @@ TEST_F(Sorteio, daAMesmaChanceATodoRegistroJogavel)
     }
 }
 
+constexpr const char* SemJogavel =
+    "o arquivo não tem nenhuma palavra jogável (de 1 a 14 letras de A a Z, com a exibição do mesmo tamanho)";
+
 struct SemPalavra {
     const char* caso;
     void (*criar)(const std::filesystem::path& arquivo);
@@ -137,17 +141,20 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ArquivoSemPalavra,
     ::testing::Values(
         SemPalavra{"ausente", [](const std::filesystem::path&) {}, "o arquivo não existe (ao abrir)"},
-        SemPalavra{"vazio", [](const std::filesystem::path& a) { gravarBytes(a, ""); },
-                   "o arquivo não tem nenhuma palavra jogável"},
+        SemPalavra{"vazio", [](const std::filesystem::path& a) { gravarBytes(a, ""); }, SemJogavel},
         SemPalavra{"so_estragados", [](const std::filesystem::path& a) { gravarPalavras(a, {{"casa", "casa"}, {"", ""}}); },
-                   "o arquivo não tem nenhuma palavra jogável"},
+                   SemJogavel},
+        // O quadro não mostra uma palavra maior que a do zelvo-palavras: fica de fora como uma estragada.
+        SemPalavra{"so_maiores_que_o_quadro",
+                   [](const std::filesystem::path& a) { gravarPalavras(a, {{std::string(15, 'A'), std::string(15, 'A')}}); },
+                   SemJogavel},
         SemPalavra{"pasta", [](const std::filesystem::path& a) { std::filesystem::create_directory(a); },
                    "é uma pasta, e não um arquivo"},
         SemPalavra{"fifo", [](const std::filesystem::path& a) { ASSERT_EQ(::mkfifo(a.c_str(), 0644), 0); },
                    "não é um arquivo comum, e sim um FIFO"},
         SemPalavra{"link_para_dispositivo",
                    [](const std::filesystem::path& a) { std::filesystem::create_symlink("/dev/null", a); },
-                   "não é um arquivo comum, e sim um dispositivo"},
+                   "não é um arquivo comum, e sim um dispositivo (em /dev/null)"},
         SemPalavra{"grande_demais",
                    [](const std::filesystem::path& a) {
                        gravarPalavras(a, {{"CASA", "CASA"}});
@@ -170,6 +177,10 @@ TEST_F(Sorteio, falhaDeCadaChamadaAoSistemaDizQualFalhouEPorQue)
 {
     gravarPalavras(arquivo, {{"CASA", "CASA"}, {"casa", "casa"}});
     SistemaComFalha sistema;
+    sistema.falharNa(0, 0);
+    ASSERT_TRUE(Arquivos::sortearPalavra(arquivo, [] { return 0.9; }, sistema));
+    const auto& todas = sistema.chamadas();
+    const auto reabertura = todas.rend() - std::find(todas.rbegin(), todas.rend(), Arquivos::Operacao::AbrirPasta);
     for (int n = 1;; ++n) {
         sistema.falharNa(n, EACCES);
         const auto sorteio = Arquivos::sortearPalavra(arquivo, [] { return 0.9; }, sistema);
@@ -180,8 +191,9 @@ TEST_F(Sorteio, falhaDeCadaChamadaAoSistemaDizQualFalhouEPorQue)
             ASSERT_GT(n, 3);
             break;
         }
-        // Fechar um arquivo só lido não perde nada.
-        if (sistema.falhou() == Arquivos::Operacao::Fechar) {
+        // Fechar um arquivo só lido não perde nada; nem reabrir para listar a pasta do arquivo (a última
+        // aberta), que já foi atravessada e serve para abri-lo.
+        if (sistema.falhou() == Arquivos::Operacao::Fechar || n == reabertura) {
             EXPECT_TRUE(sorteio);
             continue;
         }

@@ -12,6 +12,7 @@ void Arquivos::PrintTo(Operacao operacao, std::ostream* saida)
     case Operacao::Abrir: *saida << "Abrir"; return;
     case Operacao::AbrirPasta: *saida << "AbrirPasta"; return;
     case Operacao::Criar: *saida << "Criar"; return;
+    case Operacao::CriarPasta: *saida << "CriarPasta"; return;
     case Operacao::Consultar: *saida << "Consultar"; return;
     case Operacao::Preparar: *saida << "Preparar"; return;
     case Operacao::Ler: *saida << "Ler"; return;
@@ -96,6 +97,11 @@ int SistemaComFalha::criar(int pasta, const std::string& nome, mode_t modo, int&
     if (!erro)
         criados_.push_back(descritor);
     return erro;
+}
+
+int SistemaComFalha::criarPasta(int pasta, const std::string& nome, mode_t modo)
+{
+    return atraves(Operacao::CriarPasta, [&] { return real_.criarPasta(pasta, nome, modo); });
 }
 
 int SistemaComFalha::consultar(int descritor, struct stat& estado)

@@ -84,6 +84,7 @@ public:
     int abrir(int pasta, const std::string& nome, int opcoes, int& descritor) override;
     int abrirPasta(int pasta, const std::string& nome, int opcoes, int& descritor) override;
     int criar(int pasta, const std::string& nome, mode_t modo, int& descritor) override;
+    int criarPasta(int pasta, const std::string& nome, mode_t modo) override;
     int consultar(int descritor, struct stat& estado) override;
     int consultarNome(int pasta, const std::string& nome, bool seguirLinks, struct stat& estado) override;
     int preparar(int descritor) override;

@@ -7,15 +7,6 @@ iniciar_teste arquivos_hostis "$1" "$2"
 iniciar_x 1280x1024
 preparar_pasta_do_jogo
 
-# O processo do jogo terminou; seu código de saída fica em SAIDA.
-jogo_terminou() {
-    MOTIVO="o jogo ainda roda"
-    jogo_rodando && return 1
-    SAIDA=0
-    wait "$PID_DO_JOGO" || SAIDA=$?
-    PID_DO_JOGO=""
-}
-
 # Uma janela do jogo além da de agora: a caixa de mensagem, aberta sobre ela.
 mensagem_aberta() {
     local janelas
@@ -25,10 +16,15 @@ mensagem_aberta() {
     [ -n "$MENSAGEM" ]
 }
 
-# Enter na caixa de mensagem, com o foco nela: sem gerenciador de janelas ninguém o dá.
+# Enter na caixa de mensagem, sem dar o foco de fora: sem gerenciador de janelas, ela mesma o toma.
+mensagem_tem_o_teclado() {
+    MOTIVO="o foco do X está em $(xdotool getwindowfocus 2>/dev/null), e não na mensagem $MENSAGEM"
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$MENSAGEM" ]
+}
 responder_mensagem() {
     JANELA=$MENSAGEM
-    teclar Return
+    aguardar 5 "a mensagem tomar o teclado" mensagem_tem_o_teclado
+    xdotool key --delay 40 Return
 }
 
 # A mensagem de falha do arquivo de nomes aparece em vez do jogo, e o Enter encerra com 1.

@@ -1,27 +1,16 @@
 #!/usr/bin/env bash
 # O bipe se ouve: com um PulseAudio de verdade (uma saída nula), a tecla recusada na faixa de letras toca o
 # sino do tema de sons, gravado do monitor da saída, e não o bipe do X; uma letra aceita não toca nada. Sem
-# servidor de som, a tecla recusada toca o bipe do X. Os bipes do X são contados pelo xkbevd.
+# servidor de som, a tecla recusada toca o bipe do X. Com o servidor parado (SIGSTOP), o jogo não para: o
+# bipe do X vem no lugar do sino, a contagem anda e a letra seguinte vale; solto, o sino volta. Os bipes do X
+# são contados pelo xkbevd.
 # Uso: bipe.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste bipe "$1" "$2"
-for ferramenta in pulseaudio pactl parec sox xkbevd; do
-    command -v "$ferramenta" >/dev/null || falhar "falta $ferramenta: rode ./testar, que instala os pacotes dos testes"
-done
+. "$E2E/som.sh"
+exigir_ferramentas pulseaudio pactl parec sox xkbevd
 SINO=/usr/share/sounds/freedesktop/stereo/bell.oga
 [ -f "$SINO" ] || falhar "falta o sino do tema de sons ($SINO): rode ./testar, que instala o sound-theme-freedesktop"
-
-# O servidor do teste, na XDG_RUNTIME_DIR que o jogo recebe: é lá que a libcanberra o procura. Como root ele
-# só avisa que não devia; sem o script padrão (-n), só a saída nula e o soquete, aberto a quem chegar.
-# Um array, não uma função: em segundo plano, $! é o próprio programa, que a faxina encerra.
-SOM=(env XDG_RUNTIME_DIR="$PASTA/xdg" HOME="$PASTA")
-iniciar_som() {
-    "${SOM[@]}" pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --realtime=no --high-priority=no \
-        --load="module-null-sink sink_name=zelvo" --load="module-native-protocol-unix auth-anonymous=1" \
-        --log-target=stderr >"$PASTA/pulseaudio.log" 2>&1 &
-    PROCESSOS+=($!)
-    aguardar 30 "o PulseAudio aceitar clientes" eval '"${SOM[@]}" pactl info >/dev/null 2>&1'
-}
 
 # Grava o monitor da saída nula, em blocos de 20 ms (sem isso o parec guarda segundos antes de escrever).
 gravar_monitor() {
@@ -124,11 +113,47 @@ conferir "o sino do tema, a volume cheio" sino_gravado
 
 # O Z é aceito: fica cinza e o boneco ganha a cabeça, em silêncio.
 gravar_monitor aceita
+antes=$(agora_ms)
 teclar z
+esperar_ver 5 "o Z cinza na faixa" faixa_com Z
+diga "servidor no ar: a letra aceita na tela $(($(agora_ms) - antes)) ms depois da tecla (foto inclusa)"
 esperar_ver 10 "a cabeça na caixa do boneco da coluna 0" boneco_em 0 1
 esperar_ver 5 "a vez de volta a Bia" eval 'marcador_em 0 && contagem_visivel && faixa_com Z'
 parar_gravacao
 silencio=$(amplitude_gravada)
 [ "$silencio" = 0.000000 ] || falhar "a letra aceita tocou algo: amplitude máxima $silencio no monitor"
 [ "$(bipes_do_x)" -eq 0 ] || falhar "a letra aceita tocou o bipe do X"
-diga "sem servidor de som, o bipe do X; com ele, o sino com pico $PICO_DO_SINO na tecla recusada e silêncio na aceita"
+
+# O servidor parado, como um que travou: a conexão aberta fica sem resposta, e o sino com ela.
+kill -STOP "$PID_DO_SOM"
+fotografar
+recortar 302 375 35 49 "$PASTA/contagem-antes.png"
+: >"$SINOS_DO_X"
+antes=$(agora_ms)
+teclar 1
+aguardar 5 "o bipe do X no lugar do sino do servidor parado" houve_bipe_do_x
+diga "servidor parado: bipe do X $(($(agora_ms) - antes)) ms depois da tecla recusada"
+# A 4 s por número, a contagem anda em até 4 s; presa no servidor, ficaria 30 s parada.
+esperar_ver 6 "a contagem andar com o servidor parado" \
+    regiao_diferente contagem 302 375 35 49 "$PASTA/contagem-antes.png"
+# Outra recusada com o servidor ainda parado: o bipe do X de novo, na hora, sem sino na fila.
+teclar 1
+aguardar 5 "o segundo bipe do X com o servidor parado" eval '[ "$(bipes_do_x)" -ge 2 ]'
+antes=$(agora_ms)
+teclar y
+esperar_ver 5 "o Y aplicado com o servidor parado" faixa_com ZY
+diga "servidor parado: a letra seguinte na tela $(($(agora_ms) - antes)) ms depois da tecla (foto inclusa)"
+esperar_ver 10 "o segundo erro de Bia" boneco_em 0 2
+esperar_ver 5 "a vez de volta a Bia" eval 'marcador_em 0 && contagem_visivel'
+
+# Solto, o servidor responde ao que esperava, e a tecla recusada seguinte volta a tocar o sino.
+kill -CONT "$PID_DO_SOM"
+aguardar 30 "o PulseAudio de volta" eval '"${SOM[@]}" pactl info >/dev/null 2>&1'
+: >"$SINOS_DO_X"
+gravar_monitor depois-de-solto
+teclar 1
+aguardar 5 "o sino de novo no monitor, com o servidor solto" som_gravado
+parar_gravacao
+[ "$(bipes_do_x)" -eq 0 ] || falhar "com o servidor solto tocou o bipe do X"
+diga "sem servidor de som, o bipe do X; com ele, o sino com pico $PICO_DO_SINO na tecla recusada e silêncio na aceita;" \
+    "parado, o bipe do X e o jogo andando"

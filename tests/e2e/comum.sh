@@ -25,11 +25,13 @@ falhar() {
     exit 1
 }
 
-# Encerra só os processos que o teste abriu, do último ao primeiro; a pasta fica quando o teste falha.
+# Encerra só os processos que o teste abriu, do último ao primeiro; a pasta fica quando o teste falha. O
+# SIGCONT solta o que o teste deixou parado (um servidor de som com SIGSTOP), que senão nunca receberia o fim.
 faxina() {
     local resultado=$? i
     for ((i = ${#PROCESSOS[@]} - 1; i >= 0; i--)); do
         kill "${PROCESSOS[i]}" 2>/dev/null || true
+        kill -CONT "${PROCESSOS[i]}" 2>/dev/null || true
         wait "${PROCESSOS[i]}" 2>/dev/null || true
     done
     if [ "$resultado" -eq 0 ]; then
@@ -212,6 +214,49 @@ fechar_jogo() {
 }
 
 jogo_rodando() { [ -n "$PID_DO_JOGO" ] && kill -0 "$PID_DO_JOGO" 2>/dev/null; }
+
+# A janela do jogo ainda à vista no X; um teste de outro sistema de janelas a troca pela sua.
+janela_na_tela() { xwininfo -id "$JANELA" 2>/dev/null | grep -q IsViewable; }
+
+# Terminado, o processo é um zumbi até o wait: o kill -0 ainda o acha.
+processo_acabou() { [ "$(awk '{print $3}' "/proc/$PID_DO_JOGO/stat" 2>/dev/null || echo Z)" = Z ]; }
+
+# medir_saida DESCRIÇÃO COMANDO...: fecha a janela do jogo pelo comando e mede, a cada 5 ms, quando a
+# janela some e quando o processo termina; o processo tem 300 ms depois da janela, e sai com 0. Deixa os
+# dois tempos em JANELA_SUMIU_MS (do comando à janela) e SAIDA_MS (da janela ao fim).
+medir_saida() {
+    local descricao=$1 inicio sumiu fim limite resultado=0
+    shift
+    inicio=$(agora_ms)
+    "$@" >/dev/null
+    limite=$((inicio + 10000))
+    while janela_na_tela; do
+        [ "$(agora_ms)" -lt "$limite" ] || falhar "em 10 s a janela do jogo não sumiu depois de $descricao"
+        sleep 0.005
+    done
+    sumiu=$(agora_ms)
+    until processo_acabou; do
+        [ "$(agora_ms)" -lt "$limite" ] || falhar "o jogo não terminou em 10 s depois de $descricao"
+        sleep 0.005
+    done
+    fim=$(agora_ms)
+    wait "$PID_DO_JOGO" || resultado=$?
+    PID_DO_JOGO=""
+    JANELA_SUMIU_MS=$((sumiu - inicio))
+    SAIDA_MS=$((fim - sumiu))
+    diga "$descricao: a janela sumiu em $JANELA_SUMIU_MS ms, e o processo terminou $SAIDA_MS ms depois"
+    conferir "o jogo não fechou limpo (código $resultado)" [ "$resultado" -eq 0 ]
+    conferir "o processo ficou $SAIDA_MS ms depois de a janela sumir" [ "$SAIDA_MS" -le 300 ]
+}
+
+# O processo do jogo terminou; seu código de saída fica em SAIDA.
+jogo_terminou() {
+    MOTIVO="o jogo ainda roda"
+    processo_acabou || return 1
+    SAIDA=0
+    wait "$PID_DO_JOGO" || SAIDA=$?
+    PID_DO_JOGO=""
+}
 
 # O fim pedido como o sistema pede (SIGTERM, ao sair da sessão): o jogo fecha as janelas e sai com 0.
 encerrar_pelo_sinal() {

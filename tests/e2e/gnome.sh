@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Numa sessão GNOME: o mutter 43 sem tela, com o Xwayland ao lado e um barramento de sessão próprio, como
 # usuário comum. Aberto com as variáveis que o GNOME dá (XDG_CURRENT_DESKTOP, WAYLAND_DISPLAY e DISPLAY), o
-# jogo vai pelo Xwayland: a abertura sem borda, maximizada na tela inteira e fora da barra de tarefas; a do
+# jogo vai pelo Xwayland: a abertura sem borda, em tela cheia e fora da barra de tarefas; a do
 # jogo com a moldura do mutter, sem maximizar nem redimensionar, ocupando a área útil; uma jogada pelo
 # teclado (XTEST do Xwayland) e uma saída limpa. Depois, escolhido Wayland por quem abre, com teclas pela
 # área de trabalho remota do mutter: a abertura em tela cheia, o jogo maximizado (e de volta a esse estado
@@ -99,8 +99,8 @@ esperar_ver 10 "a abertura azul-marinho de canto a canto, com o título e o OK" 
     'toda_da_cor 0 0 1280 4 "$MARINHO" && pixel_e 1279 1023 "$MARINHO" && ha_cor 160 8 320 200 0,0,0 200 &&
         ha_cor 264 400 65 25 0,0,0 10'
 conferir "a abertura não cobre a tela inteira" [ "$POSICAO" = "0,0,1280,1024" ]
-conferir "a abertura na barra de tarefas ou não maximizada" tem_estados _NET_WM_STATE _NET_WM_STATE_SKIP_TASKBAR \
-    _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_MAXIMIZED_HORZ _NET_WM_STATE_MAXIMIZED_VERT
+conferir "a abertura na barra de tarefas ou fora da tela cheia" tem_estados _NET_WM_STATE _NET_WM_STATE_SKIP_TASKBAR \
+    _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_FULLSCREEN
 conferir "a abertura com moldura do mutter" eval '! xprop -id "$JANELA" _NET_FRAME_EXTENTS | grep -q "= [0-9]*, [0-9]*, [1-9]"'
 guardar_foto abertura
 

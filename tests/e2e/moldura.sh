@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Num desktop com gerenciador (openbox) e barra de tarefas (tint2): a abertura fora da barra, e a janela do
-# jogo com moldura fixa, sem maximizar nem redimensionar, ocupando a área útil com o leiaute no canto.
+# Num desktop com gerenciador (openbox) e barra de tarefas (tint2): a abertura em tela cheia, por cima da barra
+# e fora dela, e a janela do jogo com moldura fixa, sem maximizar nem redimensionar, ocupando a área útil com o
+# leiaute no canto.
 # Uso: moldura.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste moldura "$1" "$2"
@@ -24,16 +25,6 @@ barra_diferente() {
     return 0
 }
 
-estados() { xprop -id "$1" _NET_WM_STATE; }
-acoes() { xprop -id "$JANELA" _NET_WM_ALLOWED_ACTIONS; }
-tem() {
-    MOTIVO="$1 não tem $2: $($1 "${@:3}")"
-    "$1" "${@:3}" | grep -qw "$2"
-}
-nao_tem() {
-    MOTIVO="$1 tem $2: $($1 "${@:3}")"
-    ! "$1" "${@:3}" | grep -qw "$2"
-}
 
 fotografar_barra barra-vazia
 
@@ -43,13 +34,15 @@ abertura=$JANELA
 tem_o_teclado() { MOTIVO="o foco está em $(xdotool getwindowfocus 2>/dev/null)"; [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 aguardar 5 "a abertura receber o teclado sozinha" tem_o_teclado "$abertura"
 conferir "a abertura não é gerenciada pelo openbox" eval 'xprop -root _NET_CLIENT_LIST | grep -qi "$(printf "0x%x" "$abertura")"'
-for estado in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER; do
+for estado in _NET_WM_STATE_SKIP_TASKBAR _NET_WM_STATE_SKIP_PAGER _NET_WM_STATE_FULLSCREEN; do
     conferir "a abertura sem $estado" tem estados "$estado" "$abertura"
 done
-# A barra tem até 10 s para mostrar a janela do jogo, abaixo; a abertura teve 2 s e não pode estar nela.
-sleep 2
-conferir "a abertura ganhou um botão na barra de tarefas" barra_igual barra-vazia
-fotografar
+# Em tela cheia, por cima da barra: azul-marinho até a última linha da tela, onde a barra estava.
+cobre_a_barra() {
+    MOTIVO="a abertura está em ($ORIGEM_X,$ORIGEM_Y), ${LARGURA}x$ALTURA"
+    [ "$ORIGEM_X,$ORIGEM_Y,${LARGURA}x$ALTURA" = "0,0,1280x1024" ] && toda_da_cor 0 994 1280 30 "$MARINHO"
+}
+esperar_ver 5 "a abertura cobrindo a tela inteira, barra inclusive" cobre_a_barra
 guardar_foto abertura-e-barra
 
 teclar Return
@@ -67,12 +60,7 @@ conferir "as dicas Motif não trazem funções e decorações" [ $((campos & 3))
 conferir "as funções Motif deixam redimensionar ou maximizar" [ $((funcoes & 0x13)) -eq 0 ]
 conferir "as funções Motif não têm minimizar e fechar" [ $((funcoes & 0x28)) -eq $((0x28)) ]
 conferir "as decorações Motif têm alça ou maximizar" [ $((decoracoes & 0x45)) -eq 0 ]
-for acao in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
-    conferir "o openbox permite $acao" nao_tem acoes "$acao"
-done
-for acao in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE _NET_WM_ACTION_MOVE; do
-    conferir "o openbox não permite $acao" tem acoes "$acao"
-done
+conferir_acoes_sem_maximizar openbox
 
 # Maximizada: a moldura cobre a área útil inteira (a tela menos a barra).
 read -r util_l util_a < <(xprop -root _NET_WORKAREA | awk -F'[=,]' '{print $4 + 0, $5 + 0}')

@@ -2,9 +2,10 @@
 # Sob o sway (um compositor wlroots, com a saída sem tela): uma partida inteira a dois só pelo teclado
 # do compositor (o wtype, pelo protocolo de teclado virtual, como teclas de verdade, atalhos com Alt
 # inclusive), fotos da saída pelo grim comparadas pixel a pixel com as figuras, e o estado das janelas lido
-# da árvore do sway: a abertura em tela cheia, sem título; a do jogo ladrilhada na saída inteira, presa a
-# esse tamanho. O sway não roda como root: como root, o teste roda o sway e o jogo como um usuário comum,
-# criado se faltar.
+# da árvore do sway: a abertura em tela cheia, sem título; a do jogo ladrilhada na saída inteira, no tamanho
+# que o sway der, e desenhada só dentro da janela também solta do ladrilho e redimensionada; fechada pelo
+# sway, o processo sai logo. O sway não roda como root: como root, o teste roda o sway e o jogo como um
+# usuário comum, criado se faltar.
 # Uso: sway.sh PROGRAMA PASTA_DAS_FIGURAS
 . "$(dirname "$0")/comum.sh"
 iniciar_teste sway "$1" "$2"
@@ -119,12 +120,14 @@ jogo_ladrilhado() {
         [ "$(campo_da_janela '.rect.y + .rect.height')" = 1024 ]
 }
 aguardar 20 "a janela do jogo ladrilhada na árvore do sway" jogo_ladrilhado
-tamanho_preso() {
-    MOTIVO="o jogo não pediu mínimo e máximo de ${LARGURA} × $ALTURA"
-    grep -q "set_min_size($LARGURA, $ALTURA)" "$PASTA/rastro.log" &&
-        grep -q "set_max_size($LARGURA, $ALTURA)" "$PASTA/rastro.log"
+# A resposta do jogo a cada configuração: a geometria que ele desenha, a última do rastro.
+geometria_desenhada() { grep -o 'set_window_geometry(0, 0, [0-9]*, [0-9]*)' "$PASTA/rastro.log" | tail -1; }
+no_tamanho_do_sway() {
+    medir_janela || return 1
+    MOTIVO="o sway deu $LARGURA × $ALTURA, e o jogo desenha $(geometria_desenhada)"
+    [ "$(geometria_desenhada)" = "set_window_geometry(0, 0, $LARGURA, $ALTURA)" ]
 }
-aguardar 10 "o tamanho do jogo preso ao que o sway deu" tamanho_preso
+aguardar 10 "o jogo no tamanho que o sway deu" no_tamanho_do_sway
 diga "janela do jogo em ($ORIGEM_X,$ORIGEM_Y), $LARGURA × $ALTURA"
 esperar_ver 10 "as cinco forcas" eval 'for i in 0 1 2 3 4; do forca_em "$i" || exit 1; done'
 
@@ -150,19 +153,32 @@ resto_da_primeira_palavra "$a" "$b"
 da_segunda_palavra_a_coroa "$a" "$b"
 guardar_foto fim-da-partida
 conferir "a janela do jogo mudou no sway durante a partida" jogo_ladrilhado
-# Solta do ladrilho e redimensionada por um comando do sway, que passa por cima das dicas do cliente: o
-# sway configura 700 × 500 menos a moldura, e o jogo responde com a geometria de antes, que o sway recorta.
-largura=$LARGURA
-altura=$ALTURA
-no_sway swaymsg '[app_id="zelvo"] floating enable, resize set 700 500' >/dev/null
-recusou_o_tamanho() {
-    MOTIVO="o jogo não respondeu à configuração de 696 × 473 com a geometria de $largura × $altura"
-    grep -A6 'xdg_toplevel@[0-9]*\.configure(696, 473,' "$PASTA/rastro.log" |
-        grep -q "set_window_geometry(0, 0, $largura, $altura)"
+# Solta do ladrilho (o Mod+Shift+Space), e depois redimensionada por um comando do sway: nos dois casos o
+# sway impõe o tamanho, e o jogo desenha nele, sem passar da moldura.
+fora_da_janela_e_fundo() {
+    no_tamanho_do_sway || return 1
+    fotografar
+    # Além do canto de baixo, à direita, da janela solta: o fundo do sway, que o jogo cobria.
+    local x=$((ORIGEM_X + LARGURA + 10)) y=$((ORIGEM_Y + ALTURA + 10))
+    MOTIVO="fora da janela, em ($x,$y), a tela tem a cor do fundo do jogo ($FUNDO)"
+    [ "$(ORIGEM_X=0 ORIGEM_Y=0 cor_em "$x" "$y")" != "$FUNDO" ]
 }
-aguardar 10 "o jogo recusar o tamanho do sway" recusou_o_tamanho
+FUNDO=$(cor_em $((LARGURA - 1)) $((ALTURA - 1)))
+no_sway swaymsg '[app_id="zelvo"] floating toggle' >/dev/null
+aguardar 10 "a janela solta do ladrilho, desenhada só dentro dela" eval 'fora_da_janela_e_fundo && [ "$(campo_da_janela .type)" = floating_con ]'
+diga "solta: $LARGURA × $ALTURA em ($ORIGEM_X,$ORIGEM_Y)"
+no_sway swaymsg '[app_id="zelvo"] resize set 700 500' >/dev/null
+aguardar 10 "a janela de 700 × 500 do sway, desenhada só dentro dela" eval 'fora_da_janela_e_fundo && [ "$LARGURA" -lt 700 ]'
+diga "redimensionada: $LARGURA × $ALTURA em ($ORIGEM_X,$ORIGEM_Y)"
+esperar_ver 10 "o enforcado de Ana no canto da janela menor" enforcado_em "$a"
+# Menor que o leiaute: o jogo recortado, ainda só dentro da janela.
+no_sway swaymsg '[app_id="zelvo"] resize set 500 400' >/dev/null
+aguardar 10 "a janela de 500 × 400 do sway, desenhada só dentro dela" eval 'fora_da_janela_e_fundo && [ "$LARGURA" -lt 500 ]'
+diga "menor que o leiaute: $LARGURA × $ALTURA em ($ORIGEM_X,$ORIGEM_Y)"
 
-encerrar_pelo_sinal
+# Fechada pelo sway (o kill pede ao jogo que feche a janela, como o Mod+Shift+Q): o processo sai logo.
+janela_na_tela() { janela_no_sway; }
+medir_saida "o kill do sway" no_sway swaymsg '[app_id="zelvo"] kill'
 # No rastro, cada mensagem do Wayland é uma linha "[tempo] ..."; qualquer outra é um aviso do jogo ou do Qt.
 avisos=$(grep -hv '^\[[0-9. ]*\] ' "$PASTA/rastro.log" "$PASTA/jogo.log" || true)
 conferir "o jogo escreveu: $(head -5 <<<"$avisos")" [ -z "$avisos" ]

@@ -180,3 +180,28 @@ cursor_sobre() {
         "$PASTA/cursor-esperado.png"
     figuras_iguais "$PASTA/cursor.png" "$PASTA/cursor-esperado.png"
 }
+
+# Do gerenciador de janelas: os estados da janela dada, as ações que ele permite na do jogo, e se uma
+# lista (tem FUNÇÃO ÁTOMO [ARGUMENTOS]) traz o átomo.
+estados() { xprop -id "$1" _NET_WM_STATE; }
+acoes() { xprop -id "$JANELA" _NET_WM_ALLOWED_ACTIONS; }
+tem() {
+    MOTIVO="$1 não tem $2: $($1 "${@:3}")"
+    "$1" "${@:3}" | grep -qw "$2"
+}
+nao_tem() {
+    MOTIVO="$1 tem $2: $($1 "${@:3}")"
+    ! "$1" "${@:3}" | grep -qw "$2"
+}
+
+# conferir_acoes_sem_maximizar GERENCIADOR: a janela do jogo se move, minimiza e fecha, e não se
+# redimensiona nem maximiza.
+conferir_acoes_sem_maximizar() {
+    local acao
+    for acao in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+        conferir "o $1 permite $acao" nao_tem acoes "$acao"
+    done
+    for acao in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_CLOSE _NET_WM_ACTION_MOVE; do
+        conferir "o $1 não permite $acao" tem acoes "$acao"
+    done
+}

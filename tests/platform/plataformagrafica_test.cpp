@@ -13,7 +13,7 @@ struct Caso {
 
 class PlataformaGrafica : public ::testing::TestWithParam<Caso> {};
 
-TEST_P(PlataformaGrafica, xcbSoNumGnomeComWaylandEXwaylandSemEscolhaDoUsuario)
+TEST_P(PlataformaGrafica, xcbSoNumGnomeOuPlasmaComWaylandEXwaylandSemEscolhaDoUsuario)
 {
     const Caso& caso = GetParam();
     const auto variavel = [&](const char* nome) -> std::optional<std::string> {
@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sessoes, PlataformaGrafica,
     ::testing::Values(Caso{Gnome, "xcb"}, Caso{gnomeCom("XDG_CURRENT_DESKTOP", "ubuntu:GNOME"), "xcb"},
                       Caso{gnomeCom("XDG_CURRENT_DESKTOP", "GNOME-Classic:gnome"), "xcb"},
+                      // O Plasma.
+                      Caso{gnomeCom("XDG_CURRENT_DESKTOP", "KDE"), "xcb"},
+                      Caso{gnomeCom("XDG_CURRENT_DESKTOP", "KDE-Plasma"), std::nullopt},
                       // Uma sessão que não é do GNOME, ou só parecida no nome.
                       Caso{gnomeCom("XDG_CURRENT_DESKTOP", "sway"), std::nullopt},
                       Caso{gnomeCom("XDG_CURRENT_DESKTOP", "GNOME-Flashback"), std::nullopt},

@@ -1,4 +1,5 @@
 // zelvo-palavras: compila a fonte de texto no arquivo de palavras e volta do arquivo ao texto.
+#include "data/caminhoconfiavel.h"
 #include "data/gravacaosegura.h"
 #include "data/lugardosarquivos.h"
 #include "tools/palavras/arquivo.h"
@@ -96,10 +97,11 @@ std::optional<std::string> lerArquivo(const std::string& caminho, std::string& e
 // antes de o jogo ter sido aberto. Qualquer outra pasta que falte é erro de quem pediu.
 std::optional<Arquivos::Falha> gravarSaida(const std::filesystem::path& saida, const std::string& conteudo)
 {
-    const auto doUsuario = Arquivos::pastaDoUsuario(Arquivos::sondasDoSistema());
+    const auto doUsuario = Arquivos::pastaDoUsuario(Arquivos::sondasDoSistema()).pasta;
     std::error_code erro;
     if (doUsuario && std::filesystem::absolute(saida, erro).parent_path() == *doUsuario)
-        Arquivos::criarPastaQueFalta(*doUsuario);
+        if (auto falha = Arquivos::criarPastasConferidas(*doUsuario))
+            return Arquivos::emContexto(*falha, "gravar", saida);
     return Arquivos::substituirArquivo(saida, conteudo, Arquivos::ComoOsDoUsuario);
 }
 

@@ -10,7 +10,7 @@
 namespace Palavras {
 
 inline constexpr std::size_t MenorPalavra = 4;
-inline constexpr std::size_t MaiorPalavra = 14;
+inline constexpr std::size_t MaiorPalavra = Arquivos::MaiorPalavra;
 
 // Os motivos, em português, pelos quais o registro não pode entrar no arquivo; vazio se pode.
 std::vector<std::string> problemasDoRegistro(const Arquivos::RegPalavra& registro);
