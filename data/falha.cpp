@@ -133,8 +133,13 @@ std::string Falha::mensagem() const
         onde = outroCaminho ? nomeDaOperacao(*operacao).diante : nomeDaOperacao(*operacao).sozinha;
     if (outroCaminho)
         onde += (onde.empty() ? "em " : " ") + caminhoLegivel(caminho);
+    std::string resto;
+    if (pelaMetade)
+        resto = copiaDoAntigo.empty() ? " O arquivo pode ter ficado pela metade."
+                                      : " O arquivo pode ter ficado pela metade; o conteúdo antigo está em "
+                                            + caminhoLegivel(copiaDoAntigo) + ".";
     return "Não foi possível " + acao + " " + caminhoLegivel(arquivo) + ": " + motivo()
-           + (onde.empty() ? "" : " (" + onde + ")") + ".";
+           + (onde.empty() ? "" : " (" + onde + ")") + "." + resto;
 }
 
 }

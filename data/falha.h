@@ -49,8 +49,13 @@ struct Falha {
     std::string detalhe;            // o tipo do que não é arquivo comum, os tamanhos, ou quem pode trocar o caminho
     std::string acao;               // "ler", "gravar"...: o que o jogo tentava fazer com o arquivo
     std::filesystem::path arquivo;  // o arquivo do jogo em questão
+    // Gravado no lugar, o arquivo não voltou ao conteúdo antigo: pode estar pela metade, e o antigo
+    // está na cópia ao lado, quando a pasta deixou fazê-la.
+    bool pelaMetade = false;
+    std::filesystem::path copiaDoAntigo;
 
-    // "Não foi possível <acao> <arquivo>: <motivo> (ao <operação> <caminho>)."
+    // "Não foi possível <acao> <arquivo>: <motivo> (ao <operação> <caminho>).", e o que ficou, se o
+    // arquivo pode estar pela metade.
     std::string mensagem() const;
     std::string motivo() const;
 };

@@ -180,7 +180,7 @@ std::optional<Falha> reescrever(SistemaDeArquivos& sistema, int descritor, const
 
 // No lugar, o arquivo guarda tudo o que era (links físicos, dono, ACL). O antigo fica numa cópia ao
 // lado, no disco, até o novo estar no disco; sem pasta gravável não há cópia. Uma escrita que falha
-// devolve o conteúdo antigo ao arquivo.
+// devolve o conteúdo antigo ao arquivo; se nem isso der, a cópia fica.
 std::optional<Falha> gravarNoLugar(SistemaDeArquivos& sistema, const LugarConferido& lugar, const Descritor& arquivo,
                                    const struct stat& estado, const std::string& conteudo)
 {
@@ -207,6 +207,12 @@ std::optional<Falha> gravarNoLugar(SistemaDeArquivos& sistema, const LugarConfer
     // O close depois do fsync não tem mais o que dizer sobre o conteúdo: o descritor fecha sozinho.
     if (copia && antigoDeVolta)
         sistema.remover(lugar.pasta.numero(), *copia);
+    // Sem o antigo de volta, a cópia fica, e quem lê a falha fica sabendo onde.
+    if (!antigoDeVolta) {
+        falha->pelaMetade = true;
+        if (copia)
+            falha->copiaDoAntigo = lugar.caminho.parent_path() / *copia;
+    }
     return falha;
 }
 

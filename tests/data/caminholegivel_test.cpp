@@ -32,8 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"latin1", "/jogos/Pa\xE7oca/Zelvo", "/jogos/Pa\\xE7oca/Zelvo"},
                       Caso{"sequenciaCortada", "/a\xC3", "/a\\xC3"},
                       Caso{"formaLonga", "/\xC0\xAF", "/\\xC0\\xAF"},
+                      Caso{"formaLongaDeTresBytes", "/\xE0\x80\xAF", "/\\xE0\\x80\\xAF"},
                       Caso{"metadeDePar", "/\xED\xA0\x80", "/\\xED\\xA0\\x80"},
                       Caso{"controle", "/a\nb", "/a\\x0Ab"},
+                      Caso{"del", "/a\x7F" "b", "/a\\x7Fb"},
                       Caso{"barraInvertida", "/a\\b", "/a\\x5Cb"},
                       Caso{"vazio", "", "."}),
     [](const auto& info) { return info.param.nome; });

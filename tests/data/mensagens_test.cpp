@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -82,6 +83,28 @@ TEST(MotivoDoErro, nuncaEmInglesNemSemONomeDoErro)
     EXPECT_EQ(Arquivos::motivoDoErro(EHWPOISON), "o sistema recusou a operação com o erro EHWPOISON (nº 133)");
     EXPECT_EQ(Arquivos::motivoDoErro(ENXIO),
               "não há ninguém do outro lado (é um soquete, ou um dispositivo sem aparelho)");
+}
+
+// Os motivos que dependem do que o jogo fazia, e o do arquivo em uso, que uma montagem ou outro
+// programa dão: a frase diz o que houve, e não o nome do errno.
+struct Motivo {
+    int erro;
+    std::optional<Operacao> operacao;
+    const char* frase;
+};
+
+TEST(MotivoDoErro, dizOQueHouvePeloQueOJogoFazia)
+{
+    const Motivo motivos[] = {
+        {ENOENT, Operacao::Criar, "a pasta não existe"},
+        {ENOENT, Operacao::Abrir, "o arquivo não existe"},
+        {EACCES, Operacao::Criar, "sem permissão de gravar na pasta"},
+        {EPERM, Operacao::Renomear, "sem permissão de acesso"},
+        {EBUSY, Operacao::Renomear, "o arquivo está em uso"},
+        {ETXTBSY, Operacao::Abrir, "o arquivo está em uso"},
+    };
+    for (const Motivo& m : motivos)
+        EXPECT_EQ(Arquivos::motivoDoErro(m.erro, m.operacao), m.frase) << m.erro;
 }
 
 // Um soquete no lugar do arquivo de palavras é chamado de soquete.

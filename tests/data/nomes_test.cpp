@@ -102,10 +102,11 @@ TEST_F(ArquivoDeNomes, bytesDeControleDeUmNomeLidoViramBrancos)
     bytes.replace(32, 32, std::string(32, '\0'));
     bytes.replace(64, 4, "Z\x81\x9D\xE9");
     bytes.replace(96, 3, "\x90\x8D\x8F");
+    bytes.replace(128, 4, "\x1F\x20\x21\x7E");
     gravarBytes(arquivo, bytes);
     const auto nomes = Arquivos::lerNomes(arquivo);
     ASSERT_TRUE(nomes);
-    EXPECT_EQ(nomes.valor(), (Arquivos::Nomes{"A n a", "", "Z  \xE9", "", ""}));
+    EXPECT_EQ(nomes.valor(), (Arquivos::Nomes{"A n a", "", "Z  \xE9", "", "  !~"}));
     EXPECT_EQ(lerBytes(arquivo), bytes);
 }
 
@@ -180,6 +181,27 @@ TEST_F(ArquivoDeNomes, linkEhGravadoAtravesDeleNoArquivoParaOndeAponta)
     EXPECT_EQ(lerBytes(alvo), registroDeNomes({"Bia", "", "", "", ""}));
     EXPECT_EQ(outros(), std::vector<std::string>{"guardados"});
     EXPECT_EQ(fs::directory_iterator(raiz / "guardados")->path(), alvo);
+}
+
+// Na primeira vez longe da pasta do programa, só um arquivo de cinco nomes vem junto: um de outro
+// tamanho não é de nomes, e o novo nasce vazio na leitura.
+TEST_F(ArquivoDeNomes, nomesAntigosDeOutroTamanhoNaoVemJunto)
+{
+    const fs::path novo = raiz / "dados" / "Nomes.dat";
+    fs::create_directory(raiz / "dados");
+    for (const std::size_t tamanho : {std::size_t{100}, std::size_t{192}}) {
+        gravarBytes(arquivo, registroDeNomes({"Ana", "", "", "", ""}) + std::string(32, 'Z'));
+        fs::resize_file(arquivo, tamanho);
+        const auto trazidos = Arquivos::trazerNomes(arquivo, novo);
+        ASSERT_TRUE(trazidos) << tamanho;
+        EXPECT_FALSE(trazidos.valor()) << tamanho;
+        EXPECT_FALSE(fs::exists(novo)) << tamanho;
+    }
+    gravarBytes(arquivo, registroDeNomes({"Ana", "", "", "", ""}));
+    const auto trazidos = Arquivos::trazerNomes(arquivo, novo);
+    ASSERT_TRUE(trazidos);
+    EXPECT_TRUE(trazidos.valor());
+    EXPECT_EQ(lerBytes(novo), registroDeNomes({"Ana", "", "", "", ""}));
 }
 
 // Um arquivo protegido contra gravação não é trocado (nem por root); um gravado guarda suas permissões.

@@ -6,7 +6,7 @@
 #include "data/caminhoconfiavel.h"
 #include "data/lugardosarquivos.h"
 #include "mesa.h"
-#include "processo.h"
+#include "usuarios.h"
 
 #include <acl/libacl.h>
 #include <cerrno>
@@ -14,7 +14,6 @@
 #include <functional>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -23,22 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Usuario {
-    uid_t uid;
-    gid_t gid;
-};
-
-// O usuário do sistema com esse nome, criado se ainda não existe.
-std::optional<Usuario> usuario(const std::string& nome)
-{
-    if (!::getpwnam(nome.c_str()))
-        std::system(("useradd --system --no-create-home --shell /usr/sbin/nologin " + nome + " 2>/dev/null").c_str());
-    const passwd* conta = ::getpwnam(nome.c_str());
-    if (!conta)
-        return std::nullopt;
-    return Usuario{conta->pw_uid, conta->pw_gid};
-}
 
 bool contem(const std::string& texto, const std::string& trecho)
 {
@@ -105,16 +88,16 @@ public:
     // Roda como o usuário, num processo à parte, com HOME na casa do jogador e os grupos dados;
     // devolve o que a função devolveu (vazio quando deu certo).
     std::string como(const Usuario& quem, const std::function<std::string()>& funcao,
-                     std::vector<gid_t> grupos = {}) const
+                     const std::vector<gid_t>& grupos = {}) const
     {
-        return emOutroProcesso([&]() -> std::string {
-            if (::setgroups(grupos.size(), grupos.data()) != 0 || ::setresgid(quem.gid, quem.gid, quem.gid) != 0
-                || ::setresuid(quem.uid, quem.uid, quem.uid) != 0)
-                return "não virou o usuário " + std::to_string(quem.uid);
-            ::setenv("HOME", casa().c_str(), 1);
-            ::unsetenv("XDG_DATA_HOME");
-            return funcao();
-        });
+        return comoUsuario(
+            quem,
+            [&] {
+                ::setenv("HOME", casa().c_str(), 1);
+                ::unsetenv("XDG_DATA_HOME");
+                return funcao();
+            },
+            grupos);
     }
 
     // O jogo aberto pelo jogador com a pasta do programa dada: lê e grava os nomes onde a regra mandar.

@@ -57,6 +57,22 @@ TEST(Windows1252, convertePelaTabelaDaPaginaDeCodigoEIdaEVolta)
     EXPECT_EQ(Arquivos::paraWindows1252(Arquivos::deWindows1252(todos)), std::optional<std::string>(todos));
 }
 
+// A ida e volta acima não vê duas letras trocadas na tabela: aqui cada uma é conferida pelo que é.
+TEST(Windows1252, cadaByteDaFaixa80EhOCaractereDaPaginaDeCodigo)
+{
+    EXPECT_EQ(Arquivos::deWindows1252("\x80\x8A\x96\x97\x9C\x9F\xA0"), "€Š–—œŸ\u00A0");
+    EXPECT_EQ(Arquivos::deWindows1252("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
+    EXPECT_EQ(Arquivos::paraWindows1252("–—Ÿ\u00A0"), std::optional<std::string>("\x96\x97\x9F\xA0"));
+}
+
+// Uma sequência cortada no fim do texto não se completa com o que vem depois dele na memória.
+TEST(Windows1252, sequenciaCortadaNoFimDoTextoNaoLeAlemDele)
+{
+    const std::string eh = "\xC3\xA9";
+    EXPECT_EQ(Arquivos::paraWindows1252(std::string_view(eh).substr(0, 1)), std::nullopt);
+    EXPECT_EQ(Arquivos::paraWindows1252(eh), std::optional<std::string>("\xE9"));
+}
+
 class Sorteio : public ::testing::Test {
 protected:
     QTemporaryDir pasta;

@@ -30,34 +30,51 @@ void Arquivos::PrintTo(Operacao operacao, std::ostream* saida)
     *saida << "operação " << static_cast<int>(operacao);
 }
 
-void SistemaComFalha::falharNa(int n, int erro)
+void SistemaComFalha::falhar(const std::vector<Defeito>& defeitos)
 {
-    operacoes_ = 0;
     chamadas_.clear();
-    falharEm_ = n;
-    erro_ = erro;
-    falhou_.reset();
+    armados_.clear();
+    for (const Defeito& defeito : defeitos)
+        armados_.push_back({defeito});
+    falhas_.clear();
     falhouNumCriado_ = false;
     falhouNumaPasta_ = false;
     pastasDescarregadas_ = 0;
     criados_.clear();
+    escritos_.clear();
     pastas_.clear();
 }
 
-int SistemaComFalha::passo(Operacao operacao)
+std::optional<Operacao> SistemaComFalha::falhou() const
+{
+    if (falhas_.empty())
+        return std::nullopt;
+    return falhas_.front().operacao;
+}
+
+// Cada defeito conta as chamadas que lhe dizem respeito, mesmo as que outro já fez falhar.
+const Defeito* SistemaComFalha::passo(Operacao operacao)
 {
     chamadas_.push_back(operacao);
-    if (++operacoes_ != falharEm_)
-        return 0;
-    falhou_ = operacao;
-    return erro_;
+    const Defeito* pegou = nullptr;
+    for (Armado& armado : armados_) {
+        const Defeito& d = armado.defeito;
+        if (d.n <= 0 || (d.operacao && *d.operacao != operacao))
+            continue;
+        ++armado.contadas;
+        if (!pegou && (armado.contadas == d.n || (d.persistente && armado.contadas > d.n)))
+            pegou = &d;
+    }
+    if (pegou)
+        falhas_.push_back({operacao, pegou->erro});
+    return pegou;
 }
 
 template <class Chamada>
 int SistemaComFalha::atraves(Operacao operacao, Chamada&& chamada)
 {
-    if (const int erro = passo(operacao))
-        return erro;
+    if (const Defeito* defeito = passo(operacao))
+        return defeito->erro;
     return chamada();
 }
 
@@ -110,7 +127,15 @@ int SistemaComFalha::ler(int descritor, char* destino, std::size_t tamanho, off_
 int SistemaComFalha::escrever(int descritor, const char* origem, std::size_t tamanho, off_t posicao,
                               std::size_t& escritos)
 {
-    return atraves(Operacao::Escrever, [&] { return real_.escrever(descritor, origem, tamanho, posicao, escritos); });
+    const Defeito* defeito = passo(Operacao::Escrever);
+    if (std::find(criados_.begin(), criados_.end(), descritor) != criados_.end())
+        escritos_.push_back(descritor);
+    if (!defeito)
+        return real_.escrever(descritor, origem, tamanho, posicao, escritos);
+    escritos = 0;
+    if (defeito->pelaMetade && tamanho > 1)
+        real_.escrever(descritor, origem, tamanho / 2, posicao, escritos);
+    return defeito->erro;
 }
 
 int SistemaComFalha::truncar(int descritor, off_t tamanho)
@@ -120,13 +145,13 @@ int SistemaComFalha::truncar(int descritor, off_t tamanho)
 
 int SistemaComFalha::descarregar(int descritor)
 {
-    const int erro = passo(Operacao::Descarregar);
+    const Defeito* defeito = passo(Operacao::Descarregar);
     const bool pasta = std::find(pastas_.begin(), pastas_.end(), descritor) != pastas_.end();
-    falhouNumaPasta_ = falhouNumaPasta_ || (erro && pasta);
-    if (erro)
-        return erro;
+    falhouNumaPasta_ = falhouNumaPasta_ || (defeito && pasta);
+    if (defeito)
+        return defeito->erro;
     pastasDescarregadas_ += pasta;
-    return real_.descarregar(descritor);
+    return descarregarDeVerdade ? real_.descarregar(descritor) : 0;
 }
 
 int SistemaComFalha::copiarAtributos(int de, int para)
@@ -142,13 +167,15 @@ int SistemaComFalha::mudarDono(int descritor, uid_t dono, gid_t grupo)
 // Um close que falha já fechou o descritor: o real fecha sempre, e a falha é só devolvida.
 int SistemaComFalha::fechar(int descritor)
 {
-    const int erro = passo(Operacao::Fechar);
-    if (erro && std::find(criados_.begin(), criados_.end(), descritor) != criados_.end())
+    const Defeito* defeito = passo(Operacao::Fechar);
+    const int erro = defeito ? defeito->erro : 0;
+    if (erro && std::find(escritos_.begin(), escritos_.end(), descritor) != escritos_.end())
         falhouNumCriado_ = true;
     const int real = real_.fechar(descritor);
     // O número fechado volta a ser dado pelo sistema, talvez a um arquivo comum.
     std::erase(pastas_, descritor);
     std::erase(criados_, descritor);
+    std::erase(escritos_, descritor);
     return erro ? erro : real;
 }
 

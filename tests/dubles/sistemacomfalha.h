@@ -1,10 +1,11 @@
-// Sistema de arquivos de teste: passa tudo ao real, menos a enésima operação, que falha com o errno escolhido,
+// Sistema de arquivos de teste: passa tudo ao real, menos as chamadas que os defeitos armados fazem falhar,
 // e anota a ordem das operações, para um teste conferir os passos de uma gravação.
 #pragma once
 
 #include "data/falha.h"
 #include "data/sistemadearquivos.h"
 
+#include <cerrno>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -16,22 +17,69 @@ void PrintTo(Operacao operacao, std::ostream* saida);
 
 }
 
+// Uma falha fingida: a chamada de número n (contando de 1) entre as da operação escolhida, ou entre todas;
+// persistente, também cada uma que vem depois dela, como um disco que se foi. Uma escrita pela metade
+// grava de verdade a primeira metade antes de falhar, como um disco que enche no meio.
+struct Defeito {
+    int n = 0;
+    std::optional<Arquivos::Operacao> operacao;  // nada: toda chamada conta
+    int erro = EIO;
+    bool persistente = false;
+    bool pelaMetade = false;
+
+    // Lidos como a frase: Defeito::na(2).de(Operacao::Escrever).comErro(ENOSPC).eAsSeguintes().
+    static Defeito na(int n)
+    {
+        Defeito d;
+        d.n = n;
+        return d;
+    }
+    Defeito de(Arquivos::Operacao qual) const { return mudado([&](Defeito& d) { d.operacao = qual; }); }
+    Defeito comErro(int numero) const { return mudado([&](Defeito& d) { d.erro = numero; }); }
+    Defeito eAsSeguintes() const { return mudado([](Defeito& d) { d.persistente = true; }); }
+    Defeito escrevendoAMetade() const { return mudado([](Defeito& d) { d.pelaMetade = true; }); }
+
+private:
+    template <class Mudanca>
+    Defeito mudado(Mudanca mudanca) const
+    {
+        Defeito d = *this;
+        mudanca(d);
+        return d;
+    }
+};
+
+// Uma chamada que falhou: qual, com que errno.
+struct FalhaFingida {
+    Arquivos::Operacao operacao;
+    int erro;
+    bool operator==(const FalhaFingida&) const = default;
+};
+
 class SistemaComFalha : public Arquivos::SistemaDeArquivos {
 public:
-    // A operação de número n (contando de 1, desde a última chamada) falha com erro; 0 não falha nenhuma.
-    void falharNa(int n, int erro);
+    // Esquece as chamadas anteriores e arma os defeitos; uma chamada que dois pegam falha pelo primeiro.
+    void falhar(const std::vector<Defeito>& defeitos);
+    // Só a chamada de número n, de qualquer operação, falha com erro; 0 não falha nenhuma.
+    void falharNa(int n, int erro) { falhar({Defeito::na(n).comErro(erro)}); }
 
-    int operacoes() const { return operacoes_; }
-    // Cada operação pedida desde a última chamada de falharNa, na ordem, a que falhou inclusive.
+    int operacoes() const { return static_cast<int>(chamadas_.size()); }
+    // Cada operação pedida desde que os defeitos foram armados, na ordem, as que falharam inclusive.
     const std::vector<Arquivos::Operacao>& chamadas() const { return chamadas_; }
-    // Qual operação foi a que falhou, se a de número n chegou a acontecer.
-    std::optional<Arquivos::Operacao> falhou() const { return falhou_; }
-    // A operação que falhou foi sobre um arquivo criado (e escrito) por quem chamou.
+    // As que falharam, na ordem.
+    const std::vector<FalhaFingida>& falhas() const { return falhas_; }
+    // A primeira que falhou, se alguma.
+    std::optional<Arquivos::Operacao> falhou() const;
+    // Uma das que falharam foi o close de um arquivo criado e escrito por quem chamou: o de um temporário
+    // largado antes de escrito não tem o que perder.
     bool falhouNumCriado() const { return falhouNumCriado_; }
-    // A operação que falhou foi sobre uma pasta aberta (o descarregar dela depois de uma renomeação).
+    // Uma das que falharam foi o descarregar de uma pasta aberta (depois de uma renomeação).
     bool falhouNumaPasta() const { return falhouNumaPasta_; }
-    // Quantas vezes uma pasta aberta foi descarregada no disco desde a última chamada a falharNa.
+    // Quantas vezes uma pasta aberta foi descarregada no disco desde que os defeitos foram armados.
     int pastasDescarregadas() const { return pastasDescarregadas_; }
+    // Desligado, o descarregar que não falha volta sem ir ao disco: nenhum teste vê o disco depois de
+    // uma queda de energia, e as tabelas de milhares de gravações não esperam por ele.
+    bool descarregarDeVerdade = true;
 
     int abrir(int pasta, const std::string& nome, int opcoes, int& descritor) override;
     int abrirPasta(int pasta, const std::string& nome, int opcoes, int& descritor) override;
@@ -54,20 +102,24 @@ public:
     int seguirLink(int pasta, const std::string& nome, std::string& destino) override;
 
 private:
-    // O errno a fingir nesta operação, ou 0 para deixá-la ao sistema real.
-    int passo(Arquivos::Operacao operacao);
+    struct Armado {
+        Defeito defeito;
+        int contadas = 0;
+    };
+
+    // O defeito que pega esta chamada, ou nada para deixá-la ao sistema real.
+    const Defeito* passo(Arquivos::Operacao operacao);
     template <class Chamada>
     int atraves(Arquivos::Operacao operacao, Chamada&& chamada);
 
     Arquivos::SistemaDeArquivos& real_ = Arquivos::sistemaReal();
-    int operacoes_ = 0;
     std::vector<Arquivos::Operacao> chamadas_;
-    int falharEm_ = 0;
-    int erro_ = 0;
-    std::optional<Arquivos::Operacao> falhou_;
+    std::vector<Armado> armados_;
+    std::vector<FalhaFingida> falhas_;
     bool falhouNumCriado_ = false;
     bool falhouNumaPasta_ = false;
     int pastasDescarregadas_ = 0;
     std::vector<int> criados_;
+    std::vector<int> escritos_;  // dos criados
     std::vector<int> pastas_;
 };

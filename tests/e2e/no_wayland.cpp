@@ -7,6 +7,7 @@
 #include "platform/caixadefiguras.h"
 #include "platform/caixadetexto.h"
 #include "platform/controlesleves.h"
+#include "platform/cursordefigura.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 
@@ -106,6 +107,19 @@ TEST(NoWayland, aberturaEmTelaCheiaJogoSempreMaximizadoEOJogoAndaPorTeclasECliqu
         << mudancas.quantas << " mudanças, " << jogo->width() << "x" << jogo->height();
     jogo->removeEventFilter(&mudancas);
     jogo->close();
+}
+
+// O cursor de figura ampliado pela escala do jogo: o compositor o mostra pela escala da saída (1 neste
+// weston), e a figura ampliada vai com essa, não com a do jogo, que o faria sair no tamanho da escala 1.
+TEST(NoWayland, cursorDeFiguraAmpliadoVaiComAEscalaDaSaida)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1);
+    QImage figura(16, 16, QImage::Format_ARGB32);
+    figura.fill(Qt::black);
+    const QCursor cursor = cursorDeFigura(figura, QPoint(3, 5), 2);
+    EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(cursor.pixmap().devicePixelRatio(), 1);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(6, 10));
 }
 
 }

@@ -1,6 +1,7 @@
 // O anunciador de verdade: o aviso que o leitor de tela fala cada vez que ele aparece.
 #include "platform/anunciador.h"
 
+#include "platform/botao.h"
 #include "tempovirtual.h"
 
 #include <QAccessible>
@@ -99,6 +100,25 @@ TEST(Anunciador, oQueFoiDitoSaiAntesDoFocoNovo)
     EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Vez de Bia.", "foco em outra"}));
 }
 
+// A janela do jogo que volta a ficar ativa: a caixa recebe o foco sem que outro controle do jogo o perca,
+// e o que foi dito sai antes do foco também assim.
+TEST(Anunciador, oQueFoiDitoSaiAntesDoFocoDaJanelaQueVoltaAFicarAtiva)
+{
+    JanelaComAviso j;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.janela));
+    QWidget outraJanela;
+    outraJanela.show();
+    QApplication::setActiveWindow(&outraJanela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outraJanela));
+    j.caixa.setObjectName("caixa");
+    j.caixa.installEventFilter(&j.aparicoes);
+    j.aparicoes.nomes.clear();
+    j.anunciador.anunciar("Vez de Bia.", Assunto::Vez);
+    QApplication::setActiveWindow(&j.janela);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Vez de Bia.", "foco em caixa"}));
+}
+
 // Uma tecla cala o Orca: o que esperava a vez some, e a resposta da tecla sai na hora.
 TEST(Anunciador, teclaCalaOQueEsperavaEARespostaSaiNaHora)
 {
@@ -114,5 +134,42 @@ TEST(Anunciador, teclaCalaOQueEsperavaEARespostaSaiNaHora)
     j.tempo.avancar(30);
     EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Letra Z, errada.", "Letra A já foi usada."}));
 }
+
+// As teclas de acesso (Alt+J, Alt+C, Alt+D) chegam ao jogo como atalho, sem o KeyPress: também elas calam
+// o Orca, e o que esperava a vez some como numa tecla comum. O Alt já vem segurado, como entre dois
+// atalhos seguidos, e o aperto dele não conta.
+class AtalhoDoJogo : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AtalhoDoJogo, calaOQueEsperavaEARespostaSaiNaHora)
+{
+    JanelaComAviso j;
+    const QString legenda = GetParam();
+    Botao botao(legenda, &j.janela);
+    botao.show();
+    int cliques = 0;
+    QObject::connect(&botao, &QPushButton::clicked, [&] {
+        ++cliques;
+        j.anunciador.anunciar("Vez de Bia.", Assunto::Vez);
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&j.janela));
+    QTest::keyPress(&j.caixa, Qt::Key_Alt);
+    j.anunciador.anunciar("Letra Z, errada.");
+    QCoreApplication::sendPostedEvents();
+    j.anunciador.anunciar("Pista, Lar.");
+    QCoreApplication::sendPostedEvents();
+    // Como o sistema entrega a tecla: o atalho primeiro, e o KeyPress só se nenhum atalho a tomou.
+    const QChar letra = legenda.at(legenda.indexOf('&') + 1);
+    QTest::simulateEvent(&j.caixa, true, Qt::Key_A + (letra.unicode() - u'A'), Qt::AltModifier, letra.toLower(),
+                         false);
+    QCoreApplication::sendPostedEvents();
+    j.tempo.avancar(30);
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(j.aparicoes.nomes, (QStringList{"Letra Z, errada.", "Vez de Bia."}))
+        << j.aparicoes.nomes.join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Anunciador, AtalhoDoJogo, ::testing::Values("&Jogar", "&Continuar", "&Digitar a Palavra"),
+                         [](const auto& info) { return QString(info.param).remove('&').section(' ', 0, 0).toStdString(); });
+
 
 }

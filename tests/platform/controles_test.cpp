@@ -8,12 +8,18 @@
 #include "platform/travadeentrada.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -80,6 +86,100 @@ TEST(Linha, pintaAsDuasPontasEmQualquerSentido)
     }
 }
 
+// A moldura tem os quatro lados, um pixel cada, e nada por dentro dela além do preenchimento.
+TEST(Forma, pintaOsQuatroLadosDoContorno)
+{
+    Quadro quadro;
+    quadro.resize(20, 20);
+    quadro.criar<Forma>(QRect(0, 0, 20, 20), Qt::white, Qt::white);
+    quadro.criar<Forma>(QRect(2, 3, 10, 8), Qt::black, std::nullopt);
+    const QImage tela = quadro.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint lado : {QPoint(6, 3), QPoint(6, 10), QPoint(2, 6), QPoint(11, 6)})
+        EXPECT_EQ(tela.pixel(lado), 0xFF000000) << lado.x() << "," << lado.y();
+    for (const QPoint fora : {QPoint(6, 6), QPoint(12, 6), QPoint(6, 11)})
+        EXPECT_EQ(tela.pixel(fora), 0xFFFFFFFF) << fora.x() << "," << fora.y();
+}
+
+// A mensagem que não cabe numa linha continua na de baixo, dentro do rótulo.
+TEST(Rotulo, legendaLongaQuebraALinha)
+{
+    Quadro quadro;
+    quadro.resize(60, 60);
+    quadro.criar<Forma>(QRect(0, 0, 60, 60), Qt::white, Qt::white);
+    auto* rotulo = quadro.criar<Rotulo>(QRect(0, 0, 60, 60), QString("MMMMMM MMMMMM MMMMMM"));
+    rotulo->setForeColor(Qt::black);
+    const QImage tela = quadro.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int alturaDaLinha = QFontMetrics(rotulo->font()).height();
+    bool tintaNaSegundaLinha = false;
+    for (int y = alturaDaLinha; y < 2 * alturaDaLinha && y < tela.height(); ++y)
+        for (int x = 0; x < tela.width(); ++x)
+            tintaNaSegundaLinha = tintaNaSegundaLinha || tela.pixel(x, y) != 0xFFFFFFFF;
+    EXPECT_TRUE(tintaNaSegundaLinha);
+}
+
+// A marca da vez que muda de coluna some da antiga: o quadro repinta também o lugar de onde ela saiu.
+TEST(Imagem, mudadaDeLugarNaoDeixaRastroNaTela)
+{
+    Quadro quadro;
+    quadro.resize(40, 10);
+    quadro.criar<Forma>(QRect(0, 0, 40, 10), Qt::white, Qt::white);
+    auto* marca = quadro.criar<Imagem>(QRect(0, 0, 4, 4), quadrado(0xFFFF0000));
+    quadro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&quadro));
+    QCoreApplication::processEvents();
+    const auto naTela = [&](int x) { return quadro.screen()->grabWindow(quadro.winId()).toImage().pixel(x, 2); };
+    ASSERT_EQ(naTela(2), 0xFFFF0000);
+    marca->setLeft(30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naTela(32), 0xFFFF0000);
+    EXPECT_EQ(naTela(2), 0xFFFFFFFF);
+}
+
+// A forca desabilitada (durante o jogo) não leva ao nome; habilitada, leva.
+TEST(Quadro, cliqueNumaImagemDesabilitadaNaoFazNada)
+{
+    Quadro quadro;
+    quadro.resize(20, 20);
+    auto* forca = quadro.criar<Imagem>(QRect(0, 0, 20, 20));
+    int cliques = 0;
+    forca->aoClicar = [&] { ++cliques; };
+    quadro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&quadro));
+    forca->setEnabled(false);
+    QTest::mouseClick(&quadro, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(cliques, 0);
+    forca->setEnabled(true);
+    QTest::mouseClick(&quadro, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(cliques, 1);
+}
+
+// Desabilitada com o foco (a palavra enviada, durante a animação), a caixa apaga o cursor na hora, em vez
+// de deixá-lo aceso até a próxima piscada: por dentro da moldura (que mostra o foco guardado), fica igual
+// a uma caixa desabilitada que nunca teve o foco.
+TEST(CaixaDeTexto, desabilitadaComOFocoApagaOCursor)
+{
+    QWidget janela;
+    auto* palavra = new CaixaDeTexto(&janela);
+    auto* outra = new CaixaDeTexto(&janela);
+    for (CaixaDeTexto* caixa : {palavra, outra}) {
+        caixa->resize(100, 24);
+        caixa->setText("AB");
+    }
+    outra->move(0, 30);
+    outra->setEnabled(false);
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    const auto porDentro = [](CaixaDeTexto* caixa) {
+        return caixa->grab().toImage().copy(caixa->rect().adjusted(3, 3, -3, -3));
+    };
+    palavra->setFocus();
+    palavra->end(false);
+    palavra->setEnabled(false);
+    ASSERT_EQ(janela.focusWidget(), palavra);
+    EXPECT_EQ(porDentro(palavra), porDentro(outra));
+}
+
 // O cursor sobre um controle com janela própria não depende da imagem de onde o mouse veio.
 TEST(Quadro, controleSemCursorProprioMostraASetaMesmoVindoDeUmaImagemComCursor)
 {
@@ -99,6 +199,28 @@ TEST(Quadro, controleSemCursorProprioMostraASetaMesmoVindoDeUmaImagemComCursor)
     ASSERT_EQ(quadro.cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(caixa->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(comCursor->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// O botão com o foco desabilitado pelo jogo (o tempo acabou na decisão) ou escondido: o foco fica com a
+// janela, e não vai ao próximo controle, que o leitor de tela anunciaria como se o jogador o escolhesse.
+TEST(Quadro, controleComOFocoDesabilitadoOuEscondidoDeixaOFocoNaJanela)
+{
+    Quadro quadro;
+    auto* continuar = new Botao("&Continuar", &quadro);
+    auto* nome = new CaixaDeTexto(&quadro);
+    nome->move(0, 40);
+    quadro.show();
+    QApplication::setActiveWindow(&quadro);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&quadro));
+    for (const auto& tirar : std::initializer_list<std::function<void()>>{[&] { continuar->setEnabled(false); },
+                                                                         [&] { continuar->hide(); }}) {
+        continuar->setEnabled(true);
+        continuar->show();
+        continuar->setFocus();
+        tirar();
+        EXPECT_FALSE(nome->hasFocus());
+        EXPECT_TRUE(quadro.hasFocus());
+    }
 }
 
 // Descoberta ou restaurada, a janela é reposta pelo Qt da cópia que guarda da tela, sem pintar de novo:
@@ -174,6 +296,184 @@ TEST(TravaDeEntrada, janelaTravadaNaoRecebeCliqueTeclaNemAtalhoENaoFicaCinza)
     EXPECT_EQ(cliques, 1);
     QTest::mouseClick(botao, Qt::LeftButton);
     EXPECT_EQ(cliques, 2);
+}
+
+// A janela travada durante a animação, com a faixa de letras, a caixa da palavra e a velocidade: o que
+// o jogador faz com ela não chega a nenhum controle, e só o que digitaria algo é recusado (com o bipe,
+// no jogo).
+class JanelaTravada : public ::testing::Test {
+protected:
+    QWidget janela;
+    CaixaDeFiguras* faixa = new CaixaDeFiguras(&janela, Qt::white);
+    CaixaDeTexto* caixa = new CaixaDeTexto(&janela);
+    QSlider* velocidade = new QSlider(Qt::Horizontal, &janela);
+    TravaDeEntrada trava{&janela};
+    int duplosCliques = 0;
+    std::vector<int> teclados;  // o que chegou à faixa
+    std::vector<QChar> recusas;
+
+    void SetUp() override
+    {
+        faixa->setGeometry(0, 0, 100, 20);
+        faixa->setFocusPolicy(Qt::StrongFocus);
+        faixa->aoDuploClique = [this] { ++duplosCliques; };
+        faixa->aoTeclar = [this](char32_t caractere) { teclados.push_back(static_cast<int>(caractere)); };
+        caixa->setGeometry(0, 30, 100, 20);
+        caixa->setText("ANA");
+        velocidade->setGeometry(0, 60, 100, 20);
+        velocidade->setRange(0, 10);
+        velocidade->setValue(3);
+        trava.aoRecusar = [this](QChar atalho) { recusas.push_back(atalho); };
+        janela.show();
+        QApplication::setActiveWindow(&janela);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    }
+
+    QWidget* controle(const std::string& nome) const
+    {
+        if (nome == "caixa")
+            return caixa;
+        if (nome == "velocidade")
+            return velocidade;
+        return faixa;
+    }
+
+    // O que uma tecla pode mudar: o foco, o cursor e a seleção da caixa, a velocidade.
+    std::string estado() const
+    {
+        const QWidget* foco = QApplication::focusWidget();
+        return std::string(foco ? foco->metaObject()->className() : "ninguém") + " cursor "
+               + std::to_string(caixa->cursorPosition()) + " seleção " + caixa->selectedText().toStdString()
+               + " velocidade " + std::to_string(velocidade->value());
+    }
+};
+
+TEST_F(JanelaTravada, duploCliqueNaFaixaNaoEscolheNada)
+{
+    trava.setEnabled(false);
+    QTest::mouseDClick(faixa, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(duplosCliques, 0);
+    EXPECT_TRUE(recusas.empty());
+    trava.setEnabled(true);
+    QTest::mouseDClick(faixa, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(duplosCliques, 1);
+}
+
+// A roda do mouse e o clique na velocidade, e o texto de uma tecla morta ou de um método de entrada.
+TEST_F(JanelaTravada, rodaCliqueETextoDeMetodoDeEntradaNaoChegam)
+{
+    const auto girar = [this] {
+        const QPointF meio(50, 10);
+        QWheelEvent roda(meio, velocidade->mapToGlobal(meio), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(velocidade, &roda);
+    };
+    const auto confirmar = [](QWidget* alvo) {
+        QInputMethodEvent texto;
+        texto.setCommitString("é");
+        QApplication::sendEvent(alvo, &texto);
+    };
+    trava.setEnabled(false);
+    girar();
+    QTest::mouseClick(velocidade, Qt::LeftButton, Qt::NoModifier, QPoint(95, 10));
+    confirmar(caixa);
+    confirmar(faixa);
+    EXPECT_EQ(velocidade->value(), 3);
+    EXPECT_EQ(caixa->text(), "ANA");
+    EXPECT_TRUE(teclados.empty());
+
+    trava.setEnabled(true);
+    girar();
+    EXPECT_NE(velocidade->value(), 3);
+    confirmar(faixa);
+    EXPECT_EQ(teclados, std::vector<int>{0xE9});
+}
+
+// Só a janela do jogo trava: um aviso aberto sobre ela, noutra janela, segue recebendo o que se digita.
+TEST_F(JanelaTravada, outraJanelaSegueRecebendo)
+{
+    QWidget aviso;
+    auto* resposta = new CaixaDeTexto(&aviso);
+    aviso.show();
+    resposta->setFocus();
+    trava.setEnabled(false);
+    QTest::keyClicks(resposta, "ok");
+    EXPECT_EQ(resposta->text(), "ok");
+    EXPECT_TRUE(recusas.empty());
+}
+
+struct TeclaSemCaractere {
+    const char* caso;
+    const char* alvo;  // o controle com o foco
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
+    bool destravadaMuda;  // o que a tecla faz fora da animação: a trava segura justamente isso
+};
+
+void PrintTo(const TeclaSemCaractere& t, std::ostream* saida)
+{
+    *saida << t.caso;
+}
+
+class TeclaSemCaractereNaJanelaTravada : public JanelaTravada,
+                                         public ::testing::WithParamInterface<TeclaSemCaractere> {};
+
+// Nem o foco, nem o cursor da caixa, nem a velocidade se mexem, e nada é recusado: a tecla não digitaria nada.
+TEST_P(TeclaSemCaractereNaJanelaTravada, naoMexeEmNadaNemEhRecusada)
+{
+    const auto& t = GetParam();
+    QWidget* alvo = controle(t.alvo);
+    alvo->setFocus();
+    caixa->setCursorPosition(1);
+    const std::string antes = estado();
+    trava.setEnabled(false);
+    QTest::keyClick(alvo, t.tecla, t.modificadores);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(caixa->text(), "ANA");
+    EXPECT_TRUE(teclados.empty());
+    EXPECT_TRUE(recusas.empty());
+
+    trava.setEnabled(true);
+    QTest::keyClick(alvo, t.tecla, t.modificadores);
+    EXPECT_EQ(estado() != antes, t.destravadaMuda) << estado();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Teclas, TeclaSemCaractereNaJanelaTravada,
+    ::testing::Values(
+        TeclaSemCaractere{"tab", "caixa", Qt::Key_Tab, Qt::NoModifier, true},
+        TeclaSemCaractere{"shift_tab", "caixa", Qt::Key_Backtab, Qt::ShiftModifier, true},
+        TeclaSemCaractere{"tab_na_faixa", "faixa", Qt::Key_Tab, Qt::NoModifier, true},
+        TeclaSemCaractere{"esquerda", "caixa", Qt::Key_Left, Qt::NoModifier, true},
+        TeclaSemCaractere{"direita", "caixa", Qt::Key_Right, Qt::NoModifier, true},
+        TeclaSemCaractere{"home", "caixa", Qt::Key_Home, Qt::NoModifier, true},
+        TeclaSemCaractere{"end", "caixa", Qt::Key_End, Qt::NoModifier, true},
+        TeclaSemCaractere{"shift_end", "caixa", Qt::Key_End, Qt::ShiftModifier, true},
+        TeclaSemCaractere{"acima_na_velocidade", "velocidade", Qt::Key_Up, Qt::NoModifier, true},
+        TeclaSemCaractere{"abaixo_na_velocidade", "velocidade", Qt::Key_Down, Qt::NoModifier, true},
+        TeclaSemCaractere{"home_na_velocidade", "velocidade", Qt::Key_Home, Qt::NoModifier, true},
+        TeclaSemCaractere{"end_na_velocidade", "velocidade", Qt::Key_End, Qt::NoModifier, true},
+        TeclaSemCaractere{"esc_na_faixa", "faixa", Qt::Key_Escape, Qt::NoModifier, false}),
+    [](const auto& info) { return info.param.caso; });
+
+// Uma letra segurada durante a animação: cada repetição é engolida, e só o primeiro toque é recusado
+// (um bipe, e não uma rajada deles).
+TEST_F(JanelaTravada, teclaSeguradaEhRecusadaUmaVezSo)
+{
+    for (QWidget* alvo : std::initializer_list<QWidget*>{faixa, caixa}) {
+        recusas.clear();
+        alvo->setFocus();
+        trava.setEnabled(false);
+        for (const bool repeticao : {false, true, true, true}) {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier, "r", repeticao);
+            QApplication::sendEvent(alvo, &tecla);
+        }
+        QKeyEvent solta(QEvent::KeyRelease, Qt::Key_R, Qt::NoModifier, "r");
+        QApplication::sendEvent(alvo, &solta);
+        EXPECT_EQ(recusas, std::vector<QChar>{QChar()}) << alvo->metaObject()->className();
+        EXPECT_TRUE(teclados.empty());
+        EXPECT_EQ(caixa->text(), "ANA");
+    }
 }
 
 // Com maiúsculas, o que chega ao jogo e entra na caixa é a maiúscula; o que o jogo toma não entra.

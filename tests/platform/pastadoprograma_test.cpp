@@ -23,6 +23,26 @@ TEST(PastaDoPrograma, eADoExecutavel)
     EXPECT_EQ(*pasta, fs::read_symlink("/proc/self/exe").parent_path());
 }
 
+// Instalado fundo, num caminho maior que o primeiro pedaço que o readlink recebe: a pasta vem inteira.
+// O próprio executável dos testes, ligado lá, roda o teste de cima.
+TEST(PastaDoPrograma, numCaminhoLongoVemInteira)
+{
+    QTemporaryDir raiz;
+    fs::path fundo = raiz.path().toStdString();
+    for (int i = 0; i < 8; ++i)
+        fundo /= std::string(40, static_cast<char>('a' + i));
+    fs::create_directories(fundo);
+    const fs::path copia = fundo / "testes_platform";
+    const fs::path executavel = fs::read_symlink("/proc/self/exe");
+    std::error_code erro;
+    fs::create_hard_link(executavel, copia, erro);
+    if (erro)
+        fs::copy_file(executavel, copia);
+    ASSERT_GT(fundo.string().size(), 300u);
+    const std::string comando = copia.string() + " --gtest_filter=PastaDoPrograma.eADoExecutavel >/dev/null 2>&1";
+    EXPECT_EQ(std::system(comando.c_str()), 0) << comando;
+}
+
 // Num namespace de montagem com um /proc vazio, a pasta vem do caminho com que o programa foi
 // executado, se absoluto; senão não vem. A pasta atual, onde qualquer um deixa arquivos, nunca.
 TEST(PastaDoPrograma, semProcNaoVemDaPastaAtual)
