@@ -62,14 +62,14 @@ bool TravaDeEntrada::eventFilter(QObject* alvo, QEvent* evento)
             aoRecusar(tecla >= Qt::Key_A && tecla <= Qt::Key_Z ? QChar(u'A' + (tecla - Qt::Key_A)) : QChar());
         }
         return !habilitada_;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
     case QEvent::ShortcutOverride:
         if (AtalhosComoTeclas::atalhoDe(janela_, *static_cast<QKeyEvent*>(evento)))
             return false;
         return !habilitada_;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
     case QEvent::KeyRelease:
     case QEvent::InputMethod:
     case QEvent::TouchBegin:
